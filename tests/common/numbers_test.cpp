@@ -1,0 +1,115 @@
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <optional>
+#include <string>
+
+namespace orvel {
+namespace {
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        double in;
+        double out;
+    };
+    const Case kCases[] = {{2.5, 2},   {3.5, 4},  {-0.5, 0},  {-1.5, -2},
+                           {-2.5, -2}, {0.49, 0}, {0.51, 1},  {255.5, 256},
+                           {6.5, 6},   {7.5, 8},  {-7.2, -7}, {1e300, 1e300}};
+    for (const Case& c : kCases) {
+        EXPECT_EQ(round_half_even(c.in), c.out) << c.in;
+    }
+}
+
+TEST(ReadNumber, AcceptsPlainDecimalNotationOnly) {
+    struct Case {
+        std::string text;
+        std::optional<double> value;
+    };
+    const Case kCases[] = {
+        {"12", 12},
+        {" 12 ", 12},
+        {"\t-3.25 ", -3.25},
+        {"12.", 12},
+        {".5", 0.5},
+        {"+3", 3},
+        {"-0.5", -0.5},
+        {"007", 7},
+        {"0", 0},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"+.", std::nullopt},
+        {"abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1 000", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"--1", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"12a", std::nullopt},
+        {"1,5", std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(read_number(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(ReadNumber, IgnoresTheUserLocale) {
+    // A locale whose decimal mark is a comma must not change what a point means.
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    EXPECT_EQ(read_number("2.5"), 2.5);
+    EXPECT_EQ(read_number("2,5"), std::nullopt);
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(ReadNumber, HandlesHugeTextsWithoutOverflow) {
+    EXPECT_EQ(read_number(std::string(400, '9')), std::nullopt);
+    EXPECT_EQ(read_number(std::string(309, '9')), std::nullopt);  // just above the largest double
+    EXPECT_EQ(read_number(std::string(400, '0') + "12"), 12);
+    EXPECT_EQ(read_number("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_EQ(read_number(std::string(1 << 20, '7')), std::nullopt);
+    EXPECT_EQ(read_number(std::string(1 << 20, 'x')), std::nullopt);
+    const std::optional<double> long_fraction = read_number("1." + std::string(1 << 20, '5'));
+    ASSERT_TRUE(long_fraction.has_value());
+    EXPECT_DOUBLE_EQ(*long_fraction, 1.5555555555555556);
+}
+
+TEST(ReadWholeNumber, RoundsHalfEvenWithinSixteenBits) {
+    struct Case {
+        std::string text;
+        std::optional<int16_t> whole;
+    };
+    const Case kCases[] = {{"7.5", 8},
+                           {"6.5", 6},
+                           {" 12 ", 12},
+                           {"-0.5", 0},
+                           {"255.5", 256},
+                           {"32767", 32767},
+                           {"-32768", -32768},
+                           {"32767.4", 32767},
+                           {"32767.5", std::nullopt},
+                           {"-32768.5", -32768},
+                           {"-32769", std::nullopt},
+                           {"123456", std::nullopt},
+                           {"abc", std::nullopt},
+                           {"", std::nullopt}};
+    for (const Case& c : kCases) {
+        EXPECT_EQ(read_whole_number(c.text), c.whole) << '"' << c.text << '"';
+    }
+}
+
+TEST(DecimalText, HasNoBlankInFront) {
+    EXPECT_EQ(decimal_text(9), "9");
+    EXPECT_EQ(decimal_text(-12), "-12");
+    EXPECT_EQ(decimal_text(0), "0");
+}
+
+}  // namespace
+}  // namespace orvel
