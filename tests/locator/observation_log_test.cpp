@@ -1,0 +1,182 @@
+#include "locator/observation_log.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+#include <vector>
+
+namespace orvel {
+namespace {
+
+struct Hint {
+    int16_t x;
+    int16_t y;
+    Direction dir;
+};
+
+std::vector<Circle> circles_of(const DrawResult& result) {
+    std::vector<Circle> circles;
+    for (const DrawCommand& command : result.overlay) {
+        if (const auto* circle = std::get_if<Circle>(&command)) {
+            circles.push_back(*circle);
+        }
+    }
+    return circles;
+}
+
+std::vector<Line> edges_of(const DrawResult& result) {
+    std::vector<Line> edges;
+    for (const DrawCommand& command : result.overlay) {
+        if (const auto* line = std::get_if<Line>(&command)) {
+            edges.push_back(*line);
+        }
+    }
+    return edges;
+}
+
+void expect_overlay_matches_log(const ObservationLog& log, const DrawResult& result) {
+    ASSERT_EQ(result.overlay.size(), static_cast<size_t>(log.count()) + 4);
+    for (int16_t i = 1; i <= log.count(); ++i) {
+        const MapPoint point = project(log.position(i).x, log.position(i).y);
+        const Circle expected{static_cast<float>(point.X), static_cast<float>(point.Y), 50};
+        EXPECT_EQ(std::get<Circle>(result.overlay[i - 1]), expected) << "circle " << i;
+    }
+    const auto [left, up, down, right] = log.region();
+    const std::vector<Line> expected_edges{{left, up, right, up},
+                                           {left, down, right, down},
+                                           {left, up, left, down},
+                                           {right, up, right, down}};
+    EXPECT_EQ(edges_of(result), expected_edges);
+}
+
+TEST(ObservationLog, ThreeHintsCloseInStepByStep) {
+    struct Step {
+        Hint hint;
+        SearchRegion region;
+    };
+    const Step kSteps[] = {
+        {{100, 100, Direction::NE}, {3980, -100, 3263, 10000}},
+        {{150, 120, Direction::SW}, {3980, -100, 3263, 4601}},
+        {{130, 110, Direction::NE}, {4294, -100, 3263, 4601}},
+        {{130, 110, Direction::NE}, {4294, -100, 3263, 4601}},  // same place again: nothing new
+    };
+    ObservationLog log;
+    int16_t expected_count = 0;
+    for (const Step& step : kSteps) {
+        const DrawResult result = log.record_draw(step.hint.x, step.hint.y, step.hint.dir);
+        if (result.outcome == DrawOutcome::Recorded) {
+            ++expected_count;
+        }
+        EXPECT_EQ(log.count(), expected_count);
+        EXPECT_EQ(log.region(), step.region) << "after " << step.hint.x << "," << step.hint.y;
+        expect_overlay_matches_log(log, result);
+    }
+    EXPECT_EQ(expected_count, 3);
+}
+
+TEST(ObservationLog, ContradictoryHintsMoveTheRegionOnceMoreOnARepeatedDraw) {
+    const Hint kHints[] = {{114, 174, Direction::NW},
+                           {114, 182, Direction::NW},
+                           {116, 184, Direction::SE},
+                           {116, 176, Direction::NE},
+                           {108, 185, Direction::SW}};
+    ObservationLog log;
+    for (const Hint& hint : kHints) {
+        log.record_draw(hint.x, hint.y, hint.dir);
+    }
+    EXPECT_EQ(log.region(), (SearchRegion{2913, 4571, 4705, 3063}));
+
+    EXPECT_EQ(log.record_draw(108, 185, Direction::SW).outcome, DrawOutcome::SameAsLast);
+    EXPECT_EQ(log.region(), (SearchRegion{2913, 4680, 4768, 3063}));
+
+    log.record_draw(108, 185, Direction::SW);
+    EXPECT_EQ(log.region(), (SearchRegion{2913, 4680, 4768, 3063}));
+    EXPECT_EQ(log.count(), 5);
+}
+
+TEST(ObservationLog, OnlyTheLastPositionCountsAsARepeat) {
+    ObservationLog log;
+    EXPECT_EQ(log.record_draw(10, 20, Direction::NE).outcome, DrawOutcome::Recorded);
+    EXPECT_EQ(log.record_draw(10, 20, Direction::SW).outcome, DrawOutcome::SameAsLast);
+    EXPECT_EQ(log.record_draw(30, 40, Direction::NE).outcome, DrawOutcome::Recorded);
+    const DrawResult result = log.record_draw(10, 20, Direction::NW);
+    EXPECT_EQ(result.outcome, DrawOutcome::Recorded);
+    EXPECT_EQ(log.count(), 3);
+    EXPECT_EQ(log.direction(1), Direction::NE);  // the repeat did not change the direction
+    EXPECT_EQ(log.direction(3), Direction::NW);
+    EXPECT_EQ(circles_of(result).size(), 3u);
+}
+
+TEST(ObservationLog, OriginAsFirstDrawRecordsNothingAndShowsTheStartRegion) {
+    ObservationLog log;
+    EXPECT_EQ(log.region(), (SearchRegion{0, 0, 0, 0}));  // nothing set up before the first Draw
+    const DrawResult result = log.record_draw(0, 0, Direction::NE);
+    EXPECT_EQ(result.outcome, DrawOutcome::SameAsLast);
+    EXPECT_EQ(log.count(), 0);
+    EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
+    EXPECT_TRUE(circles_of(result).empty());
+    expect_overlay_matches_log(log, result);
+}
+
+TEST(ObservationLog, ResetEmptiesTheLogAndRestoresTheStartRegion) {
+    ObservationLog first_command_reset;
+    first_command_reset.reset_log();
+    EXPECT_EQ(first_command_reset.region(), ObservationLog::kStartRegion);
+    EXPECT_EQ(first_command_reset.record_draw(100, 100, Direction::NE).outcome,
+              DrawOutcome::Recorded);
+    EXPECT_EQ(first_command_reset.region(), (SearchRegion{3980, -100, 3263, 10000}));
+
+    ObservationLog log;
+    log.record_draw(100, 100, Direction::NE);
+    log.record_draw(150, 120, Direction::SW);
+    log.reset_log();
+    EXPECT_EQ(log.count(), 0);
+    EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
+    EXPECT_EQ(log.position(1), (GamePosition{0, 0}));
+    // After Reset, (0, 0) again stands for "no position yet".
+    EXPECT_EQ(log.record_draw(0, 0, Direction::SE).outcome, DrawOutcome::SameAsLast);
+    const DrawResult result = log.record_draw(150, 120, Direction::SW);
+    EXPECT_EQ(log.count(), 1);
+    EXPECT_EQ(log.region(), (SearchRegion{-100, 4210, 10000, 4601}));
+    expect_overlay_matches_log(log, result);
+}
+
+TEST(ObservationLog, HintWithoutDirectionIsRecordedButCutsNothing) {
+    ObservationLog log;
+    const DrawResult result = log.record_draw(100, 100, Direction::None);
+    EXPECT_EQ(result.outcome, DrawOutcome::Recorded);
+    EXPECT_EQ(log.count(), 1);
+    EXPECT_EQ(log.direction(1), Direction::None);
+    EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
+    EXPECT_EQ(circles_of(result).size(), 1u);
+
+    log.record_draw(150, 120, Direction::SW);  // a real hint after it still cuts
+    EXPECT_EQ(log.region(), (SearchRegion{-100, 4210, 10000, 4601}));
+}
+
+TEST(ObservationLog, FullLogKeepsItsThousandObservationsAndRefusesMore) {
+    ObservationLog log;
+    for (int i = 1; i <= ObservationLog::kCapacity; ++i) {
+        ASSERT_EQ(log.record_draw(static_cast<int16_t>(i % 256), static_cast<int16_t>(i / 256),
+                                  Direction::NE)
+                      .outcome,
+                  DrawOutcome::Recorded);
+    }
+    const SearchRegion full_region = log.region();
+    const DrawResult refused = log.record_draw(200, 200, Direction::SW);
+    EXPECT_EQ(refused.outcome, DrawOutcome::LogFull);
+    EXPECT_EQ(log.count(), ObservationLog::kCapacity);
+    EXPECT_EQ(circles_of(refused).size(), 1000u);
+    EXPECT_EQ(edges_of(refused).size(), 4u);
+    EXPECT_EQ(log.region(), full_region);
+    expect_overlay_matches_log(log, refused);
+
+    // Repeating the last recorded position is still just a repeat.
+    EXPECT_EQ(log.record_draw(static_cast<int16_t>(1000 % 256), 3, Direction::NE).outcome,
+              DrawOutcome::SameAsLast);
+    log.reset_log();
+    EXPECT_EQ(log.record_draw(200, 200, Direction::SW).outcome, DrawOutcome::Recorded);
+}
+
+}  // namespace
+}  // namespace orvel
