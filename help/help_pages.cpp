@@ -1,0 +1,123 @@
+#include "help/help_pages.h"
+
+#include <array>
+#include <span>
+
+namespace orvel {
+namespace {
+
+// Pages are kept line by line; an empty entry is an empty line. The body label wraps long
+// lines itself, so a paragraph is one line here.
+constexpr std::string_view kIntroduction[] = {
+    "1- Introduction",
+    "",
+    "When looking for items in the grates of the Orvel Sewers, it can get a bit frustrating and "
+    "confusing. Hopefully this program will help you along the way!",
+    "",
+    "Use the bottons below to navigate through the 6 pages of the help section, and use 'Return' "
+    "to go back to the main program.",
+};
+
+constexpr std::string_view kFindingItems[] = {
+    "2- Finding Sewer items",
+    "",
+    "Killing a Ratling sometimes gives you a direction towards your item. When it does, "
+    "right-click (look at) the spot you're standing on, switch to this program and type your "
+    "position into the boxes at the top right: the first number in the first box, the second in "
+    "the second. Pick the direction you got and click 'Draw': you get a circle at that spot and a "
+    "smaller box, and your item lies somewhere on the map inside the lines. Go back into the game "
+    "and keep searching that way. Enter each new direction with the position you got it at, one "
+    "at a time, and the box keeps shrinking. Check every grate in that area, behind walls too: "
+    "the lines are only good to about 3 tiles either way, so they can't pick out a single grate.",
+    "",
+    "Minimising the program or switching away from it wipes the lines off the map, but they're "
+    "saved: click 'Draw' again and they're back, no need to type anything new. Once you've found "
+    "an item, you can't get another one, not even a direction, for at least 24 real-time hours. "
+    "Page 6 lists what you might find.",
+    "",
+    "The direction always points to the grate with your item, from where you stood when the "
+    "Ratling died. Ratlings don't lie! If a direction looks wrong, it most likely came from "
+    "someone else's kill nearby.",
+};
+
+constexpr std::string_view kWhereToStart[] = {
+    "3- Where to start looking for your item",
+    "",
+    "Items seem to be placed at random, but always in an area where you can kill the rats. For a "
+    "hint of which way to head from the entrance (the green dot in the middle of the map), type "
+    "your character's level (1 to 200) into the 'Your character's level' box at the bottom right "
+    "and click 'Where?' to see which group of areas to search. It isn't always consistent, and "
+    "negative experience may put your item in a lower area.",
+    "",
+    "Use this only as a guide: if the lines on the map say your item must be in a different area, "
+    "it most likely is.",
+};
+
+constexpr std::string_view kSewerLevel[] = {
+    "4- Sewer level",
+    "",
+    "Type a number from 1 to 16 (sewer levels I to XVI) into the box at the bottom left and click "
+    "'Show' to see the level of the Ratlings on that sewer level and the kind of mushroom that "
+    "grows there.",
+    "",
+    "For details on potions and what the mushrooms are good for, have a look at the game's "
+    "community wiki.",
+};
+
+constexpr std::string_view kExiting[] = {
+    "5- Exiting the program",
+    "",
+    "'Quit' ends the program and clears every coordinate you've entered, so the next start "
+    "begins afresh. It's also the only way to undo a coordinate you typed by mistake.",
+};
+
+constexpr std::string_view kFinalNotes[] = {
+    "6- Final notes",
+    "",
+    "Finds are random each time, by level and class, with all the +skill you can use at your "
+    "level (up to +12). Quest items can't be silvered, welded or orbed.",
+    "",
+    "As a Warrior or Seyan you can find:",
+    "Ring of Parry",
+    "Ring of Attack",
+    "Necklace of Immunity",
+    "",
+    "As a Mage you can find:",
+    "Ring of Magic Shield",
+    "Ring of Lightning *or* Fire -depending on which skill you have higher",
+    "Necklace of Immunity",
+    "",
+    "It may take several tries to get one of each item (as many as 13 tries, personally).",
+    "",
+    "Map and icon drawn for this program by the Orvel Sewers team.",
+    "Program written by the Orvel Sewers team.",
+    "Donations in the game are always welcome, never expected.",
+    "",
+    "Have fun!",
+    "- the Orvel Sewers team",
+    "",
+    "Problems, questions or comments? Drop us an e-mail at:",
+    kContactAddress,
+};
+
+constexpr std::array<std::span<const std::string_view>, kPageCount> kPages = {
+    kIntroduction, kFindingItems, kWhereToStart, kSewerLevel, kExiting, kFinalNotes};
+
+}  // namespace
+
+std::optional<std::string> Ch_Text(int16_t page) {
+    if (page < 1 || page > kPageCount) {
+        return std::nullopt;
+    }
+    const std::span<const std::string_view> lines = kPages[page - 1];
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += '\r';
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+}  // namespace orvel

@@ -1,0 +1,20 @@
+// The six pages of the help window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+inline constexpr int16_t kPageCount = 6;
+
+// Where players send problems, questions and comments; shown on the last page. A distributor
+// puts their own address here.
+inline constexpr std::string_view kContactAddress = "orvel-sewers@example.org";
+
+// The text of a page, its lines separated by a single carriage return; none outside 1..6.
+std::optional<std::string> Ch_Text(int16_t page);
+
+}  // namespace orvel
