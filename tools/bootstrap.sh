@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs when any is missing, then configures and builds
-# into build/. Sourced by run.sh and test.sh; safe to run again (it only does what is missing).
+# Shared by run.sh and test.sh: installs missing Debian packages and builds a configuration.
+# Safe to run again: it only installs what is missing and rebuilds what changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir="$root/build"
 
-packages=(
+# What building and running the program needs.
+program_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
 )
+# What the sanitizer and fuzzing runs of the tests need on top.
+test_packages=(clang libclang-rt-14-dev)
 
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         echo "This set-up installs with apt-get on Debian 12. Elsewhere install these (or your" >&2
-        echo "system's equivalents) and build with CMake: ${packages[*]}" >&2
+        echo "system's equivalents) and build with CMake: $*" >&2
         exit 1
     fi
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -28,17 +30,21 @@ install_missing_packages() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Run as root or install sudo to install: ${missing[*]}" >&2; exit 1; }
+        if ! command -v sudo >/dev/null; then
+            echo "Run as root, or install sudo, to install: ${missing[*]}" >&2
+            exit 1
+        fi
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
 }
 
-build() {
-    cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)"
+# configure_and_build DIR [CMAKE OPTION...]
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
 }
-
-install_missing_packages
-build

@@ -2,4 +2,6 @@
 # Sets up what is missing, builds, and starts the program.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/bootstrap.sh"
-exec "$build_dir/windows/orvel-sewers" "$@"
+install_missing_packages "${program_packages[@]}"
+configure_and_build "$root/build"
+exec "$root/build/windows/orvel-sewers" "$@"
