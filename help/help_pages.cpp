@@ -68,7 +68,8 @@ constexpr std::string_view kExiting[] = {
     "5- Exiting the program",
     "",
     "'Quit' ends the program and clears every coordinate you've entered, so the next start "
-    "begins afresh. It's also the only way to undo a coordinate you typed by mistake.",
+    "begins afresh. Apart from 'Reset', which wipes them all too, it's the only way to undo a "
+    "coordinate you typed by mistake.",
 };
 
 constexpr std::string_view kFinalNotes[] = {
