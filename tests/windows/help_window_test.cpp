@@ -1,0 +1,148 @@
+// The help window and the switching between the two windows, driven through their controls.
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "window_driver.h"
+#include "windows/form1.h"
+
+namespace orvel {
+namespace {
+
+using testing::click;
+using testing::control;
+using testing::top_level;
+using testing::type_into;
+
+struct Captions {
+    const char* page;
+    const char* prev;
+    const char* next;
+    const char* heading;  // the body's first line
+};
+
+void expect_page(const QWidget& help, const Captions& expected) {
+    QCOMPARE(control<QLabel>(help, "page")->text(), QString(expected.page));
+    QCOMPARE(control<QPushButton>(help, "prev")->text(), QString(expected.prev));
+    QCOMPARE(control<QPushButton>(help, "nex")->text(), QString(expected.next));
+    const QString body = control<QLabel>(help, "Label1")->text();
+    QCOMPARE(body.section('\n', 0, 0), QString(expected.heading));
+    QVERIFY(!body.contains('\r'));
+}
+
+}  // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void help_opens_at_page_1_and_comes_back_at_the_page_last_read() {
+        QCOMPARE(top_level("Form2"), nullptr);
+        click(*form_, "Command4");
+        QWidget* help = top_level("Form2");
+        QVERIFY(help != nullptr);
+        QVERIFY(form_->isHidden());
+        QVERIFY(help->isVisible());
+        expect_page(*help, {"Page 1", "Go Page 6", "Go Page 2", "1- Introduction"});
+
+        click(*help, "nex");
+        click(*help, "nex");
+        click(*help, "return");
+        QVERIFY(help->isHidden());
+        QVERIFY(form_->isVisible());
+
+        click(*form_, "Command4");
+        QCOMPARE(top_level("Form2"), help);
+        QVERIFY(help->isVisible());
+        expect_page(
+            *help, {"Page 3", "Go Page 2", "Go Page 4", "3- Where to start looking for your item"});
+    }
+
+    void the_pages_go_round_in_a_ring() {
+        click(*form_, "Command4");
+        QWidget* help = top_level("Form2");
+        click(*help, "prev");
+        expect_page(*help, {"Page 6", "Go Page 5", "Go Page 1", "6- Final notes"});
+        click(*help, "nex");
+        expect_page(*help, {"Page 1", "Go Page 6", "Go Page 2", "1- Introduction"});
+    }
+
+    void switching_to_help_erases_the_overlay_and_draw_brings_it_back() {
+        type_into(*form_, "txtX", "100");
+        type_into(*form_, "txtY", "100");
+        click(*form_, "Option1");
+        click(*form_, "Button");
+        const std::vector<DrawCommand> drawn = form_->drawing();
+        QVERIFY(!drawn.empty());
+
+        click(*form_, "Command4");
+        QVERIFY(form_->drawing().empty());
+        click(*top_level("Form2"), "return");
+        QVERIFY(form_->drawing().empty());
+
+        click(*form_, "Button");
+        QVERIFY(form_->drawing() == drawn);
+    }
+
+    void closing_the_help_window_acts_as_return() {
+        click(*form_, "Command4");
+        QWidget* help = top_level("Form2");
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QVERIFY(!help->close());
+        QVERIFY(help->isHidden());
+        QVERIFY(form_->isVisible());
+    }
+
+    void the_title_bars_offer_only_their_buttons() {
+        click(*form_, "Command4");
+        const QWidget* help = top_level("Form2");
+        const Qt::WindowFlags buttons =
+            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        QCOMPARE(form_->windowFlags() & buttons,
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        QCOMPARE(help->windowFlags() & buttons, Qt::WindowFlags());
+        for (const QWidget* window : {static_cast<const QWidget*>(form_.get()), help}) {
+            QCOMPARE(window->minimumSize(), QSize(542, 544));
+            QCOMPARE(window->maximumSize(), QSize(542, 544));
+        }
+    }
+
+    void the_decorative_lines_are_one_black_pixel() {
+        click(*form_, "Command4");
+        QWidget* help = top_level("Form2");
+        const QImage image = help->grab().toImage();
+        // Line6 runs at y = 720 twips, 48 pixels, from x = 16 to 520.
+        for (const int x : {16, 268, 520}) {
+            QCOMPARE(image.pixel(x, 48), qRgb(0, 0, 0));
+            QCOMPARE(image.pixel(x, 47), qRgb(0xFF, 0xFF, 0xFF));
+            QCOMPARE(image.pixel(x, 49), qRgb(0xFF, 0xFF, 0xFF));
+        }
+    }
+
+    void every_page_fits_its_box() {
+        click(*form_, "Command4");
+        QWidget* help = top_level("Form2");
+        for (int page = 1; page <= 6; ++page) {
+            for (const QWidget* child : help->findChildren<QWidget*>()) {
+                QVERIFY2(testing::caption_fits(*child),
+                         qPrintable(QString("%1 on page %2").arg(child->objectName()).arg(page)));
+            }
+            click(*help, "nex");
+        }
+    }
+
+  private:
+    std::unique_ptr<Form1> form_;
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,373 @@
+// The main window driven through its controls: the road of a hint, the refusals, Reset, the
+// lookups, the keyboard, the full log and the ways the program ends.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+#include <vector>
+
+#include "locator/projection.h"
+#include "lookups/lookups.h"
+#include "window_driver.h"
+#include "windows/form1.h"
+
+namespace orvel {
+namespace {
+
+using testing::click;
+using testing::control;
+using testing::focused_name;
+using testing::message_from;
+using testing::press;
+using testing::type_into;
+
+constexpr double kTwipsPerPixel = 15;
+
+struct Hint {
+    const char* x;
+    const char* y;
+    const char* option;
+};
+
+void enter_hint(const QWidget& window, const Hint& hint) {
+    type_into(window, "txtX", hint.x);
+    type_into(window, "txtY", hint.y);
+    click(window, hint.option);
+    click(window, "Button");
+}
+
+// The point of a command that shows on the map: a circle's centre or a line's middle, in
+// pixels.
+QPointF shown_at(const DrawCommand& command) {
+    if (const auto* circle = std::get_if<Circle>(&command)) {
+        return QPointF(circle->X, circle->Y) / kTwipsPerPixel;
+    }
+    const auto& line = std::get<Line>(command);
+    return QPointF(line.x1 + line.x2, line.y1 + line.y2) / 2 / kTwipsPerPixel;
+}
+
+// How many of the commands have green pixels around their point, among those whose point lies
+// on the window.
+int commands_seen_green(QWidget& window, const std::vector<DrawCommand>& commands) {
+    const QImage image = window.grab().toImage();
+    int seen = 0;
+    for (const DrawCommand& command : commands) {
+        seen += testing::green_pixels_near(image, shown_at(command), 5) > 0 ? 1 : 0;
+    }
+    return seen;
+}
+
+int commands_on_window(const QWidget& window, const std::vector<DrawCommand>& commands) {
+    return static_cast<int>(std::ranges::count_if(commands, [&window](const DrawCommand& c) {
+        return window.rect().contains(shown_at(c).toPoint());
+    }));
+}
+
+// A NE hint, a SW hint west of it and a NE hint between them: the region closes in on three
+// sides, and its top edge stays above the window.
+const Hint kRoad[] = {
+    {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
+
+std::vector<DrawCommand> road_overlay() {
+    std::vector<DrawCommand> overlay;
+    for (const GamePosition& at : {GamePosition{100, 100}, {150, 120}, {130, 110}}) {
+        const MapPoint point = project(at.x, at.y);
+        overlay.emplace_back(Circle{static_cast<float>(point.X), static_cast<float>(point.Y), 50});
+    }
+    const int32_t left = 4294, up = -100, down = 3263, right = 4601;
+    overlay.emplace_back(Line{left, up, right, up});
+    overlay.emplace_back(Line{left, down, right, down});
+    overlay.emplace_back(Line{left, up, left, down});
+    overlay.emplace_back(Line{right, up, right, down});
+    return overlay;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void the_road_of_hints_draws_circles_and_region_edges() {
+        const std::vector<DrawCommand> expected = road_overlay();
+        QCOMPARE(commands_seen_green(*form_, expected), 0);
+
+        for (const Hint& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        QVERIFY(form_->drawing() == expected);
+        QCOMPARE(commands_seen_green(*form_, expected), commands_on_window(*form_, expected));
+        QCOMPARE(commands_on_window(*form_, expected), 6);  // every circle, three of the edges
+    }
+
+    void a_box_left_for_another_control_is_validated_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("next_control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("negative") << "-3"
+                                  << "txtY"
+                                  << "0";
+        QTest::newRow("too large, left for a button off the tab road") << "300"
+                                                                       << "Command5"
+                                                                       << "255";
+        QTest::newRow("letters, left for an option") << "abc"
+                                                     << "Option3"
+                                                     << "0";
+        QTest::newRow("beyond 16 bits") << "123456"
+                                        << "Text4"
+                                        << "0";
+        QTest::newRow("left empty") << ""
+                                    << "txtY"
+                                    << "0";
+        QTest::newRow("a fraction stays as typed") << "7.5"
+                                                   << "txtY"
+                                                   << "7.5";
+        QTest::newRow("blanks stay as typed") << " 12 "
+                                              << "txtY"
+                                              << " 12 ";
+    }
+    void a_box_left_for_another_control_is_validated() {
+        QFETCH(QString, typed);
+        QFETCH(QString, next_control);
+        QFETCH(QString, shown);
+        type_into(*form_, "txtX", typed);
+        click(*form_, next_control.toLatin1().constData());
+        QCOMPARE(focused_name(), next_control);
+        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), shown);
+    }
+
+    void a_box_keeps_its_text_when_another_window_takes_the_focus() {
+        type_into(*form_, "txtY", "300");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(control<QLineEdit>(*form_, "txtY")->text(), QString("300"));
+    }
+
+    void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("both empty") << ""
+                                    << "";
+        QTest::newRow("second never touched") << "12"
+                                              << "";
+        QTest::newRow("unreadable first") << "abc"
+                                          << "5";
+        QTest::newRow("second beyond 16 bits") << "5"
+                                               << "99999";
+    }
+    void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        enter_hint(*form_, kRoad[0]);
+        const std::vector<DrawCommand> drawn = form_->drawing();
+        QCOMPARE(drawn.size(), size_t{5});
+
+        // Texts as a drop or a paste can leave them, without the focus passing through.
+        control<QLineEdit>(*form_, "txtX")->setText(first);
+        control<QLineEdit>(*form_, "txtY")->setText(second);
+        const testing::MessageSeen seen = message_from([&] { click(*form_, "Button"); });
+        QCOMPARE(seen.text, QString("Coordinates must be between 0 and 255"));
+        QCOMPARE(seen.title, QString("Orvel Sewers"));
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(form_->drawing().empty());
+        QCOMPARE(commands_seen_green(*form_, drawn), 0);
+    }
+
+    void reset_clears_the_overlay_and_the_log_but_not_the_controls() {
+        enter_hint(*form_, kRoad[0]);
+        const std::vector<DrawCommand> first_overlay = form_->drawing();
+        type_into(*form_, "Text4", "3");
+        click(*form_, "Command1");
+
+        click(*form_, "Command5");
+        QVERIFY(form_->drawing().empty());
+        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), QString("100"));
+        QVERIFY(control<QRadioButton>(*form_, "Option1")->isChecked());
+        QCOMPARE(control<QLabel>(*form_, "Label8")->text(), QString("Mushrooms: Chylmoth"));
+
+        // The same hint again is new to the emptied log and cuts the start region as before.
+        click(*form_, "Button");
+        QVERIFY(form_->drawing() == first_overlay);
+    }
+
+    void minimising_erases_the_overlay_and_draw_brings_it_back() {
+        for (const Hint& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        const std::vector<DrawCommand> drawn = form_->drawing();
+        form_->showMinimized();
+        QVERIFY(form_->drawing().empty());
+        form_->showNormal();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(commands_seen_green(*form_, drawn), 0);
+
+        click(*form_, "Button");
+        QVERIFY(form_->drawing() == drawn);
+        QCOMPARE(commands_seen_green(*form_, drawn), commands_on_window(*form_, drawn));
+    }
+
+    void show_and_where_set_their_captions_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("mushroom") << "Text4"
+                                  << "16"
+                                  << "Command1"
+                                  << "Label8"
+                                  << "Mushrooms: Ivnan";
+        QTest::newRow("ratlings") << "Text4"
+                                  << "1"
+                                  << "Command1"
+                                  << "Label7"
+                                  << "Level of Ratlings: 9";
+        QTest::newRow("no sewer level") << "Text4"
+                                        << "17"
+                                        << "Command1"
+                                        << "Label7"
+                                        << "Level of Ratlings: none there";
+        QTest::newRow("advice") << "Text1"
+                                << "20"
+                                << "Command2"
+                                << "Label5"
+                                << "Your item might be in: Sewers 5, 6, 7, or 8.";
+        QTest::newRow("sewer level box holds two characters") << "Text4"
+                                                              << "123"
+                                                              << "Command1"
+                                                              << "Label8"
+                                                              << "Mushrooms: Ghestroz";
+        QTest::newRow("character level box holds three characters")
+            << "Text1"
+            << "9990"
+            << "Command2"
+            << "Label5"
+            << " I don't think you're going to find a sewer item.";
+    }
+    void show_and_where_set_their_captions() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        type_into(*form_, box.toLatin1().constData(), typed);
+        click(*form_, button.toLatin1().constData());
+        QCOMPARE(control<QLabel>(*form_, label.toLatin1().constData())->text(), caption);
+    }
+
+    void the_keyboard_starts_on_nw_and_tabs_past_the_other_options_and_three_buttons() {
+        auto* nw = control<QRadioButton>(*form_, "Option2");
+        QCOMPARE(focused_name(), QString("Option2"));
+        QVERIFY(!nw->isChecked());
+
+        for (const char* next :
+             {"txtX", "txtY", "Button", "Text1", "Command2", "Text4", "Command1", "Option2"}) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focused_name(), QString(next));
+        }
+
+        // The arrow keys walk round the compass cross; they choose only once one is chosen.
+        const std::pair<Qt::Key, const char*> walk[] = {{Qt::Key_Right, "Option1"},
+                                                        {Qt::Key_Down, "Option3"},
+                                                        {Qt::Key_Left, "Option4"},
+                                                        {Qt::Key_Up, "Option2"}};
+        for (const auto& [key, next] : walk) {
+            press(key);
+            QCOMPARE(focused_name(), QString(next));
+            QVERIFY(!control<QRadioButton>(*form_, next)->isChecked());
+        }
+        press(Qt::Key_Space);
+        QVERIFY(nw->isChecked());
+        press(Qt::Key_Right);
+        QVERIFY(control<QRadioButton>(*form_, "Option1")->isChecked());
+        QVERIFY(!nw->isChecked());
+    }
+
+    void a_full_log_draws_as_usual_and_says_so() {
+        auto* first = control<QLineEdit>(*form_, "txtX");
+        auto* second = control<QLineEdit>(*form_, "txtY");
+        auto* draw = control<QPushButton>(*form_, "Button");
+        // Positions (1, 0), (2, 0), ... (255, 0), (0, 1), ...: each differs from the one before.
+        const auto enter_position = [&](int i) {
+            first->setText(QString::number(i % 256));
+            second->setText(QString::number(i / 256));
+        };
+        for (int i = 1; i <= 1000; ++i) {
+            enter_position(i);
+            draw->click();
+        }
+        QCOMPARE(form_->drawing().size(), size_t{1004});
+
+        enter_position(1001);
+        const testing::MessageSeen seen = message_from([&] { click(*form_, "Button"); });
+        QCOMPARE(seen.text, QString("The log is full: 1000 positions are recorded. Press Reset to "
+                                    "start a new search."));
+        QCOMPARE(form_->drawing().size(), size_t{1004});
+
+        click(*form_, "Command5");
+        QCOMPARE(message_from([&] { click(*form_, "Button"); }).text, QString());
+        QCOMPARE(form_->drawing().size(), size_t{5});
+    }
+
+    void every_caption_fits_its_box() {
+        std::vector<std::pair<const char*, std::string>> answers;
+        for (const char* level : {"", "0", "1", "3", "5", "7", "9", "11", "13", "15", ".5"}) {
+            const ShowCaptions show = show_captions(level);
+            answers.emplace_back("Label8", show.mushrooms);
+            answers.emplace_back("Label7", show.ratlings);
+        }
+        for (const char* level : {"", "x", "1", "13", "20", "30", "37", "999"}) {
+            answers.emplace_back("Label5", where_caption(level));
+        }
+        for (const auto& [label, text] : answers) {
+            control<QLabel>(*form_, label)->setText(QString::fromStdString(text));
+            QVERIFY2(testing::caption_fits(*control(*form_, label)), text.c_str());
+        }
+        for (const QWidget* child : form_->findChildren<QWidget*>()) {
+            QVERIFY2(testing::caption_fits(*child), qPrintable(child->objectName()));
+        }
+    }
+
+    void the_program_ends_data() {
+        QTest::addColumn<bool>("help_opened_before");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Quit") << false << "Quit";
+        QTest::newRow("close control") << false << "close";
+        QTest::newRow("close control with the help window hidden") << true << "close";
+    }
+    void the_program_ends() {
+        QFETCH(bool, help_opened_before);
+        QFETCH(QString, how);
+        if (help_opened_before) {
+            click(*form_, "Command4");
+            auto* help = testing::top_level("Form2");
+            click(*help, "return");
+            QVERIFY(help->isHidden());
+        }
+        const int code = testing::exit_code_of_loop([&] {
+            if (how == "Quit") {
+                click(*form_, "Command3");
+            } else {
+                form_->close();
+            }
+        });
+        QCOMPARE(code, 0);
+    }
+
+  private:
+    std::unique_ptr<Form1> form_;
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::MainWindowTest)
+#include "main_window_test.moc"

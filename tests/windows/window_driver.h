@@ -1,0 +1,124 @@
+// Drives the real windows as a player would: by the controls' names, with the mouse and keys.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace orvel::testing {
+
+template <class Control = QWidget>
+Control* control(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Control*>(name);
+    if (found == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return found;
+}
+
+// A window shown on its own, such as the help window; null when there is none.
+inline QWidget* top_level(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+inline void click(const QWidget& window, const char* name) {
+    QTest::mouseClick(control(window, name), Qt::LeftButton);
+}
+
+// Clicks into the box and types over its text; the box keeps the focus.
+inline void type_into(const QWidget& window, const char* box, const QString& text) {
+    click(window, box);
+    QTest::keyClick(control(window, box), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(control(window, box), text);
+}
+
+inline void press(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+inline QString focused_name() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName() : QString();
+}
+
+struct MessageSeen {
+    QString text;  // null when no message box opened
+    QString title;
+    qsizetype buttons = 0;
+};
+
+// Runs the action and answers the modal message box it opens with its button.
+inline MessageSeen message_from(const std::function<void()>& action) {
+    MessageSeen seen;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&seen] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = {box->text(), box->windowTitle(), box->buttons().size()};
+            box->buttons().front()->click();
+        }
+    });
+    answer.start(0);
+    action();
+    return seen;
+}
+
+// How many pixels of the drawing green lie within `reach` pixels of a point.
+inline int green_pixels_near(const QImage& image, QPointF point, int reach) {
+    int count = 0;
+    const QPoint centre = point.toPoint();
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+        for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+            if (image.valid(x, y) && qRgb(0x00, 0xFF, 0x00) == image.pixel(x, y)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// Whether a label's or a button's caption fits inside it in the control's own font.
+inline bool caption_fits(const QWidget& widget) {
+    const QFontMetrics metrics(widget.font());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            metrics.boundingRect(room, int(Qt::TextWordWrap | label->alignment()), label->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        const QStyle* style = button->style();
+        const int taken = qobject_cast<const QRadioButton*>(button) != nullptr
+                              ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                              : 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
+        return metrics.horizontalAdvance(button->text()) <= button->width() - taken &&
+               metrics.height() <= button->height();
+    }
+    return true;
+}
+
+// Runs the event loop until the program ends, or fails after a few seconds instead of hanging.
+inline int exit_code_of_loop(const std::function<void()>& action) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(5000);
+    QTimer::singleShot(0, action);
+    return QCoreApplication::exec();
+}
+
+}  // namespace orvel::testing
