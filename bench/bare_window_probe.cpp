@@ -1,0 +1,30 @@
+// The yardstick for start-up: a bare Qt window that shows the same map picture, nothing else.
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include "first_paint.h"
+
+namespace {
+
+class BareWindow : public QWidget {
+  public:
+    BareWindow() : picture_(":/assets/map.png") { setFixedSize(542, 544); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+
+  private:
+    QPixmap picture_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    BareWindow window;
+    orvel::bench::FirstPaintProbe probe(window);
+    window.show();
+    return QApplication::exec();
+}

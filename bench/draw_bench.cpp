@@ -1,0 +1,47 @@
+// From a click on Draw to the painted overlay, on the real main window with 1000 hints recorded.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+#include "windows/form1.h"
+
+namespace {
+
+void type_hint(orvel::Form1& window, int first, int second) {
+    window.findChild<QLineEdit*>("txtX")->setText(QString::number(first));
+    window.findChild<QLineEdit*>("txtY")->setText(QString::number(second));
+}
+
+void BM_DrawPaintedWithFullLog(benchmark::State& state) {
+    orvel::Form1 window;
+    window.show();
+    auto* draw = window.findChild<QPushButton*>("Button");
+    window.findChild<QRadioButton*>("Option3")->setChecked(true);
+    for (int i = 1; i <= 1000; ++i) {
+        type_hint(window, (i * 37) % 256, (i * 91) % 256);
+        draw->click();
+    }
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        draw->click();     // the last position again: replays all 1000 hints
+        window.repaint();  // paints the map and the whole overlay now
+    }
+}
+BENCHMARK(BM_DrawPaintedWithFullLog)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+// Starts the main window as the program does and reports its first painted frame. With
+// --full-log it then records 1000 hints through the window and reports memory again.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "first_paint.h"
+#include "windows/form1.h"
+
+namespace {
+
+void record_full_log(orvel::Form1& window) {
+    auto* first = window.findChild<QLineEdit*>("txtX");
+    auto* second = window.findChild<QLineEdit*>("txtY");
+    auto* draw = window.findChild<QPushButton*>("Button");
+    for (int i = 1; i <= 1000; ++i) {
+        first->setText(QString::number(i % 256));
+        second->setText(QString::number(i / 256));
+        draw->click();
+    }
+    QCoreApplication::processEvents();
+    std::cout << "full " << orvel::bench::resident_kib() << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const bool full_log = application.arguments().contains("--full-log");
+    orvel::Form1 window;
+    orvel::bench::FirstPaintProbe probe(window, [&window, full_log] {
+        if (full_log) {
+            record_full_log(window);
+        }
+        QCoreApplication::quit();
+    });
+    window.show();
+    return QApplication::exec();
+}
