@@ -1,5 +1,7 @@
 // The yardstick for start-up: a bare Qt window that shows the same map picture, nothing else.
+// With --caption it also shows one line of text, which is what loading the fonts costs.
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -24,6 +26,9 @@ class BareWindow : public QWidget {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     BareWindow window;
+    if (application.arguments().contains("--caption")) {
+        new QLabel("Orvel Sewers", &window);
+    }
     orvel::bench::FirstPaintProbe probe(window);
     window.show();
     return QApplication::exec();

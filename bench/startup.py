@@ -37,27 +37,31 @@ def main():
     bare = os.path.join(options.build_dir, "bench", "bare_window_probe")
     main_window = os.path.join(options.build_dir, "bench", "main_window_probe")
 
-    start_once(bare)  # warm the file cache for both before measuring
-    start_once(main_window)
-    times = {bare: [], main_window: []}
-    memory = {bare: [], main_window: []}
+    contenders = {
+        "bare window": [bare],
+        "bare window with a caption": [bare, "--caption"],
+        "main window": [main_window],
+    }
+    for command in contenders.values():
+        start_once(*command)  # warms the file cache before measuring
+    times = {name: [] for name in contenders}
+    memory = {name: [] for name in contenders}
     for _ in range(options.runs):
-        for program in (bare, main_window):
-            elapsed, figures = start_once(program)
-            times[program].append(elapsed)
-            memory[program].append(figures["painted"])
+        for name, command in contenders.items():
+            elapsed, figures = start_once(*command)
+            times[name].append(elapsed * 1000)
+            memory[name].append(figures["painted"] / 1024)
     _, full = start_once(main_window, "--full-log")
 
-    bare_ms = statistics.median(times[bare]) * 1000
-    main_ms = statistics.median(times[main_window]) * 1000
-    bare_kib = statistics.median(memory[bare])
-    main_kib = statistics.median(memory[main_window])
     print(f"platform: {os.environ['QT_QPA_PLATFORM']}, {options.runs} runs each, medians")
-    print(f"start-up   bare window {bare_ms:7.1f} ms   main window {main_ms:7.1f} ms"
-          f"   ratio {main_ms / bare_ms:.3f}")
-    print(f"resident   bare window {bare_kib / 1024:7.1f} MiB  main window {main_kib / 1024:7.1f} MiB"
-          f"  difference {(main_kib - bare_kib) / 1024:+.1f} MiB")
-    print(f"resident   main window with 1000 hints drawn {full['full'] / 1024:.1f} MiB")
+    main_ms = statistics.median(times["main window"])
+    main_mib = statistics.median(memory["main window"])
+    for name in contenders:
+        ms = statistics.median(times[name])
+        mib = statistics.median(memory[name])
+        print(f"{name:28} start-up {ms:6.1f} ms (main window x{main_ms / ms:.2f})"
+              f"   resident {mib:5.1f} MiB (main window {main_mib - mib:+.1f} MiB)")
+    print(f"main window with 1000 hints drawn: resident {full['full'] / 1024:.1f} MiB")
 
 
 if __name__ == "__main__":
