@@ -4,16 +4,18 @@
 # display and is driven with the mouse and keyboard as a player would.
 #
 # Usage: tools/screenshots.sh [program]   (default: build/windows/orvel-sewers)
-# Needs xvfb-run (xvfb), xdotool and import (imagemagick).
+# Installs what it needs (xvfb, xdotool, imagemagick) when missing, like the other scripts.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 if [ "${1:-}" != --on-display ]; then
+    source "$root/tools/bootstrap.sh"
+    install_missing_packages "${program_packages[@]}" xvfb xauth xdotool imagemagick
+    if [ -z "${1:-}" ]; then
+        configure_and_build "$root/build"
+    fi
     program=$(realpath "${1:-$root/build/windows/orvel-sewers}")
-    for tool in xvfb-run xdotool import; do
-        command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-    done
     exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
         "${BASH_SOURCE[0]}" --on-display "$program"
 fi
