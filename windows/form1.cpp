@@ -146,9 +146,7 @@ void Form1::Button_Click() {
         return;
     }
     const DrawResult result = log_.record_draw(position->x, position->y, chosen_direction());
-    for (const DrawCommand& command : result.overlay) {
-        draw(command);
-    }
+    draw(result.overlay);
     if (result.outcome == DrawOutcome::LogFull) {
         toolkit::show_message(*this, kLogFull);
     }

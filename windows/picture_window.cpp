@@ -27,8 +27,8 @@ void PictureWindow::clear_drawing() {
     update();
 }
 
-void PictureWindow::draw(const DrawCommand& command) {
-    drawing_.push_back(command);
+void PictureWindow::draw(std::span<const DrawCommand> commands) {
+    drawing_.insert(drawing_.end(), commands.begin(), commands.end());
     update();
 }
 

@@ -1,6 +1,7 @@
 // A top-level window with a picture at its top-left and immediate drawing on top of it.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <QPen>
@@ -19,7 +20,8 @@ class PictureWindow : public QWidget {
     PictureWindow(const QString& picture, const QPen& pen);
 
     void clear_drawing();
-    void draw(const DrawCommand& command);
+    // Draws the commands in order, and asks for one repaint for all of them.
+    void draw(std::span<const DrawCommand> commands);
     const std::vector<DrawCommand>& drawing() const { return drawing_; }
 
   protected:
