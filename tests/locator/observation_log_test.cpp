@@ -14,24 +14,16 @@ struct Hint {
     Direction dir;
 };
 
-std::vector<Circle> circles_of(const DrawResult& result) {
-    std::vector<Circle> circles;
+// The commands of one kind, circles or lines, in drawing order.
+template <class Shape>
+std::vector<Shape> shapes_of(const DrawResult& result) {
+    std::vector<Shape> shapes;
     for (const DrawCommand& command : result.overlay) {
-        if (const auto* circle = std::get_if<Circle>(&command)) {
-            circles.push_back(*circle);
+        if (const auto* shape = std::get_if<Shape>(&command)) {
+            shapes.push_back(*shape);
         }
     }
-    return circles;
-}
-
-std::vector<Line> edges_of(const DrawResult& result) {
-    std::vector<Line> edges;
-    for (const DrawCommand& command : result.overlay) {
-        if (const auto* line = std::get_if<Line>(&command)) {
-            edges.push_back(*line);
-        }
-    }
-    return edges;
+    return shapes;
 }
 
 void expect_overlay_matches_log(const ObservationLog& log, const DrawResult& result) {
@@ -46,7 +38,7 @@ void expect_overlay_matches_log(const ObservationLog& log, const DrawResult& res
                                            {left, down, right, down},
                                            {left, up, left, down},
                                            {right, up, right, down}};
-    EXPECT_EQ(edges_of(result), expected_edges);
+    EXPECT_EQ(shapes_of<Line>(result), expected_edges);
 }
 
 TEST(ObservationLog, ThreeHintsCloseInStepByStep) {
@@ -104,7 +96,7 @@ TEST(ObservationLog, OnlyTheLastPositionCountsAsARepeat) {
     EXPECT_EQ(log.count(), 3);
     EXPECT_EQ(log.direction(1), Direction::NE);  // the repeat did not change the direction
     EXPECT_EQ(log.direction(3), Direction::NW);
-    EXPECT_EQ(circles_of(result).size(), 3u);
+    EXPECT_EQ(shapes_of<Circle>(result).size(), 3u);
 }
 
 TEST(ObservationLog, OriginAsFirstDrawRecordsNothingAndShowsTheStartRegion) {
@@ -114,7 +106,7 @@ TEST(ObservationLog, OriginAsFirstDrawRecordsNothingAndShowsTheStartRegion) {
     EXPECT_EQ(result.outcome, DrawOutcome::SameAsLast);
     EXPECT_EQ(log.count(), 0);
     EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
-    EXPECT_TRUE(circles_of(result).empty());
+    EXPECT_TRUE(shapes_of<Circle>(result).empty());
     expect_overlay_matches_log(log, result);
 }
 
@@ -148,7 +140,7 @@ TEST(ObservationLog, HintWithoutDirectionIsRecordedButCutsNothing) {
     EXPECT_EQ(log.count(), 1);
     EXPECT_EQ(log.direction(1), Direction::None);
     EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
-    EXPECT_EQ(circles_of(result).size(), 1u);
+    EXPECT_EQ(shapes_of<Circle>(result).size(), 1u);
 
     log.record_draw(150, 120, Direction::SW);  // a real hint after it still cuts
     EXPECT_EQ(log.region(), (SearchRegion{-100, 4210, 10000, 4601}));
@@ -166,8 +158,8 @@ TEST(ObservationLog, FullLogKeepsItsThousandObservationsAndRefusesMore) {
     const DrawResult refused = log.record_draw(200, 200, Direction::SW);
     EXPECT_EQ(refused.outcome, DrawOutcome::LogFull);
     EXPECT_EQ(log.count(), ObservationLog::kCapacity);
-    EXPECT_EQ(circles_of(refused).size(), 1000u);
-    EXPECT_EQ(edges_of(refused).size(), 4u);
+    EXPECT_EQ(shapes_of<Circle>(refused).size(), 1000u);
+    EXPECT_EQ(shapes_of<Line>(refused).size(), 4u);
     EXPECT_EQ(log.region(), full_region);
     expect_overlay_matches_log(log, refused);
 
