@@ -59,7 +59,7 @@ constexpr const char* kCredits = "Orvel Sewers " ORVEL_VERSION
                                  "\n"
                                  "by the Orvel Sewers team\n"
                                  "Map drawn for this program\n"
-                                 "Ring icon drawn for this program";
+                                 "Ring icon drawn for it too";
 
 constexpr const char* kRefusal = "Coordinates must be between 0 and 255";
 constexpr const char* kLogFull =
