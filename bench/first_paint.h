@@ -3,9 +3,11 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "help/help_pages.h"
 
 namespace orvel {
@@ -21,6 +23,17 @@ void expect_on(const HelpPager& pager, const Expected& expected) {
     EXPECT_EQ(captions.prev, expected.prev_caption);
     EXPECT_EQ(captions.next, expected.next_caption);
     EXPECT_EQ(pager.body(), Ch_Text(expected.page));
+}
+
+// Opens the help at page 1, then takes one step at a time and checks each page reached.
+void expect_ring_from_page_one(void (HelpPager::*step)(), std::span<const Expected> ring) {
+    HelpPager pager;
+    pager.first_load();
+    for (const Expected& expected : ring) {
+        (pager.*step)();
+        SCOPED_TRACE(expected.page_caption);
+        expect_on(pager, expected);
+    }
 }
 
 TEST(HelpPager, HasNoPageBeforeTheFirstLoad) {
@@ -44,13 +57,7 @@ TEST(HelpPager, NextGoesRoundTheSixPages) {
         {6, "Page 6", "Go Page 5", "Go Page 1"}, {1, "Page 1", "Go Page 6", "Go Page 2"},
         {2, "Page 2", "Go Page 1", "Go Page 3"},
     };
-    HelpPager pager;
-    pager.first_load();
-    for (const Expected& expected : kRing) {
-        pager.Go_Next();
-        SCOPED_TRACE(expected.page_caption);
-        expect_on(pager, expected);
-    }
+    expect_ring_from_page_one(&HelpPager::Go_Next, kRing);
 }
 
 TEST(HelpPager, PrevGoesRoundTheSixPagesBackwards) {
@@ -60,13 +67,7 @@ TEST(HelpPager, PrevGoesRoundTheSixPagesBackwards) {
         {2, "Page 2", "Go Page 1", "Go Page 3"}, {1, "Page 1", "Go Page 6", "Go Page 2"},
         {6, "Page 6", "Go Page 5", "Go Page 1"},
     };
-    HelpPager pager;
-    pager.first_load();
-    for (const Expected& expected : kRing) {
-        pager.Go_Prev();
-        SCOPED_TRACE(expected.page_caption);
-        expect_on(pager, expected);
-    }
+    expect_ring_from_page_one(&HelpPager::Go_Prev, kRing);
 }
 
 TEST(HelpPager, SixStepsEitherWayReturnToTheSamePage) {
