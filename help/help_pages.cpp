@@ -30,8 +30,8 @@ constexpr std::string_view kFindingItems[] = {
     "at a time, and the box keeps shrinking. Check every grate in that area, behind walls too: "
     "the lines are only good to about 3 tiles either way, so they can't pick out a single grate.",
     "",
-    "Minimising the program or switching away from it wipes the lines off the map, but they're "
-    "saved: click 'Draw' again and they're back, no need to type anything new. Once you've found "
+    "Minimising the program or opening this help wipes the lines off the map, but they're saved: "
+    "click 'Draw' again and they're back, no need to type anything new. Once you've found "
     "an item, you can't get another one, not even a direction, for at least 24 real-time hours. "
     "Page 6 lists what you might find.",
     "",
