@@ -72,6 +72,11 @@ void Form2::closeEvent(QCloseEvent* event) {
     return_Click();
 }
 
+void Form2::showEvent(QShowEvent* event) {
+    return_->setFocus();
+    QWidget::showEvent(event);
+}
+
 void Form2::Form_Load() {
     pager_.first_load();
     show_page();

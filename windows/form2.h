@@ -19,6 +19,8 @@ class Form2 : public QWidget {
   protected:
     // The window offers no close control; a close asked for anyway (Alt+F4) acts as Return.
     void closeEvent(QCloseEvent* event) override;
+    // The keyboard starts on Return every time the help opens.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Form_Load();

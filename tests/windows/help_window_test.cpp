@@ -65,6 +65,26 @@ class HelpWindowTest : public QObject {
             *help, {"Page 3", "Go Page 2", "Go Page 4", "3- Where to start looking for your item"});
     }
 
+    void the_keyboard_starts_on_return_each_time_the_help_opens() {
+        for (int showing = 1; showing <= 2; ++showing) {
+            click(*form_, "Command4");
+            QWidget* help = top_level("Form2");
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            QCOMPARE(testing::focused_name(), QString("return"));
+            for (const char* next : {"prev", "nex", "return"}) {
+                testing::press(Qt::Key_Tab);
+                QCOMPARE(testing::focused_name(), QString(next));
+            }
+            testing::press(Qt::Key_Tab);  // onto "prev", where the next showing must not start
+            click(*help, "nex");
+            testing::press(Qt::Key_Space);  // presses "nex" again, from the keyboard
+            QCOMPARE(control<QLabel>(*help, "page")->text(),
+                     QString(showing == 1 ? "Page 3" : "Page 5"));
+            click(*help, "return");
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        }
+    }
+
     void the_pages_go_round_in_a_ring() {
         click(*form_, "Command4");
         QWidget* help = top_level("Form2");
