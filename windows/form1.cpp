@@ -139,6 +139,13 @@ void Form1::closeEvent(QCloseEvent* /*event*/) {
 // Draw: records the hint in the boxes and draws the whole overlay again.
 void Form1::Button_Click() {
     clear_drawing();
+    // A drop or assistive software can set a box's text without the focus passing through it,
+    // so Draw applies the focus-loss rule itself. A box that never had a text stays empty.
+    for (QLineEdit* box : {txtX, txtY}) {
+        if (!box->text().isEmpty()) {
+            validate_box(*box);
+        }
+    }
     const std::optional<GamePosition> position =
         read_coordinates(toolkit::box_text(txtX), toolkit::box_text(txtY));
     if (!position) {

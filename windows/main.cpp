@@ -8,15 +8,22 @@
 
 namespace {
 
+// On X11 and Wayland desktops Qt finds its display through these variables, and aborts when it
+// has none; there the program explains itself instead. Other systems always have their display.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
 bool is_set(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
 }
 
-// Without any of these Qt has no display to open and would abort.
 bool display_available() {
     return is_set("DISPLAY") || is_set("WAYLAND_DISPLAY") || is_set("QT_QPA_PLATFORM");
 }
+#else
+bool display_available() {
+    return true;
+}
+#endif
 
 }  // namespace
 

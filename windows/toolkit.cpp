@@ -1,6 +1,7 @@
 #include "windows/toolkit.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -126,9 +127,10 @@ QPushButton* new_button(QWidget& window, const char* name, const char* caption) 
 QLineEdit* new_text_box(QWidget& window, const char* name, int max_length) {
     auto* box = new QLineEdit(&window);
     box->setObjectName(name);
-    if (max_length > 0) {
-        box->setMaxLength(max_length);
-    }
+    // No box takes text dropped onto it: the boxes hold what the player types or pastes.
+    box->setAcceptDrops(false);
+    // Qt's own default would cut a box off at 32767 characters.
+    box->setMaxLength(max_length > 0 ? max_length : std::numeric_limits<int>::max());
     return box;
 }
 

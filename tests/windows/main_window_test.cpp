@@ -1,6 +1,11 @@
 // The main window driven through its controls: the road of a hint, the refusals, Reset, the
 // lookups, the keyboard, the full log and the ways the program ends.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -55,6 +60,21 @@ int commands_seen_green(QWidget& window, const std::vector<DrawCommand>& command
         seen += testing::green_pixels_near(image, shown_at(command), 5) > 0 ? 1 : 0;
     }
     return seen;
+}
+
+std::vector<Circle> circles_of(const std::vector<DrawCommand>& drawing) {
+    std::vector<Circle> circles;
+    for (const DrawCommand& command : drawing) {
+        if (const auto* circle = std::get_if<Circle>(&command)) {
+            circles.push_back(*circle);
+        }
+    }
+    return circles;
+}
+
+// Within the precision of a circle's single-precision centre.
+bool centred_at(const Circle& circle, QPointF twips) {
+    return std::abs(circle.X - twips.x()) < 0.01 && std::abs(circle.Y - twips.y()) < 0.01;
 }
 
 int commands_on_window(const QWidget& window, const std::vector<DrawCommand>& commands) {
@@ -159,10 +179,6 @@ class MainWindowTest : public QObject {
                                     << "";
         QTest::newRow("second never touched") << "12"
                                               << "";
-        QTest::newRow("unreadable first") << "abc"
-                                          << "5";
-        QTest::newRow("second beyond 16 bits") << "5"
-                                               << "99999";
     }
     void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay() {
         QFETCH(QString, first);
@@ -171,7 +187,7 @@ class MainWindowTest : public QObject {
         const std::vector<DrawCommand> drawn = form_->drawing();
         QCOMPARE(drawn.size(), size_t{5});
 
-        // Texts as a drop or a paste can leave them, without the focus passing through.
+        // Texts as assistive software can leave them, without the focus passing through.
         control<QLineEdit>(*form_, "txtX")->setText(first);
         control<QLineEdit>(*form_, "txtY")->setText(second);
         const testing::MessageSeen seen = message_from([&] { click(*form_, "Button"); });
@@ -180,6 +196,90 @@ class MainWindowTest : public QObject {
         QCOMPARE(seen.buttons, 1);
         QVERIFY(form_->drawing().empty());
         QCOMPARE(commands_seen_green(*form_, drawn), 0);
+    }
+
+    // Assistive software sets a box's text and presses Draw without moving the focus; a drop
+    // would put text in a box the same way. Draw records the positions the boxes' rule allows.
+    void text_that_skipped_the_focus_is_validated_at_draw_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("first_shown");
+        QTest::addColumn<QString>("second_shown");
+        QTest::addColumn<QPointF>("circle");
+        // Circles worked out by hand: (255, 7) is X = 4055 + 15.68627 * 248, Y = 4050 +
+        // 15.67627 * 7; "11.5" reads as 12, and (0, 12) is X = 4055 - 15.68627 * 12, Y = 4050 -
+        // 15.67627 * 243.
+        QTest::newRow("too large") << "300"
+                                   << "7"
+                                   << "255"
+                                   << "7" << QPointF(7945.19496, 4159.73389);
+        QTest::newRow("negative and a fraction") << "-3"
+                                                 << "11.5"
+                                                 << "0"
+                                                 << "11.5" << QPointF(3866.76476, 240.66639);
+        QTest::newRow("letters and beyond 16 bits") << "abc"
+                                                    << "999999"
+                                                    << "0"
+                                                    << "0" << QPointF();
+    }
+    void text_that_skipped_the_focus_is_validated_at_draw() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, first_shown);
+        QFETCH(QString, second_shown);
+        QFETCH(QPointF, circle);
+        click(*form_, "Option1");
+        QAccessibleInterface* draw =
+            QAccessible::queryAccessibleInterface(control(*form_, "Button"));
+        for (const auto& [box, text] : {std::pair{"txtX", first}, std::pair{"txtY", second}}) {
+            QAccessible::queryAccessibleInterface(control(*form_, box))
+                ->setText(QAccessible::Value, text);
+        }
+        QCOMPARE(focused_name(), QString("Option1"));
+        const testing::MessageAnswerer answerer;
+        draw->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+        QTRY_VERIFY(!form_->drawing().empty() || !answerer.seen().empty());
+        QVERIFY(answerer.seen().empty());
+        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), first_shown);
+        QCOMPARE(control<QLineEdit>(*form_, "txtY")->text(), second_shown);
+        const std::vector<Circle> circles = circles_of(form_->drawing());
+        if (circle.isNull()) {
+            QVERIFY(circles.empty());  // (0, 0) is where an empty log already stands
+        } else {
+            QCOMPARE(circles.size(), size_t{1});
+            QVERIFY(centred_at(circles[0], circle));
+        }
+    }
+
+    void a_text_dropped_on_a_box_is_refused() {
+        QMimeData dragged;
+        dragged.setText("300");
+        for (const char* name : {"txtX", "txtY", "Text4", "Text1"}) {
+            auto* box = control<QLineEdit>(*form_, name);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+            QVERIFY2(box->text().isEmpty(), name);
+        }
+    }
+
+    void a_paste_longer_than_qts_default_limit_is_kept_whole() {
+        const QString long_seven = QString(40000, '0') + "7";
+        QGuiApplication::clipboard()->setText(long_seven);
+        click(*form_, "txtX");
+        QTest::keyClick(control(*form_, "txtX"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text().size(), long_seven.size());
+        type_into(*form_, "txtY", "3");
+        click(*form_, "Button");
+        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), long_seven);  // reads as 7: kept
+        // (7, 3): X = 4055 + 15.68627 * 4, Y = 4050 - 15.67627 * 245
+        const std::vector<Circle> circles = circles_of(form_->drawing());
+        QCOMPARE(circles.size(), size_t{1});
+        QVERIFY(centred_at(circles[0], QPointF(4117.74508, 209.31385)));
     }
 
     void reset_clears_the_overlay_and_the_log_but_not_the_controls() {

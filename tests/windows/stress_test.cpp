@@ -39,7 +39,6 @@ class StressTest : public QObject {
         Form1 main_window;
         main_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main_window));
-        answer_every_message_box();
 
         for (int step = 0; step < kActions; ++step) {
             QWidget* help = top_level("Form2");
@@ -60,17 +59,6 @@ class StressTest : public QObject {
     }
 
   private:
-    // Message boxes of Draw are modal; this answers each as soon as its loop runs.
-    void answer_every_message_box() {
-        answerer_.setInterval(0);
-        connect(&answerer_, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->buttons().front()->click();
-            }
-        });
-        answerer_.start();
-    }
-
     QString random_text() {
         static const QString kAlphabet = "0123456789012345678901234567890123456789 .+-eEx,\t";
         const int kind = pick(10);
@@ -195,7 +183,7 @@ class StressTest : public QObject {
     std::mt19937 random_{kSeed};
     ObservationLog model_;
     std::vector<DrawCommand> expected_;
-    QTimer answerer_;
+    testing::MessageAnswerer answerer_;  // Draw's message boxes are modal
 };
 
 }  // namespace

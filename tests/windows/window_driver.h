@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 namespace orvel::testing {
 
@@ -60,20 +61,32 @@ struct MessageSeen {
     qsizetype buttons = 0;
 };
 
-// Runs the action and answers the modal message box it opens with its button.
+// Answers every modal message box that opens while it lives with the box's first button, and
+// keeps what each box showed.
+class MessageAnswerer {
+  public:
+    MessageAnswerer() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen_.push_back({box->text(), box->windowTitle(), box->buttons().size()});
+                box->buttons().front()->click();
+            }
+        });
+        timer_.start();
+    }
+    const std::vector<MessageSeen>& seen() const { return seen_; }
+
+  private:
+    QTimer timer_;
+    std::vector<MessageSeen> seen_;
+};
+
+// Runs the action and answers the modal message box it opens; what the box showed, if any.
 inline MessageSeen message_from(const std::function<void()>& action) {
-    MessageSeen seen;
-    QTimer answer;
-    answer.setSingleShot(true);
-    QObject::connect(&answer, &QTimer::timeout, [&seen] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = {box->text(), box->windowTitle(), box->buttons().size()};
-            box->buttons().front()->click();
-        }
-    });
-    answer.start(0);
+    const MessageAnswerer answerer;
     action();
-    return seen;
+    return answerer.seen().empty() ? MessageSeen{} : answerer.seen().front();
 }
 
 // How many pixels of the drawing green lie within `reach` pixels of a point.
