@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/numbers.h"
 #include "common/types.h"
 #include "locator/projection.h"
 
@@ -33,9 +34,12 @@ struct DrawResult {
     std::vector<DrawCommand> overlay;
 };
 
-class ObservationLog {
+// A log with room for Capacity observations; the program keeps ObservationLog, below.
+template <int16_t Capacity>
+class BasicObservationLog {
   public:
-    static constexpr int16_t kCapacity = 1000;
+    static constexpr int16_t kCapacity = Capacity;
+    static constexpr int32_t kCircleRadius = 50;  // of the circle around each recorded position
     // Encloses the whole map, so no edge shows until a hint has cut it.
     static constexpr SearchRegion kStartRegion{-100, -100, 10000, 10000};
 
@@ -57,13 +61,106 @@ class ObservationLog {
     void cut_region(MapPoint point, Direction dir);
 
     static constexpr int16_t kInitialised = 666;
+    static constexpr double kEdgeMargin = 75;  // how far beyond the player a cut edge lies
 
     int16_t junky = 0;  // kInitialised once the first Draw has set the log up
     int16_t n = 0;      // observations occupy slots 1..n; slot 0 stands for "no position yet"
-    std::array<int16_t, kCapacity + 1> obs_x{};
-    std::array<int16_t, kCapacity + 1> obs_y{};
-    std::array<Direction, kCapacity + 1> obs_dir{};
+    std::array<int16_t, Capacity + 1> obs_x{};
+    std::array<int16_t, Capacity + 1> obs_y{};
+    std::array<Direction, Capacity + 1> obs_dir{};
     SearchRegion region_{};  // all zero until the first Draw or Reset
 };
+
+using ObservationLog = BasicObservationLog<1000>;
+
+template <int16_t Capacity>
+DrawResult BasicObservationLog<Capacity>::record_draw(int16_t x, int16_t y, Direction dir) {
+    initialise_on_first_use();
+    DrawResult result{append_if_new(x, y, dir), {}};
+
+    result.overlay.reserve(n + 4);
+    // The replay starts from the edges the previous replay left, so contradictory hints can
+    // move them again on a later Draw.
+    for (int16_t i = 1; i <= n; ++i) {
+        const MapPoint point = project(obs_x[i], obs_y[i]);
+        cut_region(point, obs_dir[i]);
+        result.overlay.emplace_back(
+            Circle{static_cast<float>(point.X), static_cast<float>(point.Y), kCircleRadius});
+    }
+
+    const auto& [left, up, down, right] = region_;
+    result.overlay.emplace_back(Line{left, up, right, up});
+    result.overlay.emplace_back(Line{left, down, right, down});
+    result.overlay.emplace_back(Line{left, up, left, down});
+    result.overlay.emplace_back(Line{right, up, right, down});
+    return result;
+}
+
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::reset_log() {
+    obs_x.fill(0);
+    obs_y.fill(0);
+    obs_dir.fill(Direction::None);
+    n = 0;
+    region_ = kStartRegion;
+}
+
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::initialise_on_first_use() {
+    if (junky == kInitialised) {
+        return;
+    }
+    n = 0;
+    obs_x[0] = 0;
+    obs_y[0] = 0;
+    region_ = kStartRegion;
+    junky = kInitialised;
+}
+
+template <int16_t Capacity>
+DrawOutcome BasicObservationLog<Capacity>::append_if_new(int16_t x, int16_t y, Direction dir) {
+    // Only the last recorded position counts: an older equal one is recorded again.
+    if (x == obs_x[n] && y == obs_y[n]) {
+        return DrawOutcome::SameAsLast;
+    }
+    if (n == Capacity) {
+        return DrawOutcome::LogFull;
+    }
+    ++n;
+    obs_x[n] = x;
+    obs_y[n] = y;
+    obs_dir[n] = dir;
+    return DrawOutcome::Recorded;
+}
+
+// A hint cuts an axis only where the player stood strictly inside the region along it; the new
+// edge lies just beyond the player, on the side away from the hinted direction. A hint with no
+// direction cuts nothing.
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::cut_region(MapPoint point, Direction dir) {
+    const bool east = dir == Direction::NE || dir == Direction::SE;
+    const bool west = dir == Direction::NW || dir == Direction::SW;
+    const bool north = dir == Direction::NE || dir == Direction::NW;
+    const bool south = dir == Direction::SE || dir == Direction::SW;
+    const auto edge_at = [](double twips) { return static_cast<int32_t>(round_half_even(twips)); };
+    const auto strictly_between = [](int32_t low, double value, int32_t high) {
+        return low < value && value < high;
+    };
+
+    if (strictly_between(region_.p_left, point.X, region_.p_right)) {
+        if (east) {
+            region_.p_left = edge_at(point.X - kEdgeMargin);
+        } else if (west) {
+            region_.p_right = edge_at(point.X + kEdgeMargin);
+        }
+    }
+    if (strictly_between(region_.p_up, point.Y, region_.p_down)) {
+        if (north) {
+            region_.p_down = edge_at(point.Y + kEdgeMargin);
+        } else if (south) {
+            region_.p_up = edge_at(point.Y - kEdgeMargin);
+        }
+    }
+}
 
 }  // namespace orvel

@@ -170,5 +170,13 @@ TEST(ObservationLog, FullLogKeepsItsThousandObservationsAndRefusesMore) {
     EXPECT_EQ(log.record_draw(200, 200, Direction::SW).outcome, DrawOutcome::Recorded);
 }
 
+TEST(ObservationLog, ASmallerCapacityFillsSooner) {
+    BasicObservationLog<2> log;
+    EXPECT_EQ(log.record_draw(10, 20, Direction::NE).outcome, DrawOutcome::Recorded);
+    EXPECT_EQ(log.record_draw(30, 40, Direction::SW).outcome, DrawOutcome::Recorded);
+    EXPECT_EQ(log.record_draw(50, 60, Direction::NE).outcome, DrawOutcome::LogFull);
+    EXPECT_EQ(log.count(), 2);
+}
+
 }  // namespace
 }  // namespace orvel
