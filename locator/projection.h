@@ -14,6 +14,15 @@ struct GamePosition {
     friend bool operator==(const GamePosition&, const GamePosition&) = default;
 };
 
+// Each coordinate of a position on the map runs from 0 to this.
+constexpr int16_t kLargestCoordinate = 255;
+
+// The map picture was fitted to these figures; the two scales and offsets differ slightly.
+constexpr double kAcrossScale = 15.68627;  // twips to the right for each step of x - y
+constexpr double kDownScale = 15.67627;    // twips downwards for each step of x + y
+constexpr double kCentreLineX = 4055;      // where x equals y
+constexpr double kMiddleRowY = 4050;       // where x + y equals kLargestCoordinate
+
 // The map shows the game's square grid turned by 45 degrees: equal coordinates lie on one
 // vertical line through the centre, and a smaller sum of the coordinates lies higher up.
 MapPoint project(int16_t x, int16_t y);
