@@ -8,17 +8,9 @@
 #include "common/numbers.h"
 #include "common/types.h"
 #include "locator/projection.h"
+#include "locator/search_region.h"
 
 namespace orvel {
-
-// A rectangle on the map, edges in whole twips, parallel to the window's edges.
-struct SearchRegion {
-    int32_t p_left;
-    int32_t p_up;
-    int32_t p_down;
-    int32_t p_right;
-    friend bool operator==(const SearchRegion&, const SearchRegion&) = default;
-};
 
 // What a Draw did with the position it was given.
 enum class DrawOutcome {
@@ -40,8 +32,7 @@ class BasicObservationLog {
   public:
     static constexpr int16_t kCapacity = Capacity;
     static constexpr int32_t kCircleRadius = 50;  // of the circle around each recorded position
-    // Encloses the whole map, so no edge shows until a hint has cut it.
-    static constexpr SearchRegion kStartRegion{-100, -100, 10000, 10000};
+    static constexpr SearchRegion kStartRegion = orvel::kStartRegion;
 
     // Records the observation unless it repeats the last recorded position, then replays the
     // whole log on the current region and returns the overlay.
