@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/numbers.h"
@@ -38,6 +39,11 @@ class BasicObservationLog {
     // whole log on the current region and returns the overlay.
     DrawResult record_draw(int16_t x, int16_t y, Direction dir);
 
+    // Takes back the last recorded observation and restores the region to what it was just
+    // before the Draw that recorded it, then returns the overlay as Draw draws it, without a
+    // replay, so no edge moves. None, and no change, when nothing is recorded.
+    std::optional<std::vector<DrawCommand>> undo_last();
+
     // Forgets every observation and restores the start region.
     void reset_log();
 
@@ -50,6 +56,7 @@ class BasicObservationLog {
     void initialise_on_first_use();
     DrawOutcome append_if_new(int16_t x, int16_t y, Direction dir);
     void cut_region(MapPoint point, Direction dir);
+    std::vector<DrawCommand> overlay() const;
 
     static constexpr int16_t kInitialised = 666;
     static constexpr double kEdgeMargin = 75;  // how far beyond the player a cut edge lies
@@ -59,6 +66,8 @@ class BasicObservationLog {
     std::array<int16_t, Capacity + 1> obs_x{};
     std::array<int16_t, Capacity + 1> obs_y{};
     std::array<Direction, Capacity + 1> obs_dir{};
+    // The region just before the Draw that recorded each observation, for undo.
+    std::array<SearchRegion, Capacity + 1> region_before{};
     SearchRegion region_{};  // all zero until the first Draw or Reset
 };
 
@@ -67,24 +76,44 @@ using ObservationLog = BasicObservationLog<1000>;
 template <int16_t Capacity>
 DrawResult BasicObservationLog<Capacity>::record_draw(int16_t x, int16_t y, Direction dir) {
     initialise_on_first_use();
-    DrawResult result{append_if_new(x, y, dir), {}};
-
-    result.overlay.reserve(n + 4);
+    const DrawOutcome outcome = append_if_new(x, y, dir);
     // The replay starts from the edges the previous replay left, so contradictory hints can
     // move them again on a later Draw.
     for (int16_t i = 1; i <= n; ++i) {
+        cut_region(project(obs_x[i], obs_y[i]), obs_dir[i]);
+    }
+    return {outcome, overlay()};
+}
+
+template <int16_t Capacity>
+std::optional<std::vector<DrawCommand>> BasicObservationLog<Capacity>::undo_last() {
+    if (n == 0) {
+        return std::nullopt;
+    }
+    region_ = region_before[n];
+    obs_x[n] = 0;
+    obs_y[n] = 0;
+    obs_dir[n] = Direction::None;
+    region_before[n] = {};
+    --n;
+    return overlay();
+}
+
+template <int16_t Capacity>
+std::vector<DrawCommand> BasicObservationLog<Capacity>::overlay() const {
+    std::vector<DrawCommand> commands;
+    commands.reserve(n + 4);
+    for (int16_t i = 1; i <= n; ++i) {
         const MapPoint point = project(obs_x[i], obs_y[i]);
-        cut_region(point, obs_dir[i]);
-        result.overlay.emplace_back(
+        commands.emplace_back(
             Circle{static_cast<float>(point.X), static_cast<float>(point.Y), kCircleRadius});
     }
-
     const auto& [left, up, down, right] = region_;
-    result.overlay.emplace_back(Line{left, up, right, up});
-    result.overlay.emplace_back(Line{left, down, right, down});
-    result.overlay.emplace_back(Line{left, up, left, down});
-    result.overlay.emplace_back(Line{right, up, right, down});
-    return result;
+    commands.emplace_back(Line{left, up, right, up});
+    commands.emplace_back(Line{left, down, right, down});
+    commands.emplace_back(Line{left, up, left, down});
+    commands.emplace_back(Line{right, up, right, down});
+    return commands;
 }
 
 template <int16_t Capacity>
@@ -92,6 +121,7 @@ void BasicObservationLog<Capacity>::reset_log() {
     obs_x.fill(0);
     obs_y.fill(0);
     obs_dir.fill(Direction::None);
+    region_before.fill({});
     n = 0;
     region_ = kStartRegion;
 }
@@ -121,6 +151,7 @@ DrawOutcome BasicObservationLog<Capacity>::append_if_new(int16_t x, int16_t y, D
     obs_x[n] = x;
     obs_y[n] = y;
     obs_dir[n] = dir;
+    region_before[n] = region_;
     return DrawOutcome::Recorded;
 }
 
