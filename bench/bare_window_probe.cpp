@@ -7,12 +7,15 @@
 #include <QWidget>
 
 #include "first_paint.h"
+#include "windows/toolkit.h"
 
 namespace {
 
 class BareWindow : public QWidget {
   public:
-    BareWindow() : picture_(":/assets/map.png") { setFixedSize(542, 544); }
+    BareWindow() : picture_(":/assets/map.png") {
+        setFixedSize(orvel::toolkit::pixel_size(orvel::toolkit::kClientArea));
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QString>
 
+#include "locator/observation_log.h"
 #include "windows/form1.h"
 
 namespace {
@@ -21,7 +22,7 @@ void BM_DrawPaintedWithFullLog(benchmark::State& state) {
     window.show();
     auto* draw = window.findChild<QPushButton*>("Button");
     window.findChild<QRadioButton*>("Option3")->setChecked(true);
-    for (int i = 1; i <= 1000; ++i) {
+    for (int i = 1; i <= orvel::ObservationLog::kCapacity; ++i) {
         type_hint(window, (i * 37) % 256, (i * 91) % 256);
         draw->click();
     }

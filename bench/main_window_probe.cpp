@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "first_paint.h"
+#include "locator/observation_log.h"
 #include "windows/form1.h"
 
 namespace {
@@ -14,7 +15,7 @@ void record_full_log(orvel::Form1& window) {
     auto* first = window.findChild<QLineEdit*>("txtX");
     auto* second = window.findChild<QLineEdit*>("txtY");
     auto* draw = window.findChild<QPushButton*>("Button");
-    for (int i = 1; i <= 1000; ++i) {
+    for (int i = 1; i <= orvel::ObservationLog::kCapacity; ++i) {
         first->setText(QString::number(i % 256));
         second->setText(QString::number(i / 256));
         draw->click();

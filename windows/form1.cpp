@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "locator/coordinate_rules.h"
+#include "locator/map_texts.h"
 #include "lookups/lookups.h"
 #include "windows/form2.h"
 #include "windows/toolkit.h"
@@ -16,44 +17,13 @@
 namespace orvel {
 namespace {
 
+using toolkit::Background;
 using toolkit::TwipRect;
-
-constexpr toolkit::TwipSize kClientArea{8130, 8160};
-
-constexpr toolkit::Placement kLayout[] = {
-    {"Label9", TwipRect{120, 0, 2775, 1455}, 20},
-    {"Command4", TwipRect{840, 1560, 975, 495}, 21},
-    {"Command3", TwipRect{120, 2280, 975, 495}, 19},
-    {"Label2", TwipRect{4920, 240, 1455, 495}, 14},
-    {"Label3", TwipRect{6840, 120, 615, 255}, 13},
-    {"txtX", TwipRect{6600, 360, 495, 285}, 4},
-    {"txtY", TwipRect{7200, 360, 495, 285}, 5},
-    {"Label4", TwipRect{5400, 960, 1215, 255}, 12},
-    {"Option2", TwipRect{6720, 840, 600, 495}, 0},
-    {"Option1", TwipRect{7440, 840, 600, 495}, 1},
-    {"Option4", TwipRect{6720, 1200, 600, 495}, 2},
-    {"Option3", TwipRect{7440, 1200, 600, 495}, 3},
-    {"Button", TwipRect{6840, 1680, 975, 495}, 6},
-    {"Command5", TwipRect{7200, 2520, 855, 375}, 22},
-    {"Label6", TwipRect{120, 5520, 975, 495}, 16},
-    {"Text4", TwipRect{240, 6000, 735, 285}, 9},
-    {"Command1", TwipRect{240, 6480, 735, 375}, 10},
-    {"Label7", TwipRect{600, 7080, 2295, 255}, 17},
-    {"Label8", TwipRect{600, 7560, 2055, 255}, 18},
-    {"Label1", TwipRect{6360, 6000, 1695, 255}, 15},
-    {"Text1", TwipRect{6720, 6240, 855, 285}, 7},
-    {"Command2", TwipRect{6360, 6720, 975, 375}, 8},
-    {"Label5", TwipRect{5640, 7320, 1935, 495}, 11},
-};
 
 constexpr const char* kMap = ":/assets/map.png";
 constexpr const char* kIcon = ":/assets/ring.png";
 constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
 constexpr int kDrawingWidth = 2;  // pixels
-
-constexpr int kNoLimit = 0;
-constexpr int kSewerLevelLength = 2;
-constexpr int kCharacterLevelLength = 3;
 
 constexpr const char* kCredits = "Orvel Sewers " ORVEL_VERSION
                                  "\n"
@@ -61,64 +31,158 @@ constexpr const char* kCredits = "Orvel Sewers " ORVEL_VERSION
                                  "Map drawn for this program\n"
                                  "Ring icon drawn for it too";
 
-constexpr const char* kRefusal = "Coordinates must be between 0 and 255";
-constexpr const char* kLogFull =
-    "The log is full: 1000 positions are recorded. Press Reset to start a new search.";
-
 }  // namespace
+
+// The controls in the order they are laid on the window, left, top, width and height in twips.
+std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
+    static const toolkit::LayoutRow<Form1> kLayout[] = {
+        {&Form1::Label9,
+         {.name = "Label9",
+          .caption = kCredits,
+          .geometry = TwipRect{120, 0, 2775, 1455},
+          .tab_index = 20,
+          .font = {"Tahoma", 9.75}}},
+        {&Form1::Command4,
+         {.name = "Command4",
+          .caption = "Help!",
+          .geometry = TwipRect{840, 1560, 975, 495},
+          .tab_index = 21,
+          .tab_stop = false}},
+        {&Form1::Command3,
+         {.name = "Command3",
+          .caption = "Quit",
+          .geometry = TwipRect{120, 2280, 975, 495},
+          .tab_index = 19,
+          .tab_stop = false}},
+        {&Form1::Label2,
+         {.name = "Label2",
+          .caption = "Coordinates when given direction:",
+          .geometry = TwipRect{4920, 240, 1455, 495},
+          .tab_index = 14,
+          .centred = true,
+          .background = Background::White}},
+        {&Form1::Label3,
+         {.name = "Label3",
+          .caption = "( X , Y )",
+          .geometry = TwipRect{6840, 120, 615, 255},
+          .tab_index = 13,
+          .background = Background::White}},
+        {&Form1::txtX,
+         {.name = "txtX",
+          .geometry = TwipRect{6600, 360, 495, 285},
+          .tab_index = 4,
+          .centred = true}},
+        {&Form1::txtY,
+         {.name = "txtY",
+          .geometry = TwipRect{7200, 360, 495, 285},
+          .tab_index = 5,
+          .centred = true}},
+        {&Form1::Label4,
+         {.name = "Label4",
+          .caption = "Direction given:",
+          .geometry = TwipRect{5400, 960, 1215, 255},
+          .tab_index = 12,
+          .centred = true,
+          .background = Background::White}},
+        {&Form1::Option2,
+         {.name = "Option2",
+          .caption = "NW",
+          .geometry = TwipRect{6720, 840, 600, 495},
+          .tab_index = 0,
+          .background = Background::White}},
+        {&Form1::Option1,
+         {.name = "Option1",
+          .caption = "NE",
+          .geometry = TwipRect{7440, 840, 600, 495},
+          .tab_index = 1,
+          .tab_stop = false,
+          .background = Background::White}},
+        {&Form1::Option4,
+         {.name = "Option4",
+          .caption = "SW",
+          .geometry = TwipRect{6720, 1200, 600, 495},
+          .tab_index = 2,
+          .tab_stop = false,
+          .background = Background::White}},
+        {&Form1::Option3,
+         {.name = "Option3",
+          .caption = "SE",
+          .geometry = TwipRect{7440, 1200, 600, 495},
+          .tab_index = 3,
+          .tab_stop = false,
+          .background = Background::White}},
+        {&Form1::Button,
+         {.name = "Button",
+          .caption = "Draw",
+          .geometry = TwipRect{6840, 1680, 975, 495},
+          .tab_index = 6}},
+        {&Form1::Command5,
+         {.name = "Command5",
+          .caption = "Reset",
+          .geometry = TwipRect{7200, 2520, 855, 375},
+          .tab_index = 22,
+          .tab_stop = false}},
+        {&Form1::Label6,
+         {.name = "Label6",
+          .caption = "Sewer level: (1 to 16)",
+          .geometry = TwipRect{120, 5520, 975, 495},
+          .tab_index = 16,
+          .centred = true,
+          .background = Background::White}},
+        {&Form1::Text4,
+         {.name = "Text4",
+          .geometry = TwipRect{240, 6000, 735, 285},
+          .tab_index = 9,
+          .max_length = 2}},
+        {&Form1::Command1,
+         {.name = "Command1",
+          .caption = "Show",
+          .geometry = TwipRect{240, 6480, 735, 375},
+          .tab_index = 10}},
+        {&Form1::Label7,
+         {.name = "Label7",
+          .caption = "Level of Ratlings: ---",
+          .geometry = TwipRect{600, 7080, 2295, 255},
+          .tab_index = 17,
+          .background = Background::White}},
+        {&Form1::Label8,
+         {.name = "Label8",
+          .caption = "Mushrooms: -------",
+          .geometry = TwipRect{600, 7560, 2055, 255},
+          .tab_index = 18,
+          .background = Background::White}},
+        {&Form1::Label1,
+         {.name = "Label1",
+          .caption = "Your character's level:",
+          .geometry = TwipRect{6360, 6000, 1695, 255},
+          .tab_index = 15,
+          .background = Background::White}},
+        {&Form1::Text1,
+         {.name = "Text1",
+          .geometry = TwipRect{6720, 6240, 855, 285},
+          .tab_index = 7,
+          .max_length = 3}},
+        {&Form1::Command2,
+         {.name = "Command2",
+          .caption = "Where?",
+          .geometry = TwipRect{6360, 6720, 975, 375},
+          .tab_index = 8}},
+        {&Form1::Label5,
+         {.name = "Label5",
+          .geometry = TwipRect{5640, 7320, 1935, 495},
+          .tab_index = 11,
+          .centred = true,
+          .background = Background::System,
+          .border = true}},
+    };
+    return kLayout;
+}
 
 Form1::Form1() : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth)) {
     using namespace toolkit;
-    set_up_window(*this, "Form1", kProgramTitle, kClientArea, TitleButtons::MinimiseAndClose);
+    set_up_window(*this, "Form1", kProgramTitle, TitleButtons::MinimiseAndClose);
     setWindowIcon(QIcon(kIcon));
-
-    Label9 = new_label(*this, "Label9", kCredits);
-    Label9->setFont(point_font({"Tahoma", "Liberation Sans"}, 9.75));
-    Command4 = new_button(*this, "Command4", "Help!");
-    Command3 = new_button(*this, "Command3", "Quit");
-    Label2 = new_label(*this, "Label2", "Coordinates when given direction:");
-    Label3 = new_label(*this, "Label3", "( X , Y )");
-    txtX = new_text_box(*this, "txtX", kNoLimit);
-    txtY = new_text_box(*this, "txtY", kNoLimit);
-    Label4 = new_label(*this, "Label4", "Direction given:");
-    Option2 = new_option(*this, "Option2", "NW");
-    Option1 = new_option(*this, "Option1", "NE");
-    Option4 = new_option(*this, "Option4", "SW");
-    Option3 = new_option(*this, "Option3", "SE");
-    Button = new_button(*this, "Button", "Draw");
-    Command5 = new_button(*this, "Command5", "Reset");
-    Label6 = new_label(*this, "Label6", "Sewer level: (1 to 16)");
-    Text4 = new_text_box(*this, "Text4", kSewerLevelLength);
-    Command1 = new_button(*this, "Command1", "Show");
-    Label7 = new_label(*this, "Label7", "Level of Ratlings: ---");
-    Label8 = new_label(*this, "Label8", "Mushrooms: -------");
-    Label1 = new_label(*this, "Label1", "Your character's level:");
-    Text1 = new_text_box(*this, "Text1", kCharacterLevelLength);
-    Command2 = new_button(*this, "Command2", "Where?");
-    Label5 = new_label(*this, "Label5", QString());
-
-    for (QLabel* label : {Label2, Label4, Label6, Label5}) {
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
-    for (QLineEdit* box : {txtX, txtY}) {
-        box->setAlignment(Qt::AlignCenter);
-    }
-    const std::initializer_list<QWidget*> on_white = {
-        Label2, Label3, Label4, Label6, Label7, Label8, Label1, Option2, Option1, Option4, Option3};
-    for (QWidget* control : on_white) {
-        set_background(*control, Qt::white);
-    }
-    // The system's colours for text on a window, inside a plain single border.
-    Label5->setBackgroundRole(QPalette::Base);
-    Label5->setForegroundRole(QPalette::Text);
-    Label5->setAutoFillBackground(true);
-    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    const std::initializer_list<QWidget*> off_the_tab_road = {Option1,  Option4,  Option3,
-                                                              Command3, Command4, Command5};
-    for (QWidget* control : off_the_tab_road) {
-        skip_on_tab(*control);
-    }
-    apply_layout(*this, kLayout);
+    build_layout(*this, layout());
 
     connect(Button, &QPushButton::clicked, this, &Form1::Button_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
@@ -149,13 +213,13 @@ void Form1::Button_Click() {
     const std::optional<GamePosition> position =
         read_coordinates(toolkit::box_text(txtX), toolkit::box_text(txtY));
     if (!position) {
-        toolkit::show_message(*this, kRefusal);
+        toolkit::show_message(*this, refusal_message());
         return;
     }
     const DrawResult result = log_.record_draw(position->x, position->y, chosen_direction());
     draw(result.overlay);
     if (result.outcome == DrawOutcome::LogFull) {
-        toolkit::show_message(*this, kLogFull);
+        toolkit::show_message(*this, log_full_message());
     }
 }
 
@@ -199,19 +263,19 @@ void Form1::validate_box(QLineEdit& box) {
     }
 }
 
-// The options are tested in the order NE, NW, SE, SW; none chosen gives Direction::None.
+// The options are tested in the order NE, NW, SE, SW, and the first chosen one counts; none
+// chosen gives Direction::None.
 Direction Form1::chosen_direction() const {
     const std::pair<QRadioButton*, Direction> options[] = {{Option1, Direction::NE},
                                                            {Option2, Direction::NW},
                                                            {Option3, Direction::SE},
                                                            {Option4, Direction::SW}};
-    Direction code = Direction::None;
     for (const auto& [option, direction] : options) {
         if (option->isChecked()) {
-            code = direction;
+            return direction;
         }
     }
-    return code;
+    return Direction::None;
 }
 
 }  // namespace orvel

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "common/types.h"
 #include "locator/observation_log.h"
 #include "windows/picture_window.h"
+#include "windows/toolkit.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,8 @@ class Form1 : public toolkit::PictureWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static std::span<const toolkit::LayoutRow<Form1>> layout();
+
     void Button_Click();
     void Command5_Click();
     void Command3_Click();

@@ -10,56 +10,66 @@
 namespace orvel {
 namespace {
 
-using toolkit::kNoTabIndex;
+using toolkit::Background;
 using toolkit::TwipRect;
 using toolkit::TwipSegment;
-
-constexpr toolkit::TwipSize kClientArea{8130, 8160};
-
-constexpr toolkit::Placement kLayout[] = {
-    {"Label2", TwipRect{2400, 120, 3495, 495}, 5},
-    {"Line5", TwipSegment{600, 600, 7440, 600}, kNoTabIndex},
-    {"Line6", TwipSegment{240, 720, 7800, 720}, kNoTabIndex},
-    {"Line3", TwipSegment{600, 840, 7440, 840}, kNoTabIndex},
-    {"Label1", TwipRect{360, 960, 7425, 5535}, 1},
-    {"Line2", TwipSegment{600, 6600, 7440, 6600}, kNoTabIndex},
-    {"Line1", TwipSegment{240, 6720, 7800, 6720}, kNoTabIndex},
-    {"Line4", TwipSegment{600, 6840, 7440, 6840}, kNoTabIndex},
-    {"prev", TwipRect{2040, 6960, 1215, 495}, 2},
-    {"page", TwipRect{3840, 7080, 615, 255}, 4},
-    {"nex", TwipRect{4920, 6960, 1215, 495}, 3},
-    {"return", TwipRect{3480, 7560, 1215, 495}, 0},
-};
 
 constexpr QColor kTitleColour(0xFF, 0x80, 0x80);
 
 }  // namespace
 
+// The controls in the order they are laid on the window, in twips: left, top, width and height,
+// or a line's two end points.
+std::span<const toolkit::LayoutRow<Form2>> Form2::layout() {
+    static const toolkit::LayoutRow<Form2> kLayout[] = {
+        {&Form2::Label2,
+         {.name = "Label2",
+          .caption = "Orvel Sewers Help!",
+          .geometry = TwipRect{2400, 120, 3495, 495},
+          .tab_index = 5,
+          .font = {"Arial", 18, true},
+          .background = Background::White,
+          .text_colour = kTitleColour}},
+        {&Form2::Line5, {.name = "Line5", .geometry = TwipSegment{600, 600, 7440, 600}}},
+        {&Form2::Line6, {.name = "Line6", .geometry = TwipSegment{240, 720, 7800, 720}}},
+        {&Form2::Line3, {.name = "Line3", .geometry = TwipSegment{600, 840, 7440, 840}}},
+        {&Form2::Label1,
+         {.name = "Label1",
+          .caption = "Label1",
+          .geometry = TwipRect{360, 960, 7425, 5535},
+          .tab_index = 1,
+          .background = Background::White}},
+        {&Form2::Line2, {.name = "Line2", .geometry = TwipSegment{600, 6600, 7440, 6600}}},
+        {&Form2::Line1, {.name = "Line1", .geometry = TwipSegment{240, 6720, 7800, 6720}}},
+        {&Form2::Line4, {.name = "Line4", .geometry = TwipSegment{600, 6840, 7440, 6840}}},
+        {&Form2::prev,
+         {.name = "prev",
+          .caption = "Previous",
+          .geometry = TwipRect{2040, 6960, 1215, 495},
+          .tab_index = 2}},
+        {&Form2::page,
+         {.name = "page",
+          .caption = "Page 2",
+          .geometry = TwipRect{3840, 7080, 615, 255},
+          .tab_index = 4,
+          .background = Background::White}},
+        {&Form2::nex,
+         {.name = "nex",
+          .caption = "Next",
+          .geometry = TwipRect{4920, 6960, 1215, 495},
+          .tab_index = 3}},
+        {&Form2::return_,
+         {.name = "return",
+          .caption = "Return",
+          .geometry = TwipRect{3480, 7560, 1215, 495},
+          .tab_index = 0}},
+    };
+    return kLayout;
+}
+
 Form2::Form2(QWidget& main_window) : main_window_(main_window) {
-    using namespace toolkit;
-    set_up_window(*this, "Form2", "Help!", kClientArea, TitleButtons::None);
-
-    Label2 = new_label(*this, "Label2", "Orvel Sewers Help!");
-    Label2->setFont(point_font({"Arial", "Liberation Sans"}, 18, true));
-    QPalette title_palette = Label2->palette();
-    title_palette.setColor(QPalette::WindowText, kTitleColour);
-    Label2->setPalette(title_palette);
-    Line5 = new_line(*this, "Line5");
-    Line6 = new_line(*this, "Line6");
-    Line3 = new_line(*this, "Line3");
-    Label1 = new_label(*this, "Label1", "Label1");
-    Line2 = new_line(*this, "Line2");
-    Line1 = new_line(*this, "Line1");
-    Line4 = new_line(*this, "Line4");
-    prev = new_button(*this, "prev", "Previous");
-    page = new_label(*this, "page", "Page 2");
-    nex = new_button(*this, "nex", "Next");
-    return_ = new_button(*this, "return", "Return");
-
-    for (QLabel* label : {Label2, Label1, page}) {
-        set_background(*label, Qt::white);
-    }
-    apply_layout(*this, kLayout);
+    toolkit::set_up_window(*this, "Form2", "Help!", toolkit::TitleButtons::None);
+    toolkit::build_layout(*this, layout());
 
     connect(prev, &QPushButton::clicked, this, &Form2::prev_Click);
     connect(nex, &QPushButton::clicked, this, &Form2::nex_Click);

@@ -1,9 +1,12 @@
 // The help window: six pages in a ring, and the way back to the main window.
 #pragma once
 
+#include <span>
+
 #include <QWidget>
 
 #include "help/help_pager.h"
+#include "windows/toolkit.h"
 
 class QFrame;
 class QLabel;
@@ -23,6 +26,8 @@ class Form2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    static std::span<const toolkit::LayoutRow<Form2>> layout();
+
     void Form_Load();
     void prev_Click();
     void nex_Click();

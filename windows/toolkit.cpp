@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,43 @@ void centre_on_screen(QWidget& window) {
     window.move(screen.center() - window.rect().center());
 }
 
+void set_background(QWidget& control, const QColor& colour) {
+    QPalette palette = control.palette();
+    palette.setColor(control.backgroundRole(), colour);  // a button's role is not Window's
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
+}
+
+// What every kind of control takes from its look: name, place, font, colours and tab stop.
+void place(QWidget& control, const Look& look) {
+    control.setObjectName(look.name);
+    control.setGeometry(std::visit([](const auto& g) { return to_pixels(g); }, look.geometry));
+    if (look.font.family != nullptr) {
+        control.setFont(
+            point_font({look.font.family, "Liberation Sans"}, look.font.points, look.font.bold));
+    }
+    switch (look.background) {
+        case Background::Window:
+            break;
+        case Background::White:
+            set_background(control, Qt::white);
+            break;
+        case Background::System:
+            control.setBackgroundRole(QPalette::Base);
+            control.setForegroundRole(QPalette::Text);
+            control.setAutoFillBackground(true);
+            break;
+    }
+    if (look.text_colour) {
+        QPalette palette = control.palette();
+        palette.setColor(QPalette::WindowText, *look.text_colour);
+        control.setPalette(palette);
+    }
+    if (!look.tab_stop) {
+        control.setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
 // Runs the handler when the focus leaves the box for another control of the same window. The
 // window losing its activation, or a context menu opening over the box, is not such a move.
 class FocusLossFilter : public QObject {
@@ -70,6 +109,10 @@ double pixels(double twips) {
     return twips / kTwipsPerPixel;
 }
 
+QSize pixel_size(TwipSize size) {
+    return QSize(whole_pixels(size.width), whole_pixels(size.height));
+}
+
 QRect pixel_rect(const TwipRect& rect) {
     return QRect(whole_pixels(rect.left), whole_pixels(rect.top), whole_pixels(rect.width),
                  whole_pixels(rect.height));
@@ -84,10 +127,6 @@ QFont point_font(const QStringList& families, double points, bool bold) {
     return font;
 }
 
-QFont control_font() {
-    return point_font({"Liberation Sans", "Arial"}, kControlFontPoints);
-}
-
 QString caption_text(std::string_view core_text) {
     QString text = QString::fromUtf8(core_text.data(), static_cast<qsizetype>(core_text.size()));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -98,8 +137,7 @@ std::string box_text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
-void set_up_window(QWidget& window, const char* name, const char* caption, TwipSize client,
-                   TitleButtons buttons) {
+void set_up_window(QWidget& window, const char* name, const char* caption, TitleButtons buttons) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (buttons == TitleButtons::MinimiseAndClose) {
         flags |=
@@ -108,81 +146,98 @@ void set_up_window(QWidget& window, const char* name, const char* caption, TwipS
     window.setObjectName(name);
     window.setWindowFlags(flags);
     window.setWindowTitle(caption);
-    window.setFixedSize(whole_pixels(client.width), whole_pixels(client.height));
+    window.setFixedSize(pixel_size(kClientArea));
     set_background(window, Qt::white);
     // Black text on the white window, whatever colours the desktop's theme prefers.
     QPalette palette = window.palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     window.setPalette(palette);
-    window.setFont(control_font());
+    window.setFont(point_font({"Liberation Sans", "Arial"}, kControlFontPoints));
     centre_on_screen(window);
 }
 
-QPushButton* new_button(QWidget& window, const char* name, const char* caption) {
-    auto* button = new QPushButton(caption, &window);
-    button->setObjectName(name);
-    return button;
+std::optional<std::string> layout_fault(std::span<const Look> looks) {
+    std::set<std::string_view> names;
+    std::map<int16_t, std::string_view> tab_road;
+    for (const Look& look : looks) {
+        if (!names.insert(look.name).second) {
+            return "two rows are named " + std::string(look.name);
+        }
+        if (look.tab_index == kNoTabIndex) {
+            continue;
+        }
+        const auto [taken, added] = tab_road.emplace(look.tab_index, look.name);
+        if (!added) {
+            return std::string(taken->second) + " and " + look.name + " share tab index " +
+                   std::to_string(look.tab_index);
+        }
+    }
+    int16_t expected = 0;
+    for (const auto& [tab_index, name] : tab_road) {
+        if (tab_index != expected) {
+            return "no row has tab index " + std::to_string(expected) + ", the one before " +
+                   std::string(name);
+        }
+        ++expected;
+    }
+    return std::nullopt;
 }
 
-QLineEdit* new_text_box(QWidget& window, const char* name, int max_length) {
-    auto* box = new QLineEdit(&window);
-    box->setObjectName(name);
+void build(QPushButton& button, const Look& look) {
+    button.setText(look.caption);
+    place(button, look);
+}
+
+void build(QLineEdit& box, const Look& look) {
     // No box takes text dropped onto it: the boxes hold what the player types or pastes.
-    box->setAcceptDrops(false);
+    box.setAcceptDrops(false);
     // Qt's own default would cut a box off at 32767 characters.
-    box->setMaxLength(max_length > 0 ? max_length : std::numeric_limits<int>::max());
-    return box;
+    box.setMaxLength(look.max_length > 0 ? look.max_length : std::numeric_limits<int>::max());
+    if (look.centred) {
+        box.setAlignment(Qt::AlignCenter);
+    }
+    place(box, look);
 }
 
-QRadioButton* new_option(QWidget& window, const char* name, const char* caption) {
-    auto* option = new QRadioButton(caption, &window);
-    option->setObjectName(name);
-    return option;
+void build(QRadioButton& option, const Look& look) {
+    option.setText(look.caption);
+    place(option, look);
 }
 
-QLabel* new_label(QWidget& window, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, &window);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+// A label wraps its words within its width and shows its text from the top.
+void build(QLabel& label, const Look& look) {
+    label.setText(look.caption);
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (look.border) {
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    place(label, look);
 }
 
-QFrame* new_line(QWidget& window, const char* name) {
-    auto* line = new QFrame(&window);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    return line;
+void build(QFrame& line, const Look& look) {
+    line.setFrameShape(QFrame::HLine);
+    line.setFrameShadow(QFrame::Plain);
+    line.setLineWidth(1);
+    place(line, look);
 }
 
-void set_background(QWidget& control, const QColor& colour) {
-    QPalette palette = control.palette();
-    palette.setColor(control.backgroundRole(), colour);  // a button's role is not Window's
-    control.setPalette(palette);
-    control.setAutoFillBackground(true);
-}
-
-void skip_on_tab(QWidget& control) {
-    control.setFocusPolicy(Qt::ClickFocus);
-}
-
-void apply_layout(QWidget& window, std::span<const Placement> layout) {
+void chain_tab_road(std::span<QWidget* const> controls, std::span<const Look> looks) {
     std::vector<std::pair<int16_t, QWidget*>> focusable;
-    for (const Placement& row : layout) {
-        auto* control = window.findChild<QWidget*>(row.name, Qt::FindDirectChildrenOnly);
-        Q_ASSERT(control != nullptr);
-        control->setGeometry(std::visit([](const auto& g) { return to_pixels(g); }, row.geometry));
-        if (control->focusPolicy() != Qt::NoFocus) {
-            focusable.emplace_back(row.tab_index, control);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i]->focusPolicy() != Qt::NoFocus) {
+            focusable.emplace_back(looks[i].tab_index, controls[i]);
         }
     }
     std::ranges::sort(focusable, {}, &std::pair<int16_t, QWidget*>::first);
     for (size_t i = 1; i < focusable.size(); ++i) {
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
+}
+
+void reject_layout(const QWidget& window, const std::string& fault) {
+    qFatal("The layout of %s cannot be built: %s", qPrintable(window.objectName()), fault.c_str());
 }
 
 void on_focus_moved_away(QLineEdit& box, std::function<void()> handler) {

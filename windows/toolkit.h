@@ -5,20 +5,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
+#include <QColor>
 #include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
+#include <QSize>
 #include <QString>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 
 namespace orvel::toolkit {
 
@@ -46,24 +50,14 @@ struct TwipSegment {
     int32_t y2;
 };
 
-inline constexpr int16_t kNoTabIndex = -1;  // decorations take no part in the tab order
-
-// One row of a window's layout table: where the control named `name` sits, and its place in
-// the tab order.
-struct Placement {
-    const char* name;
-    std::variant<TwipRect, TwipSegment> geometry;
-    int16_t tab_index;
-};
-
 double pixels(double twips);
 QRect pixel_rect(const TwipRect& rect);
+// A window's size in whole pixels.
+QSize pixel_size(TwipSize size);
 
 // A font whose size is given in points, set in pixels at 96 dots per inch so that layouts do
 // not depend on the resolution the display reports. The families are tried in order.
 QFont point_font(const QStringList& families, double points, bool bold = false);
-// The small sans-serif font of every control the layout gives no font.
-QFont control_font();
 
 // A text of the core as a control shows it: its carriage returns become line breaks.
 QString caption_text(std::string_view core_text);
@@ -71,25 +65,97 @@ std::string box_text(const QLineEdit* box);
 
 enum class TitleButtons { MinimiseAndClose, None };
 
-// Name, caption, fixed client size, white background, fixed border without a maximise button, the
-// control font, and a place in the middle of the screen.
-void set_up_window(QWidget& window, const char* name, const char* caption, TwipSize client,
-                   TitleButtons buttons);
+// Name, caption, fixed client size, white background, fixed border without a maximise button,
+// the control font, and a place in the middle of the screen.
+void set_up_window(QWidget& window, const char* name, const char* caption, TitleButtons buttons);
 
-// The controls, each named after its row in the layout table. A label wraps its words within
-// its width and shows its text left and top unless told otherwise.
-QPushButton* new_button(QWidget& window, const char* name, const char* caption);
-QLineEdit* new_text_box(QWidget& window, const char* name, int max_length);
-QRadioButton* new_option(QWidget& window, const char* name, const char* caption);
-QLabel* new_label(QWidget& window, const char* name, const QString& caption);
-QFrame* new_line(QWidget& window, const char* name);
+inline constexpr int16_t kNoTabIndex = -1;  // decorations take no part in the tab order
 
-void set_background(QWidget& control, const QColor& colour);
-// A button or option that Tab passes over; it still takes the focus when clicked.
-void skip_on_tab(QWidget& control);
+// Both windows have this client area.
+inline constexpr TwipSize kClientArea{8130, 8160};
 
-// Places every control of the table and chains the focusable ones in tab index order.
-void apply_layout(QWidget& window, std::span<const Placement> layout);
+// A font of the layout; no family means the small sans-serif font of every other control.
+struct LayoutFont {
+    const char* family = nullptr;
+    double points = 0;
+    bool bold = false;
+};
+
+enum class Background {
+    Window,  // shows the window through, as a transparent label does
+    White,
+    System,  // the system's colours for text on a window
+};
+
+// What the layout gives one control besides its kind: its name, caption, place, place on the
+// tab road and looks. Tab passes over a control whose tab_stop is false; a click still gives
+// it the focus.
+struct Look {
+    const char* name;
+    const char* caption = "";
+    std::variant<TwipRect, TwipSegment> geometry;
+    int16_t tab_index = kNoTabIndex;
+    bool tab_stop = true;
+    LayoutFont font{};
+    bool centred = false;
+    Background background = Background::Window;
+    std::optional<QColor> text_colour{};  // none: the window's black
+    int max_length = 0;                   // characters a text box takes; 0 for no limit
+    bool border = false;
+};
+
+// One row of a window's layout table: the member that holds the control, whose type is the
+// control's kind, and what the layout gives it.
+template <class Window>
+struct LayoutRow {
+    std::variant<QPushButton * Window::*, QLineEdit * Window::*, QRadioButton * Window::*,
+                 QLabel * Window::*, QFrame * Window::*>
+        member;
+    Look look;
+};
+
+// Why a layout table cannot build its window: a name or tab index used twice, or a gap in the
+// tab indices where a row is missing. None when it can.
+std::optional<std::string> layout_fault(std::span<const Look> looks);
+
+// Gives the control what its look says, and places it. One per kind of control.
+void build(QPushButton& button, const Look& look);
+void build(QLineEdit& box, const Look& look);
+void build(QRadioButton& option, const Look& look);
+void build(QLabel& label, const Look& look);
+void build(QFrame& line, const Look& look);
+
+// Chains the controls that take the focus in tab index order.
+void chain_tab_road(std::span<QWidget* const> controls, std::span<const Look> looks);
+
+[[noreturn]] void reject_layout(const QWidget& window, const std::string& fault);
+
+// Creates every control of the table on the window, in table order, into its member, then lays
+// the tab road. A faulty table ends the program at start-up, naming the fault.
+template <class Window>
+void build_layout(Window& window, std::span<const LayoutRow<Window>> rows) {
+    std::vector<Look> looks;
+    std::vector<QWidget*> controls;
+    for (const LayoutRow<Window>& row : rows) {
+        looks.push_back(row.look);
+    }
+    if (const std::optional<std::string> fault = layout_fault(looks)) {
+        reject_layout(window, *fault);
+    }
+    for (const LayoutRow<Window>& row : rows) {
+        std::visit(
+            [&](auto Window::*member) {
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
+                auto* control = new Control(&window);
+                window.*member = control;
+                build(*control, row.look);
+                controls.push_back(control);
+            },
+            row.member);
+    }
+    chain_tab_road(controls, looks);
+}
 
 // Calls `handler` when the focus leaves `box` for another control of its window, before the
 // click that moved it is handled; not when another window or application takes the focus.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "window_driver.h"
+#include "window_fixture.h"
 #include "windows/form1.h"
 
 namespace orvel {
@@ -32,17 +33,10 @@ void expect_page(const QWidget& help, const Captions& expected) {
 
 }  // namespace
 
-class HelpWindowTest : public QObject {
+class HelpWindowTest : public testing::MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
-
     void help_opens_at_page_1_and_comes_back_at_the_page_last_read() {
         QCOMPARE(top_level("Form2"), nullptr);
         click(*form_, "Command4");
@@ -157,9 +151,6 @@ class HelpWindowTest : public QObject {
             click(*help, "nex");
         }
     }
-
-  private:
-    std::unique_ptr<Form1> form_;
 };
 
 }  // namespace orvel

@@ -11,44 +11,33 @@
 #include <memory>
 #include <vector>
 
-#include "locator/projection.h"
+#include "locator/observation_log.h"
 #include "lookups/lookups.h"
 #include "window_driver.h"
+#include "window_fixture.h"
 #include "windows/form1.h"
+#include "windows/toolkit.h"
 
 namespace orvel {
 namespace {
 
 using testing::click;
 using testing::control;
+using testing::enter_hint;
 using testing::focused_name;
+using testing::Hint;
 using testing::message_from;
 using testing::press;
 using testing::type_into;
-
-constexpr double kTwipsPerPixel = 15;
-
-struct Hint {
-    const char* x;
-    const char* y;
-    const char* option;
-};
-
-void enter_hint(const QWidget& window, const Hint& hint) {
-    type_into(window, "txtX", hint.x);
-    type_into(window, "txtY", hint.y);
-    click(window, hint.option);
-    click(window, "Button");
-}
 
 // The point of a command that shows on the map: a circle's centre or a line's middle, in
 // pixels.
 QPointF shown_at(const DrawCommand& command) {
     if (const auto* circle = std::get_if<Circle>(&command)) {
-        return QPointF(circle->X, circle->Y) / kTwipsPerPixel;
+        return QPointF(toolkit::pixels(circle->X), toolkit::pixels(circle->Y));
     }
     const auto& line = std::get<Line>(command);
-    return QPointF(line.x1 + line.x2, line.y1 + line.y2) / 2 / kTwipsPerPixel;
+    return QPointF(toolkit::pixels(line.x1 + line.x2), toolkit::pixels(line.y1 + line.y2)) / 2;
 }
 
 // How many of the commands have green pixels around their point, among those whose point lies
@@ -88,12 +77,13 @@ int commands_on_window(const QWidget& window, const std::vector<DrawCommand>& co
 const Hint kRoad[] = {
     {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
 
+// Worked out by hand: (100, 100) is X = 4055, Y = 4050 - 15.67627 * 55; (150, 120) is
+// X = 4055 + 15.68627 * 30, Y = 4050 + 15.67627 * 15; (130, 110) is X = 4055 + 15.68627 * 20,
+// Y = 4050 - 15.67627 * 15. The edges are those of the three hints' cuts.
 std::vector<DrawCommand> road_overlay() {
-    std::vector<DrawCommand> overlay;
-    for (const GamePosition& at : {GamePosition{100, 100}, {150, 120}, {130, 110}}) {
-        const MapPoint point = project(at.x, at.y);
-        overlay.emplace_back(Circle{static_cast<float>(point.X), static_cast<float>(point.Y), 50});
-    }
+    std::vector<DrawCommand> overlay = {Circle{4055.0F, 3187.80515F, 50},
+                                        Circle{4525.5881F, 4285.14405F, 50},
+                                        Circle{4368.7254F, 3814.85595F, 50}};
     const int32_t left = 4294, up = -100, down = 3263, right = 4601;
     overlay.emplace_back(Line{left, up, right, up});
     overlay.emplace_back(Line{left, down, right, down});
@@ -104,17 +94,10 @@ std::vector<DrawCommand> road_overlay() {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public testing::MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
-
     void the_road_of_hints_draws_circles_and_region_edges() {
         const std::vector<DrawCommand> expected = road_overlay();
         QCOMPARE(commands_seen_green(*form_, expected), 0);
@@ -401,13 +384,13 @@ class MainWindowTest : public QObject {
             first->setText(QString::number(i % 256));
             second->setText(QString::number(i / 256));
         };
-        for (int i = 1; i <= 1000; ++i) {
+        for (int i = 1; i <= ObservationLog::kCapacity; ++i) {
             enter_position(i);
             draw->click();
         }
         QCOMPARE(form_->drawing().size(), size_t{1004});
 
-        enter_position(1001);
+        enter_position(ObservationLog::kCapacity + 1);
         const testing::MessageSeen seen = message_from([&] { click(*form_, "Button"); });
         QCOMPARE(seen.text, QString("The log is full: 1000 positions are recorded. Press Reset to "
                                     "start a new search."));
@@ -462,9 +445,6 @@ class MainWindowTest : public QObject {
         });
         QCOMPARE(code, 0);
     }
-
-  private:
-    std::unique_ptr<Form1> form_;
 };
 
 }  // namespace orvel

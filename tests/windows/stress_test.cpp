@@ -13,6 +13,7 @@
 #include "locator/coordinate_rules.h"
 #include "locator/observation_log.h"
 #include "window_driver.h"
+#include "window_fixture.h"
 #include "windows/form1.h"
 
 namespace orvel {
@@ -31,14 +32,12 @@ const char* const kMainButtons[] = {"Button",   "Button",   "Button",
                                     "Command5", "Command1", "Command2"};
 const char* const kHelpButtons[] = {"prev", "nex", "nex", "return"};
 
-class StressTest : public QObject {
+class StressTest : public testing::MainWindowFixture {
     Q_OBJECT
 
   private slots:
     void random_actions_keep_the_windows_consistent() {
-        Form1 main_window;
-        main_window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+        Form1& main_window = *form_;
 
         for (int step = 0; step < kActions; ++step) {
             QWidget* help = top_level("Form2");

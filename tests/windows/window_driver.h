@@ -46,6 +46,20 @@ inline void type_into(const QWidget& window, const char* box, const QString& tex
     QTest::keyClicks(control(window, box), text);
 }
 
+// A hint as a player enters it: the two coordinate texts and the option of the direction.
+struct Hint {
+    const char* x;
+    const char* y;
+    const char* option;
+};
+
+inline void enter_hint(const QWidget& window, const Hint& hint) {
+    type_into(window, "txtX", hint.x);
+    type_into(window, "txtY", hint.y);
+    click(window, hint.option);
+    click(window, "Button");
+}
+
 inline void press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
 }

@@ -1,0 +1,66 @@
+// Saves the README's two pictures into a folder (default: docs): the main window with four hints
+// drawn and both lookups answered, and the help window at its second page. The real windows run
+// on Qt's headless platform and are driven through the same helpers as the window tests.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <cstdio>
+
+#include "tests/windows/window_driver.h"
+#include "windows/form1.h"
+
+namespace {
+
+using orvel::testing::click;
+using orvel::testing::Hint;
+using orvel::testing::type_into;
+
+// Four hints around a grate a little south of the entrance.
+constexpr Hint kHints[] = {{"100", "170", "Option1"},
+                           {"160", "120", "Option2"},
+                           {"110", "110", "Option4"},
+                           {"130", "165", "Option1"}};
+
+bool save(QWidget& window, const QDir& folder, const char* name) {
+    const QString path = folder.filePath(name);
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("Saved %s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const QDir folder(argc > 1 ? argv[1] : "docs");
+
+    orvel::Form1 main_window;
+    main_window.show();
+    if (!QTest::qWaitForWindowActive(&main_window)) {
+        return 1;
+    }
+    for (const Hint& hint : kHints) {
+        orvel::testing::enter_hint(main_window, hint);
+    }
+    type_into(main_window, "Text4", "5");
+    click(main_window, "Command1");
+    type_into(main_window, "Text1", "25");
+    click(main_window, "Command2");
+    if (!save(main_window, folder, "main-window.png")) {
+        return 1;
+    }
+
+    click(main_window, "Command4");
+    QWidget* help = orvel::testing::top_level("Form2");
+    if (help == nullptr || !QTest::qWaitForWindowActive(help)) {
+        return 1;
+    }
+    click(*help, "nex");
+    return save(*help, folder, "help-window.png") ? 0 : 1;
+}
