@@ -28,7 +28,9 @@ constexpr std::string_view kFindingItems[] = {
     "smaller box, and your item lies somewhere on the map inside the lines. Go back into the game "
     "and keep searching that way. Enter each new direction with the position you got it at, one "
     "at a time, and the box keeps shrinking. Check every grate in that area, behind walls too: "
-    "the lines are only good to about 3 tiles either way, so they can't pick out a single grate.",
+    "the lines are only good to about 3 tiles either way, so they can't pick out a single grate. "
+    "The red cross marks the best spot to stand for your next direction: a hint from there cuts "
+    "the box down the most.",
     "",
     "Minimising the program or opening this help wipes the lines off the map, but they're saved: "
     "click 'Draw' again and they're back, no need to type anything new. Once you've found "
@@ -68,8 +70,9 @@ constexpr std::string_view kExiting[] = {
     "5- Exiting the program",
     "",
     "'Quit' ends the program and clears every coordinate you've entered, so the next start "
-    "begins afresh. Apart from 'Reset', which wipes them all too, it's the only way to undo a "
-    "coordinate you typed by mistake.",
+    "begins afresh; 'Reset' wipes them all too. To take back just the last direction you drew, "
+    "say one with a mistyped coordinate, press Ctrl+Z while you're not typing in a box, or "
+    "right-click the map and pick 'Undo last hint'. Do it again to go further back.",
 };
 
 constexpr std::string_view kFinalNotes[] = {

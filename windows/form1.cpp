@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 
 #include "locator/coordinate_rules.h"
 #include "locator/map_texts.h"
+#include "locator/projection.h"
 #include "lookups/lookups.h"
 #include "windows/form2.h"
 #include "windows/toolkit.h"
@@ -23,7 +27,8 @@ using toolkit::TwipRect;
 constexpr const char* kMap = ":/assets/map.png";
 constexpr const char* kIcon = ":/assets/ring.png";
 constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
-constexpr int kDrawingWidth = 2;  // pixels
+constexpr int kDrawingWidth = 2;                     // pixels
+constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);  // stands out from the green drawing
 
 constexpr const char* kCredits = "Orvel Sewers " ORVEL_VERSION
                                  "\n"
@@ -178,11 +183,22 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
     return kLayout;
 }
 
-Form1::Form1() : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth)) {
+Form1::Form1()
+    : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth),
+                    QPen(kBestSpotColour, kDrawingWidth)) {
     using namespace toolkit;
     set_up_window(*this, "Form1", kProgramTitle, TitleButtons::MinimiseAndClose);
     setWindowIcon(QIcon(kIcon));
+    map_ = new MapArea(*this, [this](MapPoint point) { return map_tooltip_at(point); });
     build_layout(*this, layout());
+
+    // A text box keeps the Undo key for its own typing while it has the focus.
+    undo_ = new QAction("Undo last hint", map_);
+    undo_->setShortcut(QKeySequence::Undo);
+    map_->addAction(undo_);
+    auto* copy = new QAction("Copy map", map_);
+    map_->addAction(copy);
+    log_changed();
 
     connect(Button, &QPushButton::clicked, this, &Form1::Button_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
@@ -192,6 +208,10 @@ Form1::Form1() : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth)) {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     on_focus_moved_away(*txtX, [this] { validate_box(*txtX); });
     on_focus_moved_away(*txtY, [this] { validate_box(*txtY); });
+    connect(txtX, &QLineEdit::returnPressed, this, [this] { draw_from(*txtX); });
+    connect(txtY, &QLineEdit::returnPressed, this, [this] { draw_from(*txtY); });
+    connect(undo_, &QAction::triggered, this, &Form1::undo_last_hint);
+    connect(copy, &QAction::triggered, this, &Form1::copy_map);
 }
 
 Form1::~Form1() = default;
@@ -217,7 +237,8 @@ void Form1::Button_Click() {
         return;
     }
     const DrawResult result = log_.record_draw(position->x, position->y, chosen_direction());
-    draw(result.overlay);
+    log_changed();
+    show_overlay(result.overlay);
     if (result.outcome == DrawOutcome::LogFull) {
         toolkit::show_message(*this, log_full_message());
     }
@@ -227,6 +248,7 @@ void Form1::Button_Click() {
 void Form1::Command5_Click() {
     clear_drawing();
     log_.reset_log();
+    log_changed();
 }
 
 // Quit
@@ -261,6 +283,49 @@ void Form1::validate_box(QLineEdit& box) {
     if (valid != text) {
         box.setText(QString::fromStdString(valid));
     }
+}
+
+void Form1::draw_from(QLineEdit& box) {
+    Button_Click();
+    box.selectAll();
+}
+
+void Form1::undo_last_hint() {
+    const std::optional<std::vector<DrawCommand>> overlay = log_.undo_last();
+    if (!overlay) {
+        return;
+    }
+    log_changed();
+    clear_drawing();
+    show_overlay(*overlay);
+}
+
+void Form1::copy_map() {
+    QGuiApplication::clipboard()->setImage(drawn_picture());
+}
+
+void Form1::show_overlay(std::span<const DrawCommand> overlay) {
+    draw(overlay);
+    if (survey_ && survey_->best_spot) {
+        mark(project(survey_->best_spot->x, survey_->best_spot->y));
+    }
+}
+
+void Form1::log_changed() {
+    survey_.reset();
+    if (log_.count() > 0) {
+        survey_ = survey_region(log_.region());
+    }
+    map_->setAccessibleDescription(toolkit::caption_text(map_description(log_.count(), survey_)));
+    undo_->setEnabled(log_.count() > 0);
+}
+
+std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
+    const std::optional<GamePosition> position = position_at(point);
+    if (!position) {
+        return std::nullopt;
+    }
+    return toolkit::caption_text(map_tooltip(*position, survey_));
 }
 
 // The options are tested in the order NE, NW, SE, SW, and the first chosen one counts; none

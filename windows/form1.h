@@ -3,13 +3,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "common/types.h"
 #include "locator/observation_log.h"
+#include "locator/search_region.h"
+#include "windows/map_area.h"
 #include "windows/picture_window.h"
 #include "windows/toolkit.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +44,16 @@ class Form1 : public toolkit::PictureWindow {
     void validate_box(QLineEdit& box);
     Direction chosen_direction() const;
 
+    // Return or Enter in a coordinate box: Draw, then the box's text selected for the next one.
+    void draw_from(QLineEdit& box);
+    void undo_last_hint();
+    void copy_map();
+    // Draws an overlay of the log with the best spot for the next hint, and tells it.
+    void show_overlay(std::span<const DrawCommand> overlay);
+    // Brings the survey, the map's description and the undo command up to date with the log.
+    void log_changed();
+    std::optional<QString> map_tooltip_at(MapPoint point) const;
+
     QLabel* Label9;         // credits
     QPushButton* Command4;  // "Help!"
     QPushButton* Command3;  // "Quit"
@@ -64,8 +78,11 @@ class Form1 : public toolkit::PictureWindow {
     QPushButton* Command2;  // "Where?"
     QLabel* Label5;         // starting area advice
 
+    MapArea* map_;
+    QAction* undo_;  // "Undo last hint", also on the Undo key
     ObservationLog log_;
-    std::unique_ptr<Form2> help_;  // created by the first Help!
+    std::optional<RegionSurvey> survey_;  // none while the log is empty
+    std::unique_ptr<Form2> help_;         // created by the first Help!
 };
 
 }  // namespace orvel

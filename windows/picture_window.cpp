@@ -8,6 +8,8 @@
 namespace orvel::toolkit {
 namespace {
 
+constexpr double kMarkerReach = 4.5;  // pixels from the marked point to each end of the cross
+
 void paint(QPainter& painter, const Circle& circle) {
     const double radius = pixels(circle.radius);
     painter.drawEllipse(QPointF(pixels(circle.X), pixels(circle.Y)), radius, radius);
@@ -17,13 +19,22 @@ void paint(QPainter& painter, const Line& line) {
     painter.drawLine(QLineF(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2)));
 }
 
+void paint_cross(QPainter& painter, MapPoint point) {
+    const QPointF centre(pixels(point.X), pixels(point.Y));
+    const QPointF across(kMarkerReach, kMarkerReach);
+    const QPointF down(kMarkerReach, -kMarkerReach);
+    painter.drawLine(QLineF(centre - across, centre + across));
+    painter.drawLine(QLineF(centre - down, centre + down));
+}
+
 }  // namespace
 
-PictureWindow::PictureWindow(const QString& picture, const QPen& pen)
-    : picture_(picture), pen_(pen) {}
+PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen& marker_pen)
+    : picture_(picture), pen_(pen), marker_pen_(marker_pen) {}
 
 void PictureWindow::clear_drawing() {
     drawing_.clear();
+    marked_.reset();
     update();
 }
 
@@ -32,13 +43,33 @@ void PictureWindow::draw(std::span<const DrawCommand> commands) {
     update();
 }
 
+void PictureWindow::mark(MapPoint point) {
+    marked_ = point;
+    update();
+}
+
+QImage PictureWindow::drawn_picture() const {
+    QImage image(picture_.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paint_picture(painter);
+    return image;
+}
+
 void PictureWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    paint_picture(painter);
+}
+
+void PictureWindow::paint_picture(QPainter& painter) const {
     painter.drawPixmap(0, 0, picture_);
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
     for (const DrawCommand& command : drawing_) {
         std::visit([&painter](const auto& shape) { paint(painter, shape); }, command);
+    }
+    if (marked_) {
+        painter.setPen(marker_pen_);
+        paint_cross(painter, *marked_);
     }
 }
 

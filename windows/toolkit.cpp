@@ -109,6 +109,10 @@ double pixels(double twips) {
     return twips / kTwipsPerPixel;
 }
 
+double twips(double pixels) {
+    return pixels * kTwipsPerPixel;
+}
+
 QSize pixel_size(TwipSize size) {
     return QSize(whole_pixels(size.width), whole_pixels(size.height));
 }

@@ -51,6 +51,7 @@ struct TwipSegment {
 };
 
 double pixels(double twips);
+double twips(double pixels);
 QRect pixel_rect(const TwipRect& rect);
 // A window's size in whole pixels.
 QSize pixel_size(TwipSize size);

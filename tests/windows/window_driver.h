@@ -3,9 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -103,18 +105,55 @@ inline MessageSeen message_from(const std::function<void()>& action) {
     return answerer.seen().empty() ? MessageSeen{} : answerer.seen().front();
 }
 
-// How many pixels of the drawing green lie within `reach` pixels of a point.
-inline int green_pixels_near(const QImage& image, QPointF point, int reach) {
+inline const QRgb kDrawingGreen = qRgb(0x00, 0xFF, 0x00);
+
+// How many pixels of a colour lie within `reach` pixels of a point.
+inline int pixels_near(const QImage& image, QPointF point, int reach, QRgb colour) {
     int count = 0;
     const QPoint centre = point.toPoint();
     for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
         for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
-            if (image.valid(x, y) && qRgb(0x00, 0xFF, 0x00) == image.pixel(x, y)) {
+            if (image.valid(x, y) && colour == image.pixel(x, y)) {
                 ++count;
             }
         }
     }
     return count;
+}
+
+inline int green_pixels_near(const QImage& image, QPointF point, int reach) {
+    return pixels_near(image, point, reach, kDrawingGreen);
+}
+
+// Opens the widget's context menu at a point and chooses an item, if it is there and enabled.
+// Returns each item of the menu with whether it was enabled.
+inline QList<std::pair<QString, bool>> choose_from_context_menu(QWidget& widget, QPoint at,
+                                                                const QString& item) {
+    QList<std::pair<QString, bool>> items;
+    QTimer chooser;
+    chooser.setInterval(0);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        chooser.stop();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            items.append({action->text(), action->isEnabled()});
+            if (action->text() == item && action->isEnabled()) {
+                chosen = action;
+            }
+        }
+        menu->close();
+        if (chosen != nullptr) {
+            chosen->trigger();
+        }
+    });
+    chooser.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    return items;
 }
 
 // Whether a label's or a button's caption fits inside it in the control's own font.
