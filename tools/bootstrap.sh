@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running the program needs.
 program_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
 )
 # What the sanitizer and fuzzing runs of the tests need on top.

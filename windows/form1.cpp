@@ -11,6 +11,7 @@
 #include "locator/coordinate_rules.h"
 #include "lookups/lookups.h"
 #include "windows/form2.h"
+#include "windows/program_icon.h"
 #include "windows/toolkit.h"
 
 namespace orvel {
@@ -47,7 +48,6 @@ constexpr toolkit::Placement kLayout[] = {
 };
 
 constexpr const char* kMap = ":/assets/map.png";
-constexpr const char* kIcon = ":/assets/ring.png";
 constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
 constexpr int kDrawingWidth = 2;  // pixels
 
@@ -70,7 +70,7 @@ constexpr const char* kLogFull =
 Form1::Form1() : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth)) {
     using namespace toolkit;
     set_up_window(*this, "Form1", kProgramTitle, kClientArea, TitleButtons::MinimiseAndClose);
-    setWindowIcon(QIcon(kIcon));
+    setWindowIcon(program_icon());
 
     Label9 = new_label(*this, "Label9", kCredits);
     Label9->setFont(point_font({"Tahoma", "Liberation Sans"}, 9.75));
