@@ -8,11 +8,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running the program needs.
 program_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
 )
-# What the sanitizer and fuzzing runs of the tests need on top.
-test_packages=(clang libclang-rt-14-dev)
+# What the tests need on top: the sanitizer and fuzzing runs, and the checks of the Debian package.
+test_packages=(clang libclang-rt-14-dev lintian appstream desktop-file-utils)
 
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

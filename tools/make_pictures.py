@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's two built-in pictures: the sewer map and the ring icon.
+"""Draws the program's pictures: the sewer map, and the ring icon at every
+icon theme size and as SVG.
 
 Usage: python3 tools/make_pictures.py [output folder]   (default: assets/)
 
@@ -62,18 +63,12 @@ def paeth(a, b, c):
     return b if pb <= pc else c
 
 
-def png_bytes(width, height, colour_type, rows, palette=None, alphas=None):
-    """colour_type 2: rows of RGB bytes; 3: rows of palette indices, with the
-    palette as (r, g, b) tuples and alphas as the tRNS entries."""
-    bytes_per_pixel = 3 if colour_type == 2 else 1
+def png_bytes(width, height, colour_type, rows):
+    """colour_type 2: rows of RGB bytes; 6: rows of RGBA bytes."""
+    bytes_per_pixel = 3 if colour_type == 2 else 4
     header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
-    chunks = [png_chunk(b"IHDR", header)]
-    if palette is not None:
-        chunks.append(png_chunk(b"PLTE", bytes(v for rgb in palette for v in rgb)))
-        chunks.append(png_chunk(b"tRNS", bytes(alphas)))
     data = zlib.compress(filter_rows(rows, bytes_per_pixel), 9)
-    chunks.append(png_chunk(b"IDAT", data))
-    chunks.append(png_chunk(b"IEND", b""))
+    chunks = [png_chunk(b"IHDR", header), png_chunk(b"IDAT", data), png_chunk(b"IEND", b"")]
     return b"\x89PNG\r\n\x1a\n" + b"".join(chunks)
 
 
@@ -478,26 +473,39 @@ def make_map():
 
 
 # --- Ring icon -------------------------------------------------------------------
+#
+# A gold ring set with a ruby, drawn for every size an icon theme asks for and
+# once more as SVG. The shape is laid out on a 32-unit square and scaled, but
+# what a pixel grid can show is settled per size: up to 32 pixels the ring gets
+# hard edges (half-transparent pixels would blur it), a dark rim exactly one
+# pixel wide and a bezel no thinner than a pixel; larger sizes get smooth edges
+# and a rim that grows with them.
 
-ICON_W, ICON_H = 27, 25
-SUBSAMPLES = 6
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+DESIGN = 32  # units along a side of the layout square
+LARGEST_SHARP = 32  # the largest size drawn with hard edges
+SVG_SIZE = 256  # the SVG follows the layout of the largest picture
 
 GOLD_DARK, GOLD_MID, GOLD_LIGHT = (92, 58, 12), (214, 160, 46), (255, 242, 176)
 RUBY_DARK, RUBY_MID, RUBY_LIGHT = (70, 0, 16), (196, 18, 48), (255, 150, 168)
 OUTLINE = (46, 28, 8)
-RAMP = 32  # shades in each ramp
+TONES = {"gold": (GOLD_DARK, GOLD_MID, GOLD_LIGHT), "ruby": (RUBY_DARK, RUBY_MID, RUBY_LIGHT)}
+RIM = ("rim", 0.0)  # the dark outline, which keeps the ring readable on light and dark bars
 
-
-def ramp(dark, mid, light):
-    colours = []
-    for i in range(RAMP):
-        t = i / (RAMP - 1)
-        a, b, f = (dark, mid, t * 2) if t < 0.5 else (mid, light, t * 2 - 1)
-        colours.append(tuple(round(a[k] + (b[k] - a[k]) * f) for k in range(3)))
-    return colours
-
+# Brightness of the stone's eight facets, from the left going clockwise, and of
+# the flat table in its middle (its radius a share of the stone's).
+FACETS = [0.55, 0.8, 0.95, 0.7, 0.45, 0.25, 0.15, 0.3]
+TABLE, TABLE_BRIGHTNESS = 0.44, 0.88
+FAR_SHADOW = 0.3  # share of the light the ring takes from the far side of its band
 
 LIGHT = (-0.45, -0.65, 0.62)
+
+
+def tone(material, brightness):
+    """The material's colour at a brightness: 0 dark, 0.5 its own colour, 1 light."""
+    dark, mid, light = TONES[material]
+    a, b, f = (dark, mid, brightness * 2) if brightness < 0.5 else (mid, light, brightness * 2 - 1)
+    return tuple(round(a[k] + (b[k] - a[k]) * f) for k in range(3))
 
 
 def lit(normal):
@@ -510,79 +518,247 @@ def lit(normal):
     return min(1.0, 0.18 + 0.7 * diffuse + 0.6 * specular)
 
 
-GEM_X, GEM_Y, GEM_R = 13.5, 5.6, 4.3
-BAND_X, BAND_Y = 13.5, 15.0
-BAND_OUTER = (12.0, 8.6)
-BAND_INNER = (7.6, 4.6)
+class Ring:
+    """The ring's layout in pixels at one icon size."""
+
+    def __init__(self, size):
+        unit = size / DESIGN
+        self.sharp = size <= LARGEST_SHARP
+        # Hard-edged shapes centred on pixel corners, with whole-pixel radii,
+        # come out symmetric and end in flat runs instead of one-pixel bumps.
+        snap = (lambda v: math.floor(v + 0.5)) if self.sharp else float
+        self.rim = max(1.0, size / 48)
+        self.bezel = max(1.0, snap(1.3 * unit))
+        self.gem_r = snap(4.8 * unit)
+        self.gem_x = size / 2
+        # Lowered where the whole-pixel bezel would push the rim off the top.
+        self.gem_y = snap(max(7.5 * unit, self.rim + self.bezel + self.gem_r))
+        self.band_x = size / 2
+        self.band_y = snap(20.5 * unit)
+        self.outer = (snap(14.5 * unit), snap(10 * unit))
+        self.inner = (snap(9 * unit), snap(5.5 * unit))
 
 
-def ring_sample(x, y):
-    """Material ("gold" or "ruby") and brightness at a point, or None."""
-    gx, gy = x - GEM_X, y - GEM_Y
-    gem_r = math.hypot(gx, gy)
-    if gem_r <= GEM_R:
-        if gem_r < 1.9:
-            return "ruby", 0.88
-        facet = int((math.atan2(gy, gx) + math.pi) / (2 * math.pi) * 8) % 8
-        return "ruby", [0.55, 0.8, 0.95, 0.7, 0.45, 0.25, 0.15, 0.3][facet]
-    if gem_r <= GEM_R + 1.2:
-        # The bezel that holds the stone.
-        return "gold", lit((gx, gy, 2.5 * gem_r))
-    dx, dy = x - BAND_X, y - BAND_Y
-    outer = math.hypot(dx / BAND_OUTER[0], dy / BAND_OUTER[1])
-    inner = math.hypot(dx / BAND_INNER[0], dy / BAND_INNER[1])
-    if outer > 1 or inner < 1:
-        return None
-    # Position across the band, -1 at the inner rim to 1 at the outer; the
+def in_ellipse(dx, dy, radii):
+    return math.hypot(dx / radii[0], dy / radii[1]) <= 1
+
+
+def band_brightness(ring, dx, dy):
+    # Position across the band, -1 at the inner edge to 1 at the outer; the
     # band's round profile tilts its normal that way.
     angle = math.atan2(dy, dx)
-    r_in = 1 / math.hypot(math.cos(angle) / BAND_INNER[0], math.sin(angle) / BAND_INNER[1])
-    r_out = 1 / math.hypot(math.cos(angle) / BAND_OUTER[0], math.sin(angle) / BAND_OUTER[1])
+    r_in = 1 / math.hypot(math.cos(angle) / ring.inner[0], math.sin(angle) / ring.inner[1])
+    r_out = 1 / math.hypot(math.cos(angle) / ring.outer[0], math.sin(angle) / ring.outer[1])
     across = 2 * (math.hypot(dx, dy) - r_in) / (r_out - r_in) - 1
     z = math.sqrt(max(0.0, 1 - across * across))
     brightness = lit((across * math.cos(angle), across * math.sin(angle), z + 0.1))
-    if dy < 0:
-        brightness *= 0.7  # the far side of the band lies in the ring's own shadow
-    return "gold", brightness
+    return brightness * (1 - far_shadow(ring, dy))
 
 
-def make_ring():
-    gold = ramp(GOLD_DARK, GOLD_MID, GOLD_LIGHT)
-    ruby = ramp(RUBY_DARK, RUBY_MID, RUBY_LIGHT)
-    palette = [(0, 0, 0)] + gold + ruby + [OUTLINE]
-    first = {"gold": 1, "ruby": 1 + RAMP}
-    outline_index = len(palette) - 1
-    indices = [[0] * ICON_W for _ in range(ICON_H)]
-    for py in range(ICON_H):
-        for px in range(ICON_W):
-            found = {}
-            for sy in range(SUBSAMPLES):
-                for sx in range(SUBSAMPLES):
-                    sample = ring_sample(px + (sx + 0.5) / SUBSAMPLES, py + (sy + 0.5) / SUBSAMPLES)
-                    if sample:
-                        found.setdefault(sample[0], []).append(sample[1])
-            covered = sum(len(v) for v in found.values())
-            if covered * 2 < SUBSAMPLES * SUBSAMPLES:
-                continue
-            material = max(sorted(found), key=lambda m: len(found[m]))
-            brightness = sum(found[material]) / len(found[material])
-            indices[py][px] = first[material] + min(RAMP - 1, round(brightness * (RAMP - 1)))
-    # A dark rim around the ring keeps it readable on light and dark title bars.
+def far_shadow(ring, dy):
+    """The far side of the band lies in the ring's own shadow, deepening from
+    none at the sides to FAR_SHADOW behind the hole."""
+    return FAR_SHADOW * min(1.0, max(0.0, -dy / ring.inner[1]))
+
+
+def ring_sample(ring, x, y):
+    """What lies at a point: ("ruby" or "gold", brightness), RIM, or None."""
+    gx, gy = x - ring.gem_x, y - ring.gem_y
+    from_gem = math.hypot(gx, gy)
+    if from_gem <= ring.gem_r:
+        if from_gem < TABLE * ring.gem_r:
+            return "ruby", TABLE_BRIGHTNESS
+        facet = int((math.atan2(gy, gx) + math.pi) / (2 * math.pi) * 8) % 8
+        return "ruby", FACETS[facet]
+    if from_gem <= ring.gem_r + ring.bezel:
+        # The bezel that holds the stone.
+        return "gold", lit((gx, gy, 2.5 * from_gem))
+    dx, dy = x - ring.band_x, y - ring.band_y
+    if in_ellipse(dx, dy, ring.outer) and not in_ellipse(dx, dy, ring.inner):
+        return "gold", band_brightness(ring, dx, dy)
+    rim = ring.rim
+    near_gem = from_gem <= ring.gem_r + ring.bezel + rim
+    grown = (ring.outer[0] + rim, ring.outer[1] + rim)
+    shrunk = (ring.inner[0] - rim, ring.inner[1] - rim)
+    if near_gem or (in_ellipse(dx, dy, grown) and not in_ellipse(dx, dy, shrunk)):
+        return RIM
+    return None
+
+
+def sharp_pixel(hits, total):
+    """Opaque where the ring covers at least half the pixel, in the colour of
+    the material covering most of it; the rim is added afterwards."""
+    found = {}
+    for material, brightness in hits:
+        if material != RIM[0]:
+            found.setdefault(material, []).append(brightness)
+    if 2 * sum(len(v) for v in found.values()) < total:
+        return None
+    material = max(sorted(found), key=lambda m: len(found[m]))
+    return tone(material, sum(found[material]) / len(found[material])) + (255,)
+
+
+def smooth_pixel(hits, total):
+    """The mean colour of what covers the pixel, as opaque as it is covered."""
+    if not hits:
+        return None
+    colours = [OUTLINE if hit == RIM else tone(*hit) for hit in hits]
+    mean = tuple(round(sum(c[k] for c in colours) / len(colours)) for k in range(3))
+    return mean + (round(255 * len(hits) / total),)
+
+
+def add_sharp_rim(pixels):
+    """Makes every empty pixel beside the ring (not diagonally) part of the rim:
+    a one-pixel outline without gaps."""
+    size = len(pixels)
+
     def is_ring(x, y):
-        return 0 <= y < ICON_H and 0 <= x < ICON_W and indices[y][x] not in (0, outline_index)
+        return 0 <= x < size and 0 <= y < size and pixels[y][x] is not None
 
-    for py in range(ICON_H):
-        for px in range(ICON_W):
-            if indices[py][px] == 0 and any(is_ring(px + dx, py + dy) for dx, dy in STEPS):
-                indices[py][px] = outline_index
-    alphas = [0]  # only the background entry is transparent
-    return png_bytes(ICON_W, ICON_H, 3, [bytes(row) for row in indices], palette, alphas)
+    rim = [
+        (x, y)
+        for y in range(size)
+        for x in range(size)
+        if not is_ring(x, y) and any(is_ring(x + dx, y + dy) for dx, dy in STEPS)
+    ]
+    for x, y in rim:
+        pixels[y][x] = OUTLINE + (255,)
+
+
+def make_ring_png(size):
+    ring = Ring(size)
+    samples = 6 if ring.sharp else 4  # per side of a pixel
+    pixel_of = sharp_pixel if ring.sharp else smooth_pixel
+    pixels = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            hits = []
+            for sy in range(samples):
+                for sx in range(samples):
+                    hit = ring_sample(ring, px + (sx + 0.5) / samples, py + (sy + 0.5) / samples)
+                    if hit:
+                        hits.append(hit)
+            row.append(pixel_of(hits, samples * samples))
+        pixels.append(row)
+    if ring.sharp:
+        add_sharp_rim(pixels)
+    rows = [bytes(c for rgba in row for c in (rgba or (0, 0, 0, 0))) for row in pixels]
+    return png_bytes(size, size, 6, rows)
+
+
+# --- Ring icon as SVG ------------------------------------------------------------
+#
+# The same layout and colours in plain shapes and gradients, which every icon
+# renderer draws: no clipping, masks or filters.
+
+
+def number(value):
+    return f"{value:.2f}".rstrip("0").rstrip(".")
+
+
+def hex_colour(rgb):
+    return "#%02x%02x%02x" % rgb
+
+
+def point(x, y):
+    return f"{number(x)} {number(y)}"
+
+
+def ellipse_arc(rx, ry, x, y, clockwise):
+    """Path data for an arc of an ellipse, up to half of it, to a point."""
+    return f"A{number(rx)} {number(ry)} 0 0 {1 if clockwise else 0} {point(x, y)}"
+
+
+def make_ring_svg():
+    ring = Ring(SVG_SIZE)
+    bx, by = ring.band_x, ring.band_y
+    gx, gy = ring.gem_x, ring.gem_y
+    whole_band = ""
+    for rx, ry in (ring.outer, ring.inner):
+        whole_band += f"M{point(bx + rx, by)}" + ellipse_arc(rx, ry, bx - rx, by, True)
+        whole_band += ellipse_arc(rx, ry, bx + rx, by, True) + "Z"
+    (outer_x, outer_y), (inner_x, inner_y) = ring.outer, ring.inner
+    far_half = (
+        f"M{point(bx - outer_x, by)}"
+        + ellipse_arc(outer_x, outer_y, bx + outer_x, by, True)
+        + f"L{point(bx + inner_x, by)}"
+        + ellipse_arc(inner_x, inner_y, bx - inner_x, by, False)
+        + "Z"
+    )
+    # The band's colours across its front, as the pictures shade it, become a
+    # radial gradient stretched to the band's shape.
+    band_stops = []
+    for i in range(5):
+        dy = ring.inner[1] + (ring.outer[1] - ring.inner[1]) * i / 4
+        colour = tone("gold", band_brightness(ring, 0.0, dy))
+        band_stops.append((dy / ring.outer[1], colour))
+    bezel_r = ring.gem_r + ring.bezel
+    corner = bezel_r * math.sqrt(0.5)
+    bezel_light = tone("gold", lit((-corner, -corner, 2.5 * bezel_r)))
+    bezel_dark = tone("gold", lit((corner, corner, 2.5 * bezel_r)))
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SVG_SIZE}" height="{SVG_SIZE}"'
+        f' viewBox="0 0 {SVG_SIZE} {SVG_SIZE}">',
+        "  <title>Orvel Sewers: a gold ring set with a ruby</title>",
+        "  <defs>",
+        f'    <radialGradient id="band" gradientUnits="userSpaceOnUse" cx="{number(bx)}"'
+        f' cy="{number(by)}" r="{number(ring.outer[1])}"'
+        f' gradientTransform="translate({number(bx)} {number(by)})'
+        f" scale({number(ring.outer[0] / ring.outer[1])} 1)"
+        f' translate({number(-bx)} {number(-by)})">',
+    ]
+    lines += [
+        f'      <stop offset="{number(offset)}" stop-color="{hex_colour(colour)}"/>'
+        for offset, colour in band_stops
+    ]
+    lines += [
+        "    </radialGradient>",
+        '    <linearGradient id="bezel" x1="0" y1="0" x2="1" y2="1">',
+        f'      <stop offset="0" stop-color="{hex_colour(bezel_light)}"/>',
+        f'      <stop offset="1" stop-color="{hex_colour(bezel_dark)}"/>',
+        "    </linearGradient>",
+        f'    <linearGradient id="shadow" gradientUnits="userSpaceOnUse" x1="0" y1="{number(by)}"'
+        f' x2="0" y2="{number(by - ring.inner[1])}">',
+        '      <stop offset="0" stop-color="#000000" stop-opacity="0"/>',
+        f'      <stop offset="1" stop-color="#000000" stop-opacity="{FAR_SHADOW}"/>',
+        "    </linearGradient>",
+        "  </defs>",
+        f'  <path d="{whole_band}" fill="none" stroke="{hex_colour(OUTLINE)}"'
+        f' stroke-width="{number(2 * ring.rim)}"/>',
+        f'  <circle cx="{number(gx)}" cy="{number(gy)}" r="{number(bezel_r + ring.rim)}"'
+        f' fill="{hex_colour(OUTLINE)}"/>',
+        f'  <path d="{whole_band}" fill="url(#band)" fill-rule="evenodd"/>',
+        f'  <path d="{far_half}" fill="url(#shadow)"/>',
+        f'  <circle cx="{number(gx)}" cy="{number(gy)}" r="{number(bezel_r)}" fill="url(#bezel)"/>',
+    ]
+    r = ring.gem_r
+    for i, brightness in enumerate(FACETS):
+        start, end = -math.pi + i * math.pi / 4, -math.pi + (i + 1) * math.pi / 4
+        edge = f"L{point(gx + r * math.cos(start), gy + r * math.sin(start))}"
+        curve = ellipse_arc(r, r, gx + r * math.cos(end), gy + r * math.sin(end), True)
+        lines.append(
+            f'  <path d="M{point(gx, gy)}{edge}{curve}Z"'
+            f' fill="{hex_colour(tone("ruby", brightness))}"/>'
+        )
+    lines += [
+        f'  <circle cx="{number(gx)}" cy="{number(gy)}" r="{number(TABLE * ring.gem_r)}"'
+        f' fill="{hex_colour(tone("ruby", TABLE_BRIGHTNESS))}"/>',
+        "</svg>",
+        "",
+    ]
+    return "\n".join(lines).encode()
 
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "assets"
-    os.makedirs(folder, exist_ok=True)
-    for name, data in (("map.png", make_map()), ("ring.png", make_ring())):
+    icons = os.path.join(folder, "icons")
+    os.makedirs(icons, exist_ok=True)
+    pictures = [("map.png", make_map()), (os.path.join("icons", "ring.svg"), make_ring_svg())]
+    for size in ICON_SIZES:
+        pictures.append((os.path.join("icons", f"ring-{size}.png"), make_ring_png(size)))
+    for name, data in pictures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)
 

@@ -16,6 +16,7 @@
 #include "locator/projection.h"
 #include "lookups/lookups.h"
 #include "windows/form2.h"
+#include "windows/program_icon.h"
 #include "windows/toolkit.h"
 
 namespace orvel {
@@ -25,7 +26,6 @@ using toolkit::Background;
 using toolkit::TwipRect;
 
 constexpr const char* kMap = ":/assets/map.png";
-constexpr const char* kIcon = ":/assets/ring.png";
 constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
 constexpr int kDrawingWidth = 2;                     // pixels
 constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);  // stands out from the green drawing
@@ -188,7 +188,7 @@ Form1::Form1()
                     QPen(kBestSpotColour, kDrawingWidth)) {
     using namespace toolkit;
     set_up_window(*this, "Form1", kProgramTitle, TitleButtons::MinimiseAndClose);
-    setWindowIcon(QIcon(kIcon));
+    setWindowIcon(program_icon());
     map_ = new MapArea(*this, [this](MapPoint point) { return map_tooltip_at(point); });
     build_layout(*this, layout());
 

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName("orvel-sewers");
+    QGuiApplication::setDesktopFileName("org.example.OrvelSewers");
     orvel::Form1 window;
     window.show();
     return QApplication::exec();

@@ -1,10 +1,16 @@
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
+#include <QSet>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "windows/program_icon.h"
 
 namespace {
 
@@ -29,6 +35,56 @@ bool is_green(QRgb c) {
     return qGreen(c) - std::max(qRed(c), qBlue(c)) >= 80;
 }
 
+// The sizes icon themes ask for; the program carries the ring drawn at each.
+const QList<int> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kLargestHardEdged = 32;
+
+QString icon_file(int size) {
+    return QString(":/assets/icons/ring-%1.png").arg(size);
+}
+
+// What a picture with an alpha channel shows: how many pixels are clear, how many opaque,
+// how many colours the opaque ones have, and the box around them.
+struct Drawn {
+    int clear = 0;
+    int opaque = 0;
+    int half_clear = 0;
+    int colours = 0;
+    QRect box;
+};
+
+Drawn look_at(const QImage& picture) {
+    Drawn drawn;
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if (qAlpha(c) == 0) {
+                ++drawn.clear;
+            } else if (qAlpha(c) == 255) {
+                ++drawn.opaque;
+                colours.insert(c);
+                drawn.box |= QRect(x, y, 1, 1);
+            } else {
+                ++drawn.half_clear;
+            }
+        }
+    }
+    drawn.colours = static_cast<int>(colours.size());
+    return drawn;
+}
+
+// A drawn ring: clear ground around it, a solid body in many shades, filling most of the square.
+void verify_a_ring_is_drawn(const QImage& picture) {
+    const Drawn drawn = look_at(picture);
+    const int area = picture.width() * picture.height();
+    QVERIFY2(drawn.clear >= area / 5, "too little clear ground");
+    QVERIFY2(drawn.opaque >= area / 4, "too little of the ring is opaque");
+    QVERIFY2(drawn.colours >= 8, "too few colours");
+    QVERIFY2(drawn.box.width() >= picture.width() * 4 / 5, "spans under 4/5 of the width");
+    QVERIFY2(drawn.box.height() >= picture.height() * 4 / 5, "spans under 4/5 of the height");
+}
+
 }  // namespace
 
 class PicturesTest : public QObject {
@@ -36,7 +92,6 @@ class PicturesTest : public QObject {
 
   private:
     QImage map_{":/assets/map.png"};
-    QImage ring_{":/assets/ring.png"};
 
   private slots:
     void map_is_a_true_colour_square_of_543_pixels() {
@@ -90,14 +145,51 @@ class PicturesTest : public QObject {
         }
     }
 
-    void ring_is_a_256_colour_icon_of_27_by_25_on_a_clear_ground() {
-        QCOMPARE(ring_.size(), QSize(27, 25));
-        QCOMPARE(ring_.format(), QImage::Format_Indexed8);
-        QVERIFY(ring_.colorCount() <= 256);
-        QCOMPARE(qAlpha(ring_.pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(ring_.pixel(13, 20)), 255);  // the front of the band
+    void icon_is_drawn_at_each_theme_size_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : kIconSizes) {
+            QTest::addRow("%d", size) << size;
+        }
+    }
+
+    void icon_is_drawn_at_each_theme_size() {
+        QFETCH(int, size);
+        const QImage picture(icon_file(size));
+        QVERIFY2(!picture.isNull(), qPrintable(icon_file(size)));
+        QCOMPARE(picture.size(), QSize(size, size));
+        QVERIFY(picture.hasAlphaChannel());
+        verify_a_ring_is_drawn(picture);
+        if (size <= kLargestHardEdged) {
+            // Half-clear pixels would blur the few pixels a small icon has.
+            QCOMPARE(look_at(picture).half_clear, 0);
+        }
+    }
+
+    void window_icon_holds_every_size() {
+        QList<int> sizes;
+        for (const QSize& size : orvel::toolkit::program_icon().availableSizes()) {
+            QCOMPARE(size.width(), size.height());
+            sizes.append(size.width());
+        }
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, kIconSizes);
+    }
+
+    // The scalable icon, for the sizes in between: it must parse and draw the same ring.
+    void scalable_icon_parses_and_draws_a_ring() {
+        QSvgRenderer svg(QStringLiteral(ORVEL_SCALABLE_ICON));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBoxF().width(), svg.viewBoxF().height());
+        for (const int size : {20, 96}) {
+            QImage picture(size, size, QImage::Format_ARGB32);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            svg.render(&painter);
+            painter.end();
+            verify_a_ring_is_drawn(picture);
+        }
     }
 };
 
-QTEST_GUILESS_MAIN(PicturesTest)
+QTEST_MAIN(PicturesTest)
 #include "pictures_test.moc"
