@@ -38,9 +38,12 @@ QRect to_pixels(const TwipSegment& segment) {
     return QRect(start, QSize(whole_pixels(segment.x2) - start.x() + 1, 1));
 }
 
+// On a screen smaller than the window the top-left corner stays on the screen, so that the
+// title bar can still be reached.
 void centre_on_screen(QWidget& window) {
     const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
+    const QPoint centred = screen.center() - window.rect().center();
+    window.move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
 }
 
 void set_background(QWidget& control, const QColor& colour) {

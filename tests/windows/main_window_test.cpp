@@ -43,7 +43,7 @@ QPointF shown_at(const DrawCommand& command) {
 // How many of the commands have green pixels around their point, among those whose point lies
 // on the window.
 int commands_seen_green(QWidget& window, const std::vector<DrawCommand>& commands) {
-    const QImage image = window.grab().toImage();
+    const QImage image = testing::shown(window);
     int seen = 0;
     for (const DrawCommand& command : commands) {
         seen += testing::green_pixels_near(image, shown_at(command), 5) > 0 ? 1 : 0;
@@ -271,8 +271,10 @@ class MainWindowTest : public testing::MainWindowFixture {
         type_into(*form_, "Text4", "3");
         click(*form_, "Command1");
 
+        QCOMPARE(commands_seen_green(*form_, first_overlay), 3);  // the circle, two edges
         click(*form_, "Command5");
         QVERIFY(form_->drawing().empty());
+        QCOMPARE(commands_seen_green(*form_, first_overlay), 0);
         QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), QString("100"));
         QVERIFY(control<QRadioButton>(*form_, "Option1")->isChecked());
         QCOMPARE(control<QLabel>(*form_, "Label8")->text(), QString("Mushrooms: Chylmoth"));

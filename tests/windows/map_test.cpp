@@ -54,7 +54,7 @@ QString description_of_map(const QWidget& window) {
 }
 
 int red_pixels_near(QWidget& window, QPointF point) {
-    return testing::pixels_near(window.grab().toImage(), point, 2, kBestSpotRed);
+    return testing::pixels_near(testing::shown(window), point, 2, kBestSpotRed);
 }
 
 }  // namespace

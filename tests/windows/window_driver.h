@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +104,15 @@ inline MessageSeen message_from(const std::function<void()>& action) {
     const MessageAnswerer answerer;
     action();
     return answerer.seen().empty() ? MessageSeen{} : answerer.seen().front();
+}
+
+// The window as the screen shows it once the pending paints are done: what the player sees. A
+// fresh grab() paints the window anew, so it would not show a change that never asked for a
+// repaint.
+inline QImage shown(const QWidget& window) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 inline const QRgb kDrawingGreen = qRgb(0x00, 0xFF, 0x00);
