@@ -1,13 +1,17 @@
 // Saves the README's two pictures into a folder (default: docs): the main window with four hints
-// drawn and both lookups answered, and the help window at its second page. The real windows run
-// on Qt's headless platform and are driven through the same helpers as the window tests.
+// drawn, both lookups answered and the tooltip over the best spot for the next hint, and the
+// help window at its second page. The real windows run on Qt's headless platform and are driven
+// through the same helpers as the window tests.
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QTest>
 #include <cstdio>
 
 #include "tests/windows/window_driver.h"
 #include "windows/form1.h"
+#include "windows/toolkit.h"
 
 namespace {
 
@@ -21,9 +25,34 @@ constexpr Hint kHints[] = {{"100", "170", "Option1"},
                            {"110", "110", "Option4"},
                            {"130", "165", "Option1"}};
 
+// The window as a player sees it, with any tooltip that shows over it.
+QImage picture_of(QWidget& window) {
+    QImage picture = window.grab().toImage();
+    QPainter painter(&picture);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            painter.drawPixmap(window.mapFromGlobal(top->pos()), top->grab());
+        }
+    }
+    return picture;
+}
+
+// Rests the pointer on the map where the cross marks the best spot.
+void show_tooltip_at_best_spot(orvel::Form1& window) {
+    const std::optional<orvel::MapPoint> spot = window.marked();
+    if (!spot) {
+        return;
+    }
+    QWidget* map = orvel::testing::control(window, "map");
+    const QPoint at(qRound(orvel::toolkit::pixels(spot->X)),
+                    qRound(orvel::toolkit::pixels(spot->Y)));
+    QHelpEvent help(QEvent::ToolTip, at, map->mapToGlobal(at));
+    QApplication::sendEvent(map, &help);
+}
+
 bool save(QWidget& window, const QDir& folder, const char* name) {
     const QString path = folder.filePath(name);
-    if (!window.grab().save(path)) {
+    if (!picture_of(window).save(path)) {
         std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -52,6 +81,7 @@ int main(int argc, char* argv[]) {
     click(main_window, "Command1");
     type_into(main_window, "Text1", "25");
     click(main_window, "Command2");
+    show_tooltip_at_best_spot(main_window);
     if (!save(main_window, folder, "main-window.png")) {
         return 1;
     }
