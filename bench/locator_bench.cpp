@@ -50,8 +50,8 @@ BENCHMARK(BM_UndoLastFullLog);
 // hints NE at (100, 100), SW at (150, 120) and NE at (130, 110), and one after five
 // contradictory hints.
 const orvel::SearchRegion kRegions[] = {
-    {-100, -100, 10000, 10000}, {3980, -100, 3263, 10000}, {3980, -100, 3263, 4601},
-    {4294, -100, 3263, 4601},   {2913, 4571, 4705, 3063},
+    orvel::kStartRegion,      {3980, -100, 3263, 10000}, {3980, -100, 3263, 4601},
+    {4294, -100, 3263, 4601}, {2913, 4571, 4705, 3063},
 };
 
 void BM_SurveyRegion(benchmark::State& state) {
