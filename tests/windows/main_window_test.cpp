@@ -114,27 +114,25 @@ class MainWindowTest : public testing::MainWindowFixture {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("next_control");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("negative") << "-3"
-                                  << "txtY"
-                                  << "0";
-        QTest::newRow("too large, left for a button off the tab road") << "300"
-                                                                       << "Command5"
-                                                                       << "255";
-        QTest::newRow("letters, left for an option") << "abc"
-                                                     << "Option3"
-                                                     << "0";
-        QTest::newRow("beyond 16 bits") << "123456"
-                                        << "Text4"
-                                        << "0";
-        QTest::newRow("left empty") << ""
-                                    << "txtY"
-                                    << "0";
-        QTest::newRow("a fraction stays as typed") << "7.5"
-                                                   << "txtY"
-                                                   << "7.5";
-        QTest::newRow("blanks stay as typed") << " 12 "
-                                              << "txtY"
-                                              << " 12 ";
+        struct Row {
+            const char* name;
+            const char* typed;
+            const char* next_control;
+            const char* shown;
+        };
+        const Row rows[] = {
+            {"negative", "-3", "txtY", "0"},
+            {"too large, left for a button off the tab road", "300", "Command5", "255"},
+            {"letters, left for an option", "abc", "Option3", "0"},
+            {"beyond 16 bits", "123456", "Text4", "0"},
+            {"left empty", "", "txtY", "0"},
+            {"a fraction stays as typed", "7.5", "txtY", "7.5"},
+            {"blanks stay as typed", " 12 ", "txtY", " 12 "},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name)
+                << QString(row.typed) << QString(row.next_control) << QString(row.shown);
+        }
     }
     void a_box_left_for_another_control_is_validated() {
         QFETCH(QString, typed);
@@ -158,10 +156,8 @@ class MainWindowTest : public testing::MainWindowFixture {
     void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("both empty") << ""
-                                    << "";
-        QTest::newRow("second never touched") << "12"
-                                              << "";
+        QTest::newRow("both empty") << QString() << QString();
+        QTest::newRow("second never touched") << QString("12") << QString();
     }
     void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay() {
         QFETCH(QString, first);
@@ -191,19 +187,25 @@ class MainWindowTest : public testing::MainWindowFixture {
         QTest::addColumn<QPointF>("circle");
         // Circles worked out by hand: (255, 7) is X = 4055 + 15.68627 * 248, Y = 4050 +
         // 15.67627 * 7; "11.5" reads as 12, and (0, 12) is X = 4055 - 15.68627 * 12, Y = 4050 -
-        // 15.67627 * 243.
-        QTest::newRow("too large") << "300"
-                                   << "7"
-                                   << "255"
-                                   << "7" << QPointF(7945.19496, 4159.73389);
-        QTest::newRow("negative and a fraction") << "-3"
-                                                 << "11.5"
-                                                 << "0"
-                                                 << "11.5" << QPointF(3866.76476, 240.66639);
-        QTest::newRow("letters and beyond 16 bits") << "abc"
-                                                    << "999999"
-                                                    << "0"
-                                                    << "0" << QPointF();
+        // 15.67627 * 243. (0, 0) is where an empty log already stands: no circle.
+        struct Row {
+            const char* name;
+            const char* first;
+            const char* second;
+            const char* first_shown;
+            const char* second_shown;
+            QPointF circle;
+        };
+        const Row rows[] = {
+            {"too large", "300", "7", "255", "7", {7945.19496, 4159.73389}},
+            {"negative and a fraction", "-3", "11.5", "0", "11.5", {3866.76476, 240.66639}},
+            {"letters and beyond 16 bits", "abc", "999999", "0", "0", {}},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name)
+                << QString(row.first) << QString(row.second) << QString(row.first_shown)
+                << QString(row.second_shown) << row.circle;
+        }
     }
     void text_that_skipped_the_focus_is_validated_at_draw() {
         QFETCH(QString, first);
@@ -306,37 +308,30 @@ class MainWindowTest : public testing::MainWindowFixture {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("mushroom") << "Text4"
-                                  << "16"
-                                  << "Command1"
-                                  << "Label8"
-                                  << "Mushrooms: Ivnan";
-        QTest::newRow("ratlings") << "Text4"
-                                  << "1"
-                                  << "Command1"
-                                  << "Label7"
-                                  << "Level of Ratlings: 9";
-        QTest::newRow("no sewer level") << "Text4"
-                                        << "17"
-                                        << "Command1"
-                                        << "Label7"
-                                        << "Level of Ratlings: none there";
-        QTest::newRow("advice") << "Text1"
-                                << "20"
-                                << "Command2"
-                                << "Label5"
-                                << "Your item might be in: Sewers 5, 6, 7, or 8.";
-        QTest::newRow("sewer level box holds two characters") << "Text4"
-                                                              << "123"
-                                                              << "Command1"
-                                                              << "Label8"
-                                                              << "Mushrooms: Ghestroz";
-        QTest::newRow("character level box holds three characters")
-            << "Text1"
-            << "9990"
-            << "Command2"
-            << "Label5"
-            << " I don't think you're going to find a sewer item.";
+        struct Row {
+            const char* name;
+            const char* box;
+            const char* typed;
+            const char* button;
+            const char* label;
+            const char* caption;
+        };
+        const Row rows[] = {
+            {"mushroom", "Text4", "16", "Command1", "Label8", "Mushrooms: Ivnan"},
+            {"ratlings", "Text4", "1", "Command1", "Label7", "Level of Ratlings: 9"},
+            {"no sewer level", "Text4", "17", "Command1", "Label7",
+             "Level of Ratlings: none there"},
+            {"advice", "Text1", "20", "Command2", "Label5",
+             "Your item might be in: Sewers 5, 6, 7, or 8."},
+            {"sewer level box holds two characters", "Text4", "123", "Command1", "Label8",
+             "Mushrooms: Ghestroz"},
+            {"character level box holds three characters", "Text1", "9990", "Command2", "Label5",
+             " I don't think you're going to find a sewer item."},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name) << QString(row.box) << QString(row.typed) << QString(row.button)
+                                    << QString(row.label) << QString(row.caption);
+        }
     }
     void show_and_where_set_their_captions() {
         QFETCH(QString, box);
