@@ -9,11 +9,13 @@
 // ORVEL_STRESS_SEED and ORVEL_STRESS_ACTIONS choose the run (the number of steps); a failure
 // names both and the step, so the run can be replayed.
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <random>
@@ -292,29 +294,45 @@ class StressTest : public testing::MainWindowFixture {
         if (pick(4) != 0) {
             choose_option();  // the focus away from the boxes
         }
-        step("Ctrl+Z", [&] {
-            QWidget* focus = QApplication::focusWidget();
-            if (press(Qt::Key_Z, Qt::ControlModifier) &&
-                qobject_cast<QLineEdit*>(focus) == nullptr && expect_undo()) {
-                ++undos_by_key_;
-            }
-        });
+        for (int i = hints_to_take_back(); i > 0; --i) {
+            step("Ctrl+Z", [&] {
+                QWidget* focus = QApplication::focusWidget();
+                if (press(Qt::Key_Z, Qt::ControlModifier) &&
+                    qobject_cast<QLineEdit*>(focus) == nullptr && expect_undo()) {
+                    ++undos_by_key_;
+                }
+            });
+        }
     }
 
     void use_map_menu() {
-        const bool undo = pick(4) != 0;
+        if (pick(4) == 0) {
+            choose_from_map_menu("Copy map");
+            return;
+        }
+        for (int i = hints_to_take_back(); i > 0; --i) {
+            choose_from_map_menu("Undo last hint");
+        }
+    }
+
+    // Mostly one or two; now and then, early in a hunt, all of them and once more on the empty
+    // log.
+    int hints_to_take_back() {
+        return log_.count() < 20 && pick(3) == 0 ? log_.count() + 1 : 1 + pick(2);
+    }
+
+    void choose_from_map_menu(const QString& item) {
         const QPoint at(pick(form_->width()), pick(form_->height()));
-        const QString item = undo ? "Undo last hint" : "Copy map";
         step("choose " + item + " from the map's menu", [&] {
             const QList<std::pair<QString, bool>> expected_items = {
                 {"Undo last hint", log_.count() > 0}, {"Copy map", true}};
             const auto items = testing::choose_from_context_menu(*map(), at, item);
             verify(items == expected_items, "the map's menu and what is enabled on it");
-            if (undo && expect_undo()) {
-                ++undos_from_menu_;
-            } else if (!undo) {
+            if (item == "Copy map") {
                 verify(QGuiApplication::clipboard()->image().size() == QSize(543, 543),
                        "the copied map is 543 by 543 pixels");
+            } else if (expect_undo()) {
+                ++undos_from_menu_;
             }
         });
     }
@@ -529,11 +547,13 @@ class StressTest : public testing::MainWindowFixture {
         verify(seen.back().buttons == 1, "the message has a single button");
     }
 
-    // The drawing, the marked best spot and what a screen reader hears.
+    // The drawing, the marked best spot, what a screen reader hears, and whether the map's
+    // menu and the Undo key offer to take back a hint.
     void check_map() {
-        verify(form_->drawing() == expected_drawing_, QString("the drawing: %1 shapes, %2 expected")
-                                                          .arg(form_->drawing().size())
-                                                          .arg(expected_drawing_.size()));
+        verify(form_->drawing() == expected_drawing_,
+               QString("the drawing (%1 shapes) differs from the model's (%2 shapes)")
+                   .arg(form_->drawing().size())
+                   .arg(expected_drawing_.size()));
         const std::optional<RegionSurvey> now = survey();
         std::optional<MapPoint> spot;
         if (!expected_drawing_.empty() && now && now->best_spot) {
@@ -545,6 +565,10 @@ class StressTest : public testing::MainWindowFixture {
                "the cross on the best spot");
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
                      shown(map_description(log_.count(), now)), "the map's description");
+        const QList<QAction*> actions = map()->actions();
+        const auto undo = std::ranges::find(actions, QString("Undo last hint"), &QAction::text);
+        verify(undo != actions.end() && (*undo)->isEnabled() == (log_.count() > 0),
+               "Undo last hint is enabled just while there is a hint to take back");
     }
 
     // A coordinate box the focus has left holds a text the coordinate rule keeps; Draw leaves
