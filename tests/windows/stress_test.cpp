@@ -111,12 +111,26 @@ QStringList text_characters() {
     return characters;
 }
 
+// The headless platform warns each time a window is raised, grabs the keyboard or passes on its
+// size hints. Those warnings say nothing about the program, and a long run would use up the
+// messages Qt Test prints, the run's summary among them.
+QtMessageHandler qt_test_handler = nullptr;
+
+void drop_platform_warnings(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type != QtWarningMsg || !message.startsWith("This plugin does not support")) {
+        qt_test_handler(type, context, message);
+    }
+}
+
 }  // namespace
 
 class StressTest : public testing::MainWindowFixture {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { qt_test_handler = qInstallMessageHandler(drop_platform_warnings); }
+
     void random_steps_keep_the_windows_consistent() {
         random_.seed(seed_);
         qInfo("seed %u, %u steps; replay with ORVEL_STRESS_SEED=%u ORVEL_STRESS_ACTIONS=%u", seed_,
