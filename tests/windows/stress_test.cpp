@@ -249,7 +249,7 @@ class StressTest : public testing::MainWindowFixture {
         const QString text = coordinate_text();
         step("type over the coordinate " + quoted(text), [&] {
             if (!is_coordinate_box(QApplication::focusWidget())) {
-                click(*form_, "txtY");
+                click_into("txtY");
             }
             type_into_focus(text);
         });
@@ -282,11 +282,11 @@ class StressTest : public testing::MainWindowFixture {
         const bool over = pick(2) == 0;
         step(QString("paste ") + quoted(text) + (over ? " over " : " into ") + box, [&] {
             QGuiApplication::clipboard()->setText(text);
-            click(*form_, box);
+            click_into(box);
             if (over) {
-                QTest::keyClick(control(*form_, box), Qt::Key_A, Qt::ControlModifier);
+                press(Qt::Key_A, Qt::ControlModifier);
             }
-            QTest::keyClick(control(*form_, box), Qt::Key_V, Qt::ControlModifier);
+            press(Qt::Key_V, Qt::ControlModifier);
         });
     }
 
@@ -647,8 +647,14 @@ class StressTest : public testing::MainWindowFixture {
 
     // Clicks into the box and types over its text.
     void type_over(const char* box, const QString& text) {
-        click(*form_, box);
+        click_into(box);
         type_into_focus(text);
+    }
+
+    // The active window gives a box it is clicked in the focus, as the checks assume.
+    void click_into(const char* box) {
+        click(*form_, box);
+        verify(QApplication::focusWidget() == control(*form_, box), "a click focuses the box");
     }
 
     void type_into_focus(const QString& text) {
