@@ -1,17 +1,33 @@
-// Thousands of random but reproducible actions on both windows: typing and pasting texts of any
-// length into every box, clicking every button and option, switching windows and minimising.
-// After every step the windows must still agree with a model of the log kept beside them.
+// Thousands of random but reproducible steps on both windows, as a player takes them: hints
+// typed or pasted and drawn with the button or with Enter, taken back with the Undo key or the
+// map's menu, Reset, the two lookups, the help pages, minimising, and the pointer resting on the
+// map. The texts hold digits and signs, letters of other scripts, control characters and NUL.
+// After every step both windows must agree with a model kept beside them: the log and its
+// drawing, the marked best spot, every label in full, the tooltip, what a screen reader hears,
+// the coordinate rule on a box the focus has left, and each message box with its title.
+//
+// ORVEL_STRESS_SEED and ORVEL_STRESS_ACTIONS choose the run (the number of steps); a failure
+// names both and the step, so the run can be replayed.
+#include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "help/help_pages.h"
 #include "locator/coordinate_rules.h"
+#include "locator/map_texts.h"
 #include "locator/observation_log.h"
+#include "locator/projection.h"
+#include "locator/search_region.h"
+#include "lookups/lookups.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 #include "windows/form1.h"
@@ -23,169 +39,763 @@ using testing::click;
 using testing::control;
 using testing::top_level;
 
-constexpr int kActions = 5000;
-constexpr unsigned kSeed = 20261212;
+constexpr unsigned kDefaultSeed = 20261212;
+constexpr unsigned kDefaultActions = 8000;
+
+constexpr double kTwipsPerPixel = 15;  // at 96 dots per inch
+constexpr int kHelpPages = 6;
+
+// What the player must read, as the layout and the messages give it.
+const QString kTitle = "Orvel Sewers";
+const QString kRefusal = "Coordinates must be between 0 and 255";
+const QString kLogFull =
+    "The log is full: 1000 positions are recorded. Press Reset to start a new search.";
+const QString kRatlingsAtStart = "Level of Ratlings: ---";
+const QString kMushroomsAtStart = "Mushrooms: -------";
 
 const char* const kBoxes[] = {"txtX", "txtY", "Text4", "Text1"};
 const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4"};
-const char* const kMainButtons[] = {"Button",   "Button",   "Button",
-                                    "Command5", "Command1", "Command2"};
-const char* const kHelpButtons[] = {"prev", "nex", "nex", "return"};
+
+// A whole number from the environment, or the fallback when it is not set.
+unsigned setting(const char* name, unsigned fallback) {
+    if (!qEnvironmentVariableIsSet(name)) {
+        return fallback;
+    }
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
+    if (!ok) {
+        qFatal("%s must be a whole number", name);
+    }
+    return value;
+}
+
+// A text of the core as a label or a tooltip shows it.
+QString shown(const std::string& core_text) {
+    return QString::fromStdString(core_text).replace('\r', '\n');
+}
+
+// A text for a failure message: escaped, and cut short when long.
+QString quoted(const QString& text) {
+    constexpr qsizetype kShown = 160;
+    QString escaped;
+    for (const QChar c : text.left(kShown)) {
+        escaped += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                       ? QString(c)
+                       : QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+    }
+    const QString more =
+        text.size() > kShown ? QString("... (%1 characters)").arg(text.size()) : "";
+    return '"' + escaped + '"' + more;
+}
+
+// What texts are made of: mostly the characters of numbers, then letters and digits of other
+// scripts (a minus sign, an Arabic-Indic and a full-width digit), a no-break space, control
+// characters and NUL, a character outside the basic plane, and half of one.
+QStringList text_characters() {
+    QStringList characters = QString("01234567890123456789 .+-eE,x").split("", Qt::SkipEmptyParts);
+    characters << QString(QChar(0)) << QString(QChar(0xD800));
+    characters += {"\t",
+                   "\r",
+                   "\n",
+                   "\x01",
+                   "\x1b",
+                   "\x7f",
+                   QStringLiteral("\u00e9"),
+                   QStringLiteral("\u00df"),
+                   QStringLiteral("\u00a0"),
+                   QStringLiteral("\u2212"),
+                   QStringLiteral("\u0663"),
+                   QStringLiteral("\uff11"),
+                   QStringLiteral("\u4e2d"),
+                   QStringLiteral("\U0001F600")};
+    return characters;
+}
+
+// The headless platform warns each time a window is raised, grabs the keyboard or passes on its
+// size hints. Those warnings say nothing about the program, and a long run would use up the
+// messages Qt Test prints, the run's summary among them.
+QtMessageHandler qt_test_handler = nullptr;
+
+void drop_platform_warnings(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type != QtWarningMsg || !message.startsWith("This plugin does not support")) {
+        qt_test_handler(type, context, message);
+    }
+}
+
+}  // namespace
 
 class StressTest : public testing::MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void random_actions_keep_the_windows_consistent() {
-        Form1& main_window = *form_;
+    void initTestCase() { qt_test_handler = qInstallMessageHandler(drop_platform_warnings); }
 
-        for (int step = 0; step < kActions; ++step) {
-            QWidget* help = top_level("Form2");
-            if (help != nullptr && help->isVisible()) {
-                act_on_help_window(*help);
-            } else {
-                act_on_main_window(main_window);
-            }
-            if (!main_window.isVisible()) {
-                expected_.clear();  // hiding the main window wipes its drawing
-            }
-            check_consistency(main_window, step);
-            if (QTest::currentTestFailed()) {
-                return;
-            }
+    void random_steps_keep_the_windows_consistent() {
+        random_.seed(seed_);
+        qInfo("seed %u, %u steps; replay with ORVEL_STRESS_SEED=%u ORVEL_STRESS_ACTIONS=%u", seed_,
+              actions_, seed_, actions_);
+        for (QLabel* label : form_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            labels_[label->objectName()] = label->text();
         }
-        qInfo("%d actions run", kActions);
+        QCOMPARE(labels_.at("Label7"), kRatlingsAtStart);
+        QCOMPARE(labels_.at("Label8"), kMushroomsAtStart);
+        QCOMPARE(labels_.at("Label5"), QString());
+        start_hunt();
+
+        while (steps_ < actions_ && !QTest::currentTestFailed()) {
+            take_a_turn();
+        }
+        qInfo(
+            "highest hint count %d; refusals %d; message boxes %zu; undos %d by key and %d "
+            "from the menu; draws by Enter %d; tooltips %d shown and %d none; help opened %d "
+            "times",
+            highest_count_, refusals_, answerer_.seen().size(), undos_by_key_, undos_from_menu_,
+            draws_by_enter_, tooltips_shown_, tooltips_none_, help_opened_);
+        if (full_log_messages_ > 0) {
+            qInfo("the log filled: %d full-log messages, the first at step %d", full_log_messages_,
+                  first_full_log_step_);
+        } else {
+            qInfo("the log never filled");  // the registered runs fail on this
+        }
     }
 
   private:
-    QString random_text() {
-        static const QString kAlphabet = "0123456789012345678901234567890123456789 .+-eEx,\t";
-        const int kind = pick(10);
-        const qsizetype length = kind == 0 ? pick(200000) : kind == 1 ? pick(400) : pick(7);
-        QString text;
-        text.reserve(length);
-        for (qsizetype i = 0; i < length; ++i) {
-            text += kAlphabet[pick(kAlphabet.size())];
+    using Plan = void (StressTest::*)();
+    struct Turn {
+        int weight;
+        Plan plan;
+    };
+
+    // A turn of the player on the window that shows: a plan of one or a few steps.
+    void take_a_turn() {
+        if (help_shown_) {
+            turn_help_pages();
+            return;
         }
-        return text;
+        if (hunt_over() && pick(3) == 0) {
+            reset();
+            return;
+        }
+        static constexpr Turn kTurns[] = {
+            {40, &StressTest::enter_hint},
+            {30, &StressTest::walk_on},
+            {5, &StressTest::type_or_paste_anything},
+            {2, &StressTest::choose_option},
+            {3, &StressTest::move_focus_with_keys},
+            {4, &StressTest::undo_with_key},
+            {2, &StressTest::use_map_menu},
+            {7, &StressTest::rest_pointer_on_map},
+            {3, &StressTest::look_up},
+            {2, &StressTest::open_help},
+            {2, &StressTest::minimise_and_restore},
+        };
+        int roll = pick(100);
+        for (const Turn& turn : kTurns) {
+            if (roll < turn.weight) {
+                (this->*turn.plan)();
+                return;
+            }
+            roll -= turn.weight;
+        }
     }
 
-    void act_on_main_window(Form1& window) {
-        switch (pick(7)) {
-            case 0:
-            case 1: {  // type into a box, leaving the focus there
-                const char* box = kBoxes[pick(4)];
-                click(window, box);
-                QTest::keyClick(control(window, box), Qt::Key_A, Qt::ControlModifier);
-                // A typed tab would move the focus on while the rest is still sent to the box.
-                QTest::keyClicks(control(window, box), random_text().left(12).remove('\t'));
-                break;
-            }
-            case 2: {  // paste a text of any length
-                const char* box = kBoxes[pick(4)];
-                QGuiApplication::clipboard()->setText(random_text());
-                click(window, box);
-                QTest::keyClick(control(window, box), Qt::Key_V, Qt::ControlModifier);
-                break;
-            }
-            case 3:
-                click(window, kOptions[pick(4)]);
-                break;
-            case 4:
-                click_main_button(window, kMainButtons[pick(std::size(kMainButtons))]);
-                break;
-            case 5:
-                if (pick(4) == 0) {
-                    click(window, "Command4");  // Help!
-                } else {
-                    QTest::keyClick(QApplication::focusWidget(),
-                                    pick(2) ? Qt::Key_Tab : Qt::Key_Down);
+    // A search from one Reset to the next: most are short, some go on until the log is full and
+    // a few more positions have met the full-log message.
+    void start_hunt() {
+        long_hunt_ = pick(2) == 0;
+        hunt_hints_ = long_hunt_ ? ObservationLog::kCapacity : 1 + pick(60);
+        full_messages_to_see_ = 1 + pick(4);
+        full_messages_in_hunt_ = 0;
+    }
+
+    bool hunt_over() const {
+        return log_.count() >= hunt_hints_ &&
+               (!long_hunt_ || full_messages_in_hunt_ >= full_messages_to_see_);
+    }
+
+    // --- The plans
+
+    // Both coordinates typed, perhaps a direction chosen, and Draw by the button or by Enter.
+    void enter_hint() {
+        const QString x = coordinate_text();
+        step("click txtX and type " + quoted(x), [&] { type_over("txtX", x); });
+        const QString y = coordinate_text();
+        if (pick(2) == 0) {
+            step("Tab and type " + quoted(y), [&] {
+                if (press(Qt::Key_Tab)) {
+                    type_into_focus(y);
                 }
-                break;
-            case 6:
-                window.showMinimized();
-                QCoreApplication::processEvents();
-                expected_.clear();
-                window.showNormal();
-                break;
-        }
-        QCoreApplication::processEvents();
-    }
-
-    // Clicks a button of the main window and updates the model of what Draw and Reset show.
-    void click_main_button(Form1& window, const char* name) {
-        click(window, name);
-        const std::string button = name;
-        if (button == "Command5") {
-            model_.reset_log();
-            expected_.clear();
-        } else if (button == "Button") {
-            const std::optional<GamePosition> at =
-                read_coordinates(control<QLineEdit>(window, "txtX")->text().toStdString(),
-                                 control<QLineEdit>(window, "txtY")->text().toStdString());
-            expected_ = at ? model_.record_draw(at->x, at->y, chosen_direction(window)).overlay
-                           : std::vector<DrawCommand>{};
-        }
-    }
-
-    void act_on_help_window(QWidget& help) {
-        if (pick(20) == 0) {
-            help.close();  // as Alt+F4: acts as Return
+            });
         } else {
-            click(help, kHelpButtons[pick(std::size(kHelpButtons))]);
+            step("click txtY and type " + quoted(y), [&] { type_over("txtY", y); });
         }
-        QCoreApplication::processEvents();
+        if (pick(5) < 2) {
+            choose_option();
+        }
+        if (pick(3) == 0) {
+            step("click Draw", [&] {
+                expect_draw(QApplication::focusWidget());
+                click(*form_, "Button");
+            });
+        } else {
+            press_enter();
+        }
     }
 
-    static Direction chosen_direction(const Form1& window) {
+    // The player walks on: the coordinate in the box with the focus (or the second one) typed
+    // over, then Enter.
+    void walk_on() {
+        const QString text = coordinate_text();
+        step("type over the coordinate " + quoted(text), [&] {
+            if (!is_coordinate_box(QApplication::focusWidget())) {
+                click_into("txtY");
+            }
+            type_into_focus(text);
+        });
+        press_enter();
+    }
+
+    void press_enter() {
+        const bool keypad = pick(2) == 0;
+        step(keypad ? "keypad Enter" : "Return", [&] {
+            QWidget* focus = QApplication::focusWidget();
+            if (is_coordinate_box(focus)) {
+                expect_draw(nullptr);
+                entered_box_ = static_cast<QLineEdit*>(focus);
+                ++draws_by_enter_;
+            }
+            press(keypad ? Qt::Key_Enter : Qt::Key_Return,
+                  keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        });
+    }
+
+    // Any text, typed or pasted over a box's text or at its cursor, into any box.
+    void type_or_paste_anything() {
+        const char* box = kBoxes[pick(std::size(kBoxes))];
+        if (pick(2) == 0) {
+            const QString text = any_text(12);
+            step(QString("type ") + quoted(text) + " into " + box, [&] { type_over(box, text); });
+            return;
+        }
+        const QString text = pick(20) == 0 ? any_text(200000) : any_text(400);
+        const bool over = pick(2) == 0;
+        step(QString("paste ") + quoted(text) + (over ? " over " : " into ") + box, [&] {
+            QGuiApplication::clipboard()->setText(text);
+            click_into(box);
+            if (over) {
+                press(Qt::Key_A, Qt::ControlModifier);
+            }
+            press(Qt::Key_V, Qt::ControlModifier);
+        });
+    }
+
+    void choose_option() {
+        const char* option = kOptions[pick(std::size(kOptions))];
+        step(QString("click ") + option, [&] { click(*form_, option); });
+    }
+
+    // Arrow keys also move the focus among the buttons and check the options.
+    void move_focus_with_keys() {
+        static constexpr Qt::Key kKeys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,
+                                            Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right};
+        const Qt::Key key = kKeys[pick(std::size(kKeys))];
+        step("press " + QKeySequence(key).toString(), [&] { press(key); });
+    }
+
+    // Ctrl+Z takes back a hint unless a text box has the focus: then it takes back typing.
+    void undo_with_key() {
+        if (pick(4) != 0) {
+            choose_option();  // the focus away from the boxes
+        }
+        for (int i = hints_to_take_back(); i > 0; --i) {
+            step("Ctrl+Z", [&] {
+                QWidget* focus = QApplication::focusWidget();
+                if (press(Qt::Key_Z, Qt::ControlModifier) &&
+                    qobject_cast<QLineEdit*>(focus) == nullptr && expect_undo()) {
+                    ++undos_by_key_;
+                }
+            });
+        }
+    }
+
+    void use_map_menu() {
+        if (pick(4) == 0) {
+            choose_from_map_menu("Copy map");
+            return;
+        }
+        for (int i = hints_to_take_back(); i > 0; --i) {
+            choose_from_map_menu("Undo last hint");
+        }
+    }
+
+    // Mostly one or two; now and then, early in a hunt, all of them and once more on the empty
+    // log.
+    int hints_to_take_back() {
+        return log_.count() < 20 && pick(3) == 0 ? log_.count() + 1 : 1 + pick(2);
+    }
+
+    void choose_from_map_menu(const QString& item) {
+        const QPoint at(pick(form_->width()), pick(form_->height()));
+        step("choose " + item + " from the map's menu", [&] {
+            const QList<std::pair<QString, bool>> expected_items = {
+                {"Undo last hint", log_.count() > 0}, {"Copy map", true}};
+            const auto items = testing::choose_from_context_menu(*map(), at, item);
+            verify(items == expected_items, "the map's menu and what is enabled on it");
+            if (item == "Copy map") {
+                verify(QGuiApplication::clipboard()->image().size() == QSize(543, 543),
+                       "the copied map is 543 by 543 pixels");
+            } else if (expect_undo()) {
+                ++undos_from_menu_;
+            }
+        });
+    }
+
+    void rest_pointer_on_map() {
+        const QPoint at = pointer_target();
+        step(QString("rest the pointer at (%1, %2)").arg(at.x()).arg(at.y()), [&] {
+            QTest::mouseMove(form_.get(), at);
+            const QString tooltip = testing::tooltip_resting_at(*form_, at);
+            if (tooltip.isNull()) {
+                ++tooltips_none_;
+            } else {
+                ++tooltips_shown_;
+            }
+            verify_equal(tooltip, expected_tooltip(at), "the tooltip");
+        });
+    }
+
+    // A level typed, then Show or Where? (or either of them on whatever the box holds).
+    void look_up() {
+        const bool sewer = pick(2) == 0;
+        const char* box = sewer ? "Text4" : "Text1";
+        if (pick(4) != 0) {
+            const QString text = level_text(sewer);
+            step(QString("type ") + quoted(text) + " into " + box, [&] { type_over(box, text); });
+        }
+        step(sewer ? "Show" : "Where?", [&] {
+            const std::string text = control<QLineEdit>(*form_, box)->text().toStdString();
+            if (sewer) {
+                const ShowCaptions captions = show_captions(text);
+                labels_["Label7"] = shown(captions.ratlings);
+                labels_["Label8"] = shown(captions.mushrooms);
+            } else {
+                labels_["Label5"] = shown(where_caption(text));
+            }
+            click(*form_, sewer ? "Command1" : "Command2");
+        });
+    }
+
+    void reset() {
+        step("Reset", [&] {
+            click(*form_, "Command5");
+            log_.reset_log();
+            expected_drawing_.clear();
+            start_hunt();
+        });
+    }
+
+    // Help! hides the main window, which wipes its drawing; the help opens at page 1 the first
+    // time and where it was left after that.
+    void open_help() {
+        step("Help!", [&] {
+            click(*form_, "Command4");
+            expected_drawing_.clear();
+            help_shown_ = true;
+            help_page_ = help_page_ == 0 ? 1 : help_page_;
+            ++help_opened_;
+        });
+    }
+
+    void minimise_and_restore() {
+        step("minimise and restore", [&] {
+            form_->showMinimized();
+            QCoreApplication::processEvents();
+            expected_drawing_.clear();
+            form_->showNormal();
+        });
+    }
+
+    // The pages form a ring; Return, or a close asked for from outside, brings the main window
+    // back.
+    void turn_help_pages() {
+        QWidget& help = *top_level("Form2");
+        const int roll = pick(20);
+        if (roll < 4) {
+            const bool close = roll == 0;
+            step(close ? "close the help window" : "Return", [&] {
+                if (close) {
+                    help.close();
+                } else {
+                    click(help, "return");
+                }
+                help_shown_ = false;
+            });
+        } else if (roll < 10) {
+            step("Previous", [&] {
+                click(help, "prev");
+                help_page_ = help_page_ == 1 ? kHelpPages : help_page_ - 1;
+            });
+        } else {
+            step("Next", [&] {
+                click(help, "nex");
+                help_page_ = help_page_ == kHelpPages ? 1 : help_page_ + 1;
+            });
+        }
+    }
+
+    // --- What the model says
+
+    // Draw, from the texts in the boxes before it: the box the focus leaves for the button takes
+    // the coordinate rule, an empty text too, and then each box that is not empty takes it. The
+    // position is recorded and drawn, or the drawing goes and the refusal shows; a new position
+    // that finds the log full brings the full-log message.
+    void expect_draw(const QWidget* focus_leaves) {
+        const auto rule = [&](const char* box) {
+            const std::string text = box_text(box);
+            const bool left = focus_leaves == control(*form_, box);
+            return text.empty() && !left ? text : validate_coordinate(text);
+        };
+        expected_boxes_ = {rule("txtX"), rule("txtY")};
+        const std::optional<GamePosition> at =
+            read_coordinates(expected_boxes_->first, expected_boxes_->second);
+        if (!at) {
+            expected_drawing_.clear();
+            expected_message_ = kRefusal;
+            ++refusals_;
+            return;
+        }
+        const DrawResult result = log_.record_draw(at->x, at->y, chosen_direction());
+        expected_drawing_ = result.overlay;
+        highest_count_ = std::max<int>(highest_count_, log_.count());
+        if (result.outcome == DrawOutcome::LogFull) {
+            expected_message_ = kLogFull;
+            ++full_messages_in_hunt_;
+            if (full_log_messages_++ == 0) {
+                first_full_log_step_ = steps_;
+            }
+        }
+    }
+
+    // Whether there was a hint to take back.
+    bool expect_undo() {
+        const std::optional<std::vector<DrawCommand>> overlay = log_.undo_last();
+        if (overlay) {
+            expected_drawing_ = *overlay;
+        }
+        return overlay.has_value();
+    }
+
+    std::optional<RegionSurvey> survey() const {
+        return log_.count() > 0 ? std::optional(survey_region(log_.region())) : std::nullopt;
+    }
+
+    // The tooltip of the map where it shows through the controls, for the position under the
+    // pointer; none outside the map's diamond.
+    QString expected_tooltip(QPoint at) const {
+        if (form_->childAt(at) != map()) {
+            return {};
+        }
+        const std::optional<GamePosition> position =
+            position_at({at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel});
+        return position ? shown(map_tooltip(*position, survey())) : QString();
+    }
+
+    // --- Steps and checks
+
+    // Runs one step, gives the window that shows its activation back as a desktop would, and
+    // checks both windows against the model. Does nothing once the run is over or has failed.
+    void step(const QString& doing, const std::function<void()>& action) {
+        if (steps_ >= actions_ || QTest::currentTestFailed()) {
+            return;
+        }
+        doing_ = doing;
+        expected_message_.reset();
+        expected_boxes_.reset();
+        entered_box_ = nullptr;
+        action();
+        QCoreApplication::processEvents();
+        QWidget* showing = help_shown_ ? top_level("Form2") : form_.get();
+        if (verify(showing != nullptr && testing::give_activation_back(*showing),
+                   "the window that shows takes the activation back")) {
+            check_windows();
+        }
+        if (QTest::currentTestFailed()) {
+            qInfo(
+                "failed at step %u of seed %u: replay with ORVEL_STRESS_SEED=%u "
+                "ORVEL_STRESS_ACTIONS=%u",
+                steps_, seed_, seed_, steps_ + 1);
+        }
+        ++steps_;
+    }
+
+    void check_windows() {
+        QWidget* help = top_level("Form2");
+        verify(form_->isVisible() == !help_shown_ && !form_->isMinimized(),
+               "the main window shows unless the help does");
+        verify((help != nullptr && help->isVisible()) == help_shown_, "the help shows");
+        check_messages();
+        check_map();
+        check_boxes();
+        check_labels();
+        if (help_page_ > 0 && verify(help != nullptr, "the help window is kept")) {
+            check_help(*help);
+        }
+    }
+
+    // Exactly the message box the model expects for this step, with the program's title and a
+    // single button.
+    void check_messages() {
+        const std::vector<testing::MessageSeen>& seen = answerer_.seen();
+        const size_t opened = seen.size() - messages_checked_;
+        messages_checked_ = seen.size();
+        if (!verify(opened == (expected_message_ ? 1U : 0U),
+                    QString("%1 message boxes opened, %2 expected")
+                        .arg(opened)
+                        .arg(expected_message_ ? 1 : 0)) ||
+            !expected_message_) {
+            return;
+        }
+        verify_equal(seen.back().text, *expected_message_, "the message");
+        verify_equal(seen.back().title, kTitle, "the message's title");
+        verify(seen.back().buttons == 1, "the message has a single button");
+    }
+
+    // The drawing, the marked best spot, what a screen reader hears, and whether the map's
+    // menu and the Undo key offer to take back a hint.
+    void check_map() {
+        verify(form_->drawing() == expected_drawing_,
+               QString("the drawing (%1 shapes) differs from the model's (%2 shapes)")
+                   .arg(form_->drawing().size())
+                   .arg(expected_drawing_.size()));
+        const std::optional<RegionSurvey> now = survey();
+        std::optional<MapPoint> spot;
+        if (!expected_drawing_.empty() && now && now->best_spot) {
+            spot = project(now->best_spot->x, now->best_spot->y);
+        }
+        const std::optional<MapPoint>& marked = form_->marked();
+        verify(marked.has_value() == spot.has_value() &&
+                   (!marked || (marked->X == spot->X && marked->Y == spot->Y)),
+               "the cross on the best spot");
+        verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
+                     shown(map_description(log_.count(), now)), "the map's description");
+        const QList<QAction*> actions = map()->actions();
+        const auto undo = std::ranges::find(actions, QString("Undo last hint"), &QAction::text);
+        verify(undo != actions.end() && (*undo)->isEnabled() == (log_.count() > 0),
+               "Undo last hint is enabled just while there is a hint to take back");
+    }
+
+    // A coordinate box the focus has left holds a text the coordinate rule keeps; Draw leaves
+    // the rule's texts in both; Enter leaves the focus in its box with the text selected.
+    void check_boxes() {
+        for (const char* name : {"txtX", "txtY"}) {
+            const std::string text = box_text(name);
+            if (form_->focusWidget() != control(*form_, name) && !text.empty()) {
+                verify(validate_coordinate(text) == text, QString(name) + " keeps " +
+                                                              quoted(QString::fromStdString(text)) +
+                                                              " after the focus left it");
+            }
+        }
+        if (expected_boxes_) {
+            verify(box_text("txtX") == expected_boxes_->first &&
+                       box_text("txtY") == expected_boxes_->second,
+                   "Draw leaves the coordinate rule's texts in the boxes");
+        }
+        if (entered_box_ != nullptr) {
+            verify(QApplication::focusWidget() == entered_box_ &&
+                       entered_box_->selectedText() == entered_box_->text(),
+                   "after Enter the box keeps the focus, its text selected");
+        }
+        verify(control<QLineEdit>(*form_, "Text4")->text().size() <= 2, "Text4 takes 2 characters");
+        verify(control<QLineEdit>(*form_, "Text1")->text().size() <= 3, "Text1 takes 3 characters");
+    }
+
+    void check_labels() {
+        for (const auto& [name, text] : labels_) {
+            verify_equal(control<QLabel>(*form_, qPrintable(name))->text(), text, qPrintable(name));
+        }
+    }
+
+    void check_help(const QWidget& help) {
+        const auto page_name = [](int page) { return QString("Go Page %1").arg(page); };
+        const int before = help_page_ == 1 ? kHelpPages : help_page_ - 1;
+        const int after = help_page_ == kHelpPages ? 1 : help_page_ + 1;
+        verify_equal(control<QLabel>(help, "page")->text(), QString("Page %1").arg(help_page_),
+                     "the help's page label");
+        verify_equal(control<QPushButton>(help, "prev")->text(), page_name(before), "Previous");
+        verify_equal(control<QPushButton>(help, "nex")->text(), page_name(after), "Next");
+        verify_equal(control<QLabel>(help, "Label1")->text(),
+                     shown(Ch_Text(static_cast<int16_t>(help_page_)).value_or("")), "the page");
+    }
+
+    // Fails the run with the seed, the step and what it did; the message says what was wrong.
+    bool verify(bool ok, const QString& what) {
+        if (!ok) {
+            const QString message =
+                QString("seed %1, step %2 (%3): %4").arg(seed_).arg(steps_).arg(doing_, what);
+            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        }
+        return ok;
+    }
+
+    bool verify_equal(const QString& actual, const QString& expected, const QString& what) {
+        return verify(actual == expected,
+                      what + " reads " + quoted(actual) + ", expected " + quoted(expected));
+    }
+
+    // --- Driving the window
+
+    // Clicks into the box and types over its text.
+    void type_over(const char* box, const QString& text) {
+        click_into(box);
+        type_into_focus(text);
+    }
+
+    // The active window gives a box it is clicked in the focus, as the checks assume.
+    void click_into(const char* box) {
+        click(*form_, box);
+        verify(QApplication::focusWidget() == control(*form_, box), "a click focuses the box");
+    }
+
+    void type_into_focus(const QString& text) {
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (box == nullptr) {
+            return;
+        }
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        testing::type_keys(*box, text);
+    }
+
+    // A key to the control with the focus; none is pressed while no control has it.
+    static bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr) {
+            QTest::keyClick(focus, key, modifiers);
+        }
+        return focus != nullptr;
+    }
+
+    bool is_coordinate_box(const QWidget* widget) const {
+        return widget == control(*form_, "txtX") || widget == control(*form_, "txtY");
+    }
+
+    std::string box_text(const char* name) const {
+        return control<QLineEdit>(*form_, name)->text().toStdString();
+    }
+
+    QWidget* map() const { return control(*form_, "map"); }
+
+    Direction chosen_direction() const {
         const Direction kCodes[] = {Direction::NE, Direction::NW, Direction::SE, Direction::SW};
-        for (int i = 0; i < 4; ++i) {
-            if (control<QRadioButton>(window, kOptions[i])->isChecked()) {
+        for (size_t i = 0; i < std::size(kOptions); ++i) {
+            if (control<QRadioButton>(*form_, kOptions[i])->isChecked()) {
                 return kCodes[i];
             }
         }
         return Direction::None;
     }
 
-    void check_consistency(const Form1& window, int step) {
-        const QByteArray where = "after step " + QByteArray::number(step);
-        QWidget* help = top_level("Form2");
-        const bool help_shown = help != nullptr && help->isVisible();
-        QVERIFY2(window.isVisible() != help_shown, where);
-
-        QVERIFY2(window.drawing() == expected_, where);
-        QVERIFY2(model_.count() <= ObservationLog::kCapacity, where);
-
-        for (const char* name : {"txtX", "txtY"}) {
-            const auto* box = control<QLineEdit>(window, name);
-            const std::string text = box->text().toStdString();
-            if (!box->hasFocus() && !text.empty()) {
-                QVERIFY2(validate_coordinate(text) == text, where + " " + name);
-            }
+    // Anywhere on the window, or on or beside a position of the map, or beside the best spot.
+    QPoint pointer_target() {
+        const std::optional<RegionSurvey> now = survey();
+        const int roll = pick(3);
+        if (roll == 0 || (roll == 2 && !(now && now->best_spot))) {
+            return QPoint(pick(form_->width()), pick(form_->height()));
         }
-        QVERIFY2(control<QLineEdit>(window, "Text4")->text().size() <= 2, where);
-        QVERIFY2(control<QLineEdit>(window, "Text1")->text().size() <= 3, where);
-        QVERIFY2(control<QLabel>(window, "Label7")->text().startsWith("Level of Ratlings: "),
-                 where);
-        QVERIFY2(control<QLabel>(window, "Label8")->text().startsWith("Mushrooms: "), where);
+        const GamePosition position = roll == 1 ? GamePosition{static_cast<int16_t>(pick(256)),
+                                                               static_cast<int16_t>(pick(256))}
+                                                : *now->best_spot;
+        const MapPoint point = project(position.x, position.y);
+        return QPoint(qRound(point.X / kTwipsPerPixel) + pick(5) - 2,
+                      qRound(point.Y / kTwipsPerPixel) + pick(5) - 2);
+    }
 
-        if (help_shown) {
-            static const QRegularExpression kPage("^Page [1-6]$");
-            QVERIFY2(kPage.match(control<QLabel>(*help, "page")->text()).hasMatch(), where);
+    // --- Texts
+
+    // Mostly a coordinate as a player types it; sometimes none, one off the map, a fraction, a
+    // number with blanks or signs, or anything at all.
+    QString coordinate_text() {
+        switch (pick(20)) {
+            case 0:
+                return "";
+            case 1:
+                return QString::number(256 + pick(100000));
+            case 2:
+                return QString::number(-1 - pick(1000));
+            case 3:
+                return QString("%1.%2").arg(pick(256)).arg(pick(100));
+            case 4:
+                return QString(" +%1 ").arg(pick(256));
+            case 5:
+                return any_text(12);
+            default:
+                return QString::number(pick(256));
         }
+    }
+
+    QString level_text(bool sewer) {
+        if (pick(4) == 0) {
+            return any_text(4);
+        }
+        return sewer ? (pick(3) == 0 ? QString("%1.5").arg(pick(18)) : QString::number(pick(20)))
+                     : QString::number(pick(130));
+    }
+
+    // Mostly short; up to `longest` characters now and then.
+    QString any_text(qsizetype longest) {
+        static const QStringList kCharacters = text_characters();
+        const qsizetype length =
+            pick(4) == 0 ? pick(longest + 1) : pick(std::min<qsizetype>(longest, 8) + 1);
+        QString text;
+        text.reserve(length);
+        for (qsizetype i = 0; i < length; ++i) {
+            text += kCharacters[pick(kCharacters.size())];
+        }
+        return text;
     }
 
     int pick(qsizetype count) {
         return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
     }
 
-    std::mt19937 random_{kSeed};
-    ObservationLog model_;
-    std::vector<DrawCommand> expected_;
+    const unsigned seed_ = setting("ORVEL_STRESS_SEED", kDefaultSeed);
+    const unsigned actions_ = setting("ORVEL_STRESS_ACTIONS", kDefaultActions);
+    std::mt19937 random_;
     testing::MessageAnswerer answerer_;  // Draw's message boxes are modal
+
+    // The model.
+    ObservationLog log_;
+    std::vector<DrawCommand> expected_drawing_;
+    std::map<QString, QString> labels_;  // every label of the main window, by name
+    bool help_shown_ = false;
+    int help_page_ = 0;  // 0 until the help first opens
+    int hunt_hints_ = 0;
+    bool long_hunt_ = false;
+    int full_messages_to_see_ = 0;
+    int full_messages_in_hunt_ = 0;
+
+    // The step, and what it must leave behind besides the model.
+    unsigned steps_ = 0;
+    QString doing_;
+    std::optional<QString> expected_message_;
+    std::optional<std::pair<std::string, std::string>> expected_boxes_;
+    QLineEdit* entered_box_ = nullptr;
+    size_t messages_checked_ = 0;
+
+    // What the run reached.
+    int highest_count_ = 0;
+    int full_log_messages_ = 0;
+    int first_full_log_step_ = -1;
+    int refusals_ = 0;
+    int undos_by_key_ = 0;
+    int undos_from_menu_ = 0;
+    int draws_by_enter_ = 0;
+    int tooltips_shown_ = 0;
+    int tooltips_none_ = 0;
+    int help_opened_ = 0;
 };
 
-}  // namespace
 }  // namespace orvel
 
 QTEST_MAIN(orvel::StressTest)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <vector>
 
@@ -65,6 +67,51 @@ inline void enter_hint(const QWidget& window, const Hint& hint) {
 
 inline void press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Types the text key by key. Unlike QTest::keyClicks it also types what lies beyond Latin-1 (a
+// character outside the basic plane as one key) and control characters and NUL, each as a key
+// press that carries the character as its text, as an input method sends them.
+inline void type_keys(QWidget& widget, const QString& text) {
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const bool pair =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const QString character = text.mid(at, pair ? 2 : 1);
+        at += character.size();
+        const char16_t unit = character.front().unicode();
+        if (character.size() == 1 && unit >= 0x20 && unit < 0x7F) {
+            QTest::keyClick(&widget, static_cast<char>(unit));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
+}
+
+// Gives the window its activation back, as a desktop does when a message box or a menu over it
+// closes: the headless platform leaves no window active then, and clicks stop moving the focus.
+inline bool give_activation_back(QWidget& window) {
+    if (QApplication::activeWindow() == &window) {
+        return true;
+    }
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The tooltip that shows when the pointer rests on a point of the window: its text, or a null
+// text when none shows. A tooltip still showing (Qt's window named qtooltip_label) is closed at
+// once instead of fading out.
+inline QString tooltip_resting_at(QWidget& window, QPoint at) {
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == "qtooltip_label") {
+            shown->close();
+        }
+    }
+    QWidget* under = window.childAt(at);
+    QWidget* receiver = under != nullptr ? under : &window;
+    QHelpEvent help(QEvent::ToolTip, receiver->mapFrom(&window, at), window.mapToGlobal(at));
+    QApplication::sendEvent(receiver, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 inline QString focused_name() {
