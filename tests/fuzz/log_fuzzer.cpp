@@ -2,19 +2,15 @@
 // the log stays within its capacity and every overlay matches what is recorded.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <variant>
 
 #include "locator/observation_log.h"
+#include "tests/fuzz/check.h"
 
 namespace {
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using orvel::fuzz::check;
 
 // Each action takes five bytes: an opcode and two 16-bit coordinates.
 struct Action {
@@ -45,9 +41,10 @@ void fill_up(orvel::ObservationLog& log) {
 
 void check_overlay(const orvel::ObservationLog& log, const orvel::DrawResult& result) {
     const size_t circles = static_cast<size_t>(log.count());
-    check(result.overlay.size() == circles + 4);
+    check(result.overlay.size() == circles + 4, "the overlay and the log agree");
     for (size_t i = 0; i < result.overlay.size(); ++i) {
-        check(std::holds_alternative<orvel::Circle>(result.overlay[i]) == (i < circles));
+        check(std::holds_alternative<orvel::Circle>(result.overlay[i]) == (i < circles),
+              "the overlay and the log agree");
     }
 }
 
@@ -59,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const Action action = read_action(data + offset);
         if ((action.op & 0x7f) == 0x7f) {
             log.reset_log();
-            check(log.count() == 0 && log.region() == orvel::ObservationLog::kStartRegion);
+            check(log.count() == 0 && log.region() == orvel::ObservationLog::kStartRegion,
+                  "Reset empties the log");
             continue;
         }
         if ((action.op & 0x7f) == 0x7e) {
@@ -69,18 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int16_t before = log.count();
         const auto dir = static_cast<orvel::Direction>(action.op % 5);
         const orvel::DrawResult result = log.record_draw(action.x, action.y, dir);
-        check(log.count() >= 0 && log.count() <= orvel::ObservationLog::kCapacity);
+        check(log.count() >= 0 && log.count() <= orvel::ObservationLog::kCapacity,
+              "the overlay and the log agree");
         switch (result.outcome) {
             case orvel::DrawOutcome::Recorded:
-                check(log.count() == before + 1);
-                check(log.position(log.count()) == (orvel::GamePosition{action.x, action.y}));
+                check(log.count() == before + 1, "the overlay and the log agree");
+                check(log.position(log.count()) == (orvel::GamePosition{action.x, action.y}),
+                      "the overlay and the log agree");
                 break;
             case orvel::DrawOutcome::SameAsLast:
-                check(log.count() == before);
-                check(log.position(before) == (orvel::GamePosition{action.x, action.y}));
+                check(log.count() == before, "the overlay and the log agree");
+                check(log.position(before) == (orvel::GamePosition{action.x, action.y}),
+                      "the overlay and the log agree");
                 break;
             case orvel::DrawOutcome::LogFull:
-                check(before == orvel::ObservationLog::kCapacity && log.count() == before);
+                check(before == orvel::ObservationLog::kCapacity && log.count() == before,
+                      "the overlay and the log agree");
                 break;
         }
         check_overlay(log, result);
