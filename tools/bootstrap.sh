@@ -11,8 +11,9 @@ program_packages=(
     qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
 )
-# What the sanitizer and fuzzing runs of the tests need on top.
-test_packages=(clang libclang-rt-14-dev)
+# What the tests need on top: clang for the sanitizer and fuzzing runs, and the locale sources
+# from which the number reading test builds a locale with a decimal comma.
+test_packages=(clang libclang-rt-14-dev locales)
 
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
