@@ -9,8 +9,8 @@ std::string validate_coordinate(std::string_view text) {
     if (!value || *value < 0) {
         return "0";
     }
-    if (*value > 255) {
-        return "255";
+    if (*value > kLargestCoordinate) {
+        return decimal_text(kLargestCoordinate);
     }
     return std::string(text);
 }

@@ -3,21 +3,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "common/numbers.h"
 #include "common/types.h"
 #include "locator/projection.h"
+#include "locator/search_region.h"
 
 namespace orvel {
-
-// A rectangle on the map, edges in whole twips, parallel to the window's edges.
-struct SearchRegion {
-    int32_t p_left;
-    int32_t p_up;
-    int32_t p_down;
-    int32_t p_right;
-    friend bool operator==(const SearchRegion&, const SearchRegion&) = default;
-};
 
 // What a Draw did with the position it was given.
 enum class DrawOutcome {
@@ -33,15 +27,22 @@ struct DrawResult {
     std::vector<DrawCommand> overlay;
 };
 
-class ObservationLog {
+// A log with room for Capacity observations; the program keeps ObservationLog, below.
+template <int16_t Capacity>
+class BasicObservationLog {
   public:
-    static constexpr int16_t kCapacity = 1000;
-    // Encloses the whole map, so no edge shows until a hint has cut it.
-    static constexpr SearchRegion kStartRegion{-100, -100, 10000, 10000};
+    static constexpr int16_t kCapacity = Capacity;
+    static constexpr int32_t kCircleRadius = 50;  // of the circle around each recorded position
+    static constexpr SearchRegion kStartRegion = orvel::kStartRegion;
 
     // Records the observation unless it repeats the last recorded position, then replays the
     // whole log on the current region and returns the overlay.
     DrawResult record_draw(int16_t x, int16_t y, Direction dir);
+
+    // Takes back the last recorded observation and restores the region to what it was just
+    // before the Draw that recorded it, then returns the overlay as Draw draws it, without a
+    // replay, so no edge moves. None, and no change, when nothing is recorded.
+    std::optional<std::vector<DrawCommand>> undo_last();
 
     // Forgets every observation and restores the start region.
     void reset_log();
@@ -55,15 +56,133 @@ class ObservationLog {
     void initialise_on_first_use();
     DrawOutcome append_if_new(int16_t x, int16_t y, Direction dir);
     void cut_region(MapPoint point, Direction dir);
+    std::vector<DrawCommand> overlay() const;
 
     static constexpr int16_t kInitialised = 666;
+    static constexpr double kEdgeMargin = 75;  // how far beyond the player a cut edge lies
 
     int16_t junky = 0;  // kInitialised once the first Draw has set the log up
     int16_t n = 0;      // observations occupy slots 1..n; slot 0 stands for "no position yet"
-    std::array<int16_t, kCapacity + 1> obs_x{};
-    std::array<int16_t, kCapacity + 1> obs_y{};
-    std::array<Direction, kCapacity + 1> obs_dir{};
+    std::array<int16_t, Capacity + 1> obs_x{};
+    std::array<int16_t, Capacity + 1> obs_y{};
+    std::array<Direction, Capacity + 1> obs_dir{};
+    // The region just before the Draw that recorded each observation, for undo.
+    std::array<SearchRegion, Capacity + 1> region_before{};
     SearchRegion region_{};  // all zero until the first Draw or Reset
 };
+
+using ObservationLog = BasicObservationLog<1000>;
+
+template <int16_t Capacity>
+DrawResult BasicObservationLog<Capacity>::record_draw(int16_t x, int16_t y, Direction dir) {
+    initialise_on_first_use();
+    const DrawOutcome outcome = append_if_new(x, y, dir);
+    // The replay starts from the edges the previous replay left, so contradictory hints can
+    // move them again on a later Draw.
+    for (int16_t i = 1; i <= n; ++i) {
+        cut_region(project(obs_x[i], obs_y[i]), obs_dir[i]);
+    }
+    return {outcome, overlay()};
+}
+
+template <int16_t Capacity>
+std::optional<std::vector<DrawCommand>> BasicObservationLog<Capacity>::undo_last() {
+    if (n == 0) {
+        return std::nullopt;
+    }
+    region_ = region_before[n];
+    obs_x[n] = 0;
+    obs_y[n] = 0;
+    obs_dir[n] = Direction::None;
+    region_before[n] = {};
+    --n;
+    return overlay();
+}
+
+template <int16_t Capacity>
+std::vector<DrawCommand> BasicObservationLog<Capacity>::overlay() const {
+    std::vector<DrawCommand> commands;
+    commands.reserve(n + 4);
+    for (int16_t i = 1; i <= n; ++i) {
+        const MapPoint point = project(obs_x[i], obs_y[i]);
+        commands.emplace_back(
+            Circle{static_cast<float>(point.X), static_cast<float>(point.Y), kCircleRadius});
+    }
+    const auto& [left, up, down, right] = region_;
+    commands.emplace_back(Line{left, up, right, up});
+    commands.emplace_back(Line{left, down, right, down});
+    commands.emplace_back(Line{left, up, left, down});
+    commands.emplace_back(Line{right, up, right, down});
+    return commands;
+}
+
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::reset_log() {
+    obs_x.fill(0);
+    obs_y.fill(0);
+    obs_dir.fill(Direction::None);
+    region_before.fill({});
+    n = 0;
+    region_ = kStartRegion;
+}
+
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::initialise_on_first_use() {
+    if (junky == kInitialised) {
+        return;
+    }
+    n = 0;
+    obs_x[0] = 0;
+    obs_y[0] = 0;
+    region_ = kStartRegion;
+    junky = kInitialised;
+}
+
+template <int16_t Capacity>
+DrawOutcome BasicObservationLog<Capacity>::append_if_new(int16_t x, int16_t y, Direction dir) {
+    // Only the last recorded position counts: an older equal one is recorded again.
+    if (x == obs_x[n] && y == obs_y[n]) {
+        return DrawOutcome::SameAsLast;
+    }
+    if (n == Capacity) {
+        return DrawOutcome::LogFull;
+    }
+    ++n;
+    obs_x[n] = x;
+    obs_y[n] = y;
+    obs_dir[n] = dir;
+    region_before[n] = region_;
+    return DrawOutcome::Recorded;
+}
+
+// A hint cuts an axis only where the player stood strictly inside the region along it; the new
+// edge lies just beyond the player, on the side away from the hinted direction. A hint with no
+// direction cuts nothing.
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::cut_region(MapPoint point, Direction dir) {
+    const bool east = dir == Direction::NE || dir == Direction::SE;
+    const bool west = dir == Direction::NW || dir == Direction::SW;
+    const bool north = dir == Direction::NE || dir == Direction::NW;
+    const bool south = dir == Direction::SE || dir == Direction::SW;
+    const auto edge_at = [](double twips) { return static_cast<int32_t>(round_half_even(twips)); };
+    const auto strictly_between = [](int32_t low, double value, int32_t high) {
+        return low < value && value < high;
+    };
+
+    if (strictly_between(region_.p_left, point.X, region_.p_right)) {
+        if (east) {
+            region_.p_left = edge_at(point.X - kEdgeMargin);
+        } else if (west) {
+            region_.p_right = edge_at(point.X + kEdgeMargin);
+        }
+    }
+    if (strictly_between(region_.p_up, point.Y, region_.p_down)) {
+        if (north) {
+            region_.p_down = edge_at(point.Y + kEdgeMargin);
+        } else if (south) {
+            region_.p_up = edge_at(point.Y - kEdgeMargin);
+        }
+    }
+}
 
 }  // namespace orvel

@@ -1,7 +1,8 @@
-// Where a game position lies on the map picture of the main window.
+// Where a game position lies on the map picture of the main window, and back.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/types.h"
 
@@ -14,8 +15,22 @@ struct GamePosition {
     friend bool operator==(const GamePosition&, const GamePosition&) = default;
 };
 
+// Each coordinate of a position on the map runs from 0 to this.
+constexpr int16_t kLargestCoordinate = 255;
+
+// The map picture was fitted to these figures; the two scales and offsets differ slightly.
+constexpr double kAcrossScale = 15.68627;  // twips to the right for each step of x - y
+constexpr double kDownScale = 15.67627;    // twips downwards for each step of x + y
+constexpr double kCentreLineX = 4055;      // where x equals y
+constexpr double kMiddleRowY = 4050;       // where x + y equals kLargestCoordinate
+
 // The map shows the game's square grid turned by 45 degrees: equal coordinates lie on one
 // vertical line through the centre, and a smaller sum of the coordinates lies higher up.
 MapPoint project(int16_t x, int16_t y);
+
+// The position (0..255 each) whose projected point lies nearest the given point (ties: the
+// smaller first coordinate, then the smaller second); none when every projected point lies
+// farther away than neighbouring positions lie from each other, as outside the map's diamond.
+std::optional<GamePosition> position_at(MapPoint point);
 
 }  // namespace orvel

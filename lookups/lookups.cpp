@@ -16,6 +16,10 @@ constexpr std::array<std::string_view, 8> kMushrooms = {"Barun", "Chylmoth", "Di
 
 constexpr int kSewerLevels = 16;
 
+// Ratlings grow two levels stronger with each sewer level: level 9 on sewer level 1, 11 on 2.
+constexpr double kRatlingLevelsPerSewerLevel = 2;
+constexpr double kRatlingLevelAtSewerLevelZero = 7;
+
 struct Advice {
     double below;  // applies to levels under this one not claimed by an earlier row
     std::string_view text;
@@ -46,7 +50,8 @@ std::string mushroom_for_level(double level) {
 
 std::string ratling_level_for(double level) {
     if (level > 0 && level < kSewerLevels + 1) {
-        return decimal_text(static_cast<int64_t>(round_half_even(level * 2 + 7)));
+        return decimal_text(static_cast<int64_t>(
+            round_half_even(level * kRatlingLevelsPerSewerLevel + kRatlingLevelAtSewerLevelZero)));
     }
     return std::string(kNoneThere);
 }

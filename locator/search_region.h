@@ -1,0 +1,44 @@
+// The rectangle the hints cut down, and what it holds of the map.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "common/types.h"
+#include "locator/projection.h"
+
+namespace orvel {
+
+// A rectangle on the map, edges in whole twips, parallel to the window's edges.
+struct SearchRegion {
+    int32_t p_left;
+    int32_t p_up;
+    int32_t p_down;
+    int32_t p_right;
+    friend bool operator==(const SearchRegion&, const SearchRegion&) = default;
+};
+
+// Encloses the whole map, so no edge shows until a hint has cut it.
+constexpr SearchRegion kStartRegion{-100, -100, 10000, 10000};
+
+// Whether the point lies strictly inside the region on both axes: a point on an edge is out,
+// as it is for the cuts the hints make.
+bool contains(const SearchRegion& region, MapPoint point);
+
+// What a region holds: the positions (0..255 each) whose projected points it contains, and
+// the best spot for the next hint among them.
+struct RegionSurvey {
+    SearchRegion region;
+    int32_t positions;
+    // Of those positions, the one whose projected point is nearest the mean of all their
+    // projected points (ties: the smaller first coordinate, then the smaller second), since a
+    // hint taken there cuts the most away. None while the region is the start region and when
+    // no position is left.
+    std::optional<GamePosition> best_spot;
+};
+
+// Counts the positions and finds the best spot together, a row of the map at a time: a few
+// microseconds, cheap enough for every Draw.
+RegionSurvey survey_region(const SearchRegion& region);
+
+}  // namespace orvel

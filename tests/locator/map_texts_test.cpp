@@ -1,0 +1,81 @@
+#include "locator/map_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace orvel {
+namespace {
+
+TEST(MapTexts, DrawMessages) {
+    EXPECT_EQ(refusal_message(), "Coordinates must be between 0 and 255");
+    EXPECT_EQ(log_full_message(),
+              "The log is full: 1000 positions are recorded. Press Reset to start a new search.");
+}
+
+TEST(MapTexts, PositionInTheLabelsNotation) {
+    EXPECT_EQ(position_text({130, 110}), "( 130 , 110 )");
+    EXPECT_EQ(position_text({0, 255}), "( 0 , 255 )");
+}
+
+// The region after the three hints NE at (100, 100), SW at (150, 120) and NE at (130, 110);
+// (70, 45) lies at about (4447, 1855) inside it, (130, 110) at about (4369, 3815) below it.
+const RegionSurvey kWalkThrough{{4294, -100, 3263, 4601}, 1715, GamePosition{70, 45}};
+// One position left: (100, 100) at (4055, 3188).
+const RegionSurvey kOneLeft{{4050, 3180, 3195, 4060}, 1, GamePosition{100, 100}};
+const RegionSurvey kNoneLeft{{5000, 100, 200, 4000}, 0, std::nullopt};
+const RegionSurvey kUncut{{-100, -100, 10000, 10000}, 65536, std::nullopt};
+
+TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
+    struct Case {
+        GamePosition under_pointer;
+        std::optional<RegionSurvey> survey;
+        std::string tooltip;
+    };
+    const Case kCases[] = {
+        {{130, 110}, std::nullopt, "( 130 , 110 )"},
+        {{130, 110}, kUncut, "( 130 , 110 )"},
+        {{70, 45},
+         kWalkThrough,
+         "( 70 , 45 )\rinside the search region (1715 positions)\r"
+         "best spot for the next hint: ( 70 , 45 )"},
+        {{130, 110},
+         kWalkThrough,
+         "( 130 , 110 )\routside the search region (1715 positions)\r"
+         "best spot for the next hint: ( 70 , 45 )"},
+        {{100, 100},
+         kOneLeft,
+         "( 100 , 100 )\rinside the search region (1 position)\r"
+         "best spot for the next hint: ( 100 , 100 )"},
+        {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the search region (0 positions)"},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(map_tooltip(c.under_pointer, c.survey), c.tooltip);
+    }
+}
+
+TEST(MapTexts, DescriptionCountsHintsAndPositions) {
+    struct Case {
+        int16_t hints;
+        std::optional<RegionSurvey> survey;
+        std::string description;
+    };
+    const Case kCases[] = {
+        {0, std::nullopt, "No hints recorded."},
+        {1, kUncut, "1 hint recorded; the search region holds 65536 positions."},
+        {3, kWalkThrough,
+         "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
+         "the next hint."},
+        {2, kOneLeft,
+         "2 hints recorded; the search region holds 1 position. Stand near ( 100 , 100 ) for the "
+         "next hint."},
+        {5, kNoneLeft, "5 hints recorded; the search region holds 0 positions."},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(map_description(c.hints, c.survey), c.description);
+    }
+}
+
+}  // namespace
+}  // namespace orvel
