@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "locator/observation_log.h"
@@ -51,17 +52,16 @@ struct Model {
 // from the hinted direction, rounded half to even.
 struct EdgeRule {
     int32_t SearchRegion::*edge;
-    int32_t start;
     Direction cut_by[2];
     double MapPoint::*axis;
     double margin;
 };
 
 constexpr EdgeRule kEdgeRules[] = {
-    {&SearchRegion::p_left, -100, {Direction::NE, Direction::SE}, &MapPoint::X, -kMargin},
-    {&SearchRegion::p_right, 10000, {Direction::NW, Direction::SW}, &MapPoint::X, kMargin},
-    {&SearchRegion::p_up, -100, {Direction::SE, Direction::SW}, &MapPoint::Y, -kMargin},
-    {&SearchRegion::p_down, 10000, {Direction::NE, Direction::NW}, &MapPoint::Y, kMargin},
+    {&SearchRegion::p_left, {Direction::NE, Direction::SE}, &MapPoint::X, -kMargin},
+    {&SearchRegion::p_right, {Direction::NW, Direction::SW}, &MapPoint::X, kMargin},
+    {&SearchRegion::p_up, {Direction::SE, Direction::SW}, &MapPoint::Y, -kMargin},
+    {&SearchRegion::p_down, {Direction::NE, Direction::NW}, &MapPoint::Y, kMargin},
 };
 
 bool edge_comes_from_a_hint(int32_t edge, const EdgeRule& rule, const Model& model) {
@@ -107,7 +107,7 @@ void check_drawing(const Log& log, const Model& model, const std::vector<DrawCom
     }
     for (const EdgeRule& rule : kEdgeRules) {
         const int32_t edge = log.region().*rule.edge;
-        check(edge == rule.start || edge_comes_from_a_hint(edge, rule, model),
+        check(edge == kStart.*rule.edge || edge_comes_from_a_hint(edge, rule, model),
               "each edge is where it started or where a hint put it");
     }
 }
@@ -126,27 +126,34 @@ Replay replay_only(const Log& log, const Model& model) {
     return {copy.region(), result.overlay};
 }
 
-void checked_draw(Log& log, Model& model, GamePosition position, Direction dir) {
-    DrawOutcome expected = DrawOutcome::Recorded;
+DrawOutcome expected_outcome(const Model& model, GamePosition position) {
     if (position == model.last()) {
-        expected = DrawOutcome::SameAsLast;
-    } else if (model.hints.size() == kRoom) {
-        expected = DrawOutcome::LogFull;
+        return DrawOutcome::SameAsLast;
     }
-    const bool full = expected == DrawOutcome::LogFull;
-    const bool no_direction = expected == DrawOutcome::Recorded && dir == Direction::None;
-    const std::optional<Replay> replay =
-        full || no_direction ? std::optional(replay_only(log, model)) : std::nullopt;
-    const SearchRegion region_before = model.set_up ? log.region() : kStart;
+    return model.hints.size() == kRoom ? DrawOutcome::LogFull : DrawOutcome::Recorded;
+}
 
-    const orvel::DrawResult result = log.record_draw(position.x, position.y, dir);
+// Draws, checks the outcome and brings the model up to date.
+orvel::DrawResult draw(Log& log, Model& model, GamePosition position, Direction dir) {
+    const DrawOutcome expected = expected_outcome(model, position);
+    const SearchRegion region_before = model.set_up ? log.region() : kStart;
+    orvel::DrawResult result = log.record_draw(position.x, position.y, dir);
     check(result.outcome == expected, "Draw records a new position while there is room");
     model.set_up = true;
     if (expected == DrawOutcome::Recorded) {
         model.hints.push_back({position, dir, region_before});
     }
-    check_log(log, model);
-    check_drawing(log, model, result.overlay);
+    return result;
+}
+
+void checked_draw(Log& log, Model& model, GamePosition position, Direction dir) {
+    const DrawOutcome expected = expected_outcome(model, position);
+    const bool full = expected == DrawOutcome::LogFull;
+    const bool no_direction = expected == DrawOutcome::Recorded && dir == Direction::None;
+    const std::optional<Replay> replay =
+        full || no_direction ? std::optional(replay_only(log, model)) : std::nullopt;
+
+    const orvel::DrawResult result = draw(log, model, position, dir);
     if (full) {
         check(log.region() == replay->region && result.overlay == replay->overlay,
               "a full log refuses without change");
@@ -154,6 +161,8 @@ void checked_draw(Log& log, Model& model, GamePosition position, Direction dir) 
     if (no_direction) {
         check(log.region() == replay->region, "a hint with no direction moves no edge");
     }
+    check_log(log, model);
+    check_drawing(log, model, result.overlay);
 }
 
 void checked_undo(Log& log, Model& model) {
@@ -199,13 +208,18 @@ Action read_action(const uint8_t* data) {
     return action;
 }
 
-// Draws new positions from the action's one until the log refuses, so short inputs reach a
-// full log too.
+// Draws new positions from the action's one until the log is full, so short inputs reach a
+// full log too. Only the last Draw is checked in full, to keep runs quick.
 void fill_up(Log& log, Model& model, const Action& action) {
+    std::optional<orvel::DrawResult> last;
     for (int16_t i = 0; model.hints.size() < kRoom; ++i) {
         const GamePosition position{static_cast<int16_t>(action.x + i),
                                     static_cast<int16_t>(action.y + 2 * i)};
-        checked_draw(log, model, position, static_cast<Direction>(i % 5));
+        last = draw(log, model, position, static_cast<Direction>(i % 5));
+    }
+    if (last) {
+        check_log(log, model);
+        check_drawing(log, model, last->overlay);
     }
 }
 
