@@ -27,34 +27,35 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The grammar as a state machine of its own: blanks, an optional sign, digits with an optional
-// point and fraction, blanks; at least one digit, nothing else.
+// The grammar, read one character at a time: blanks, an optional sign, digits with an optional
+// point and fraction, blanks; at least one digit and nothing else.
 bool follows_grammar(std::string_view text) {
-    enum State { kLeadingBlanks, kSign, kWhole, kFraction, kTrailingBlanks };
-    State state = kLeadingBlanks;
+    enum Place { kBlanksBefore, kNumber, kBlanksAfter };
+    Place place = kBlanksBefore;
     bool point_seen = false;
-    int digits = 0;
+    bool digit_seen = false;
     for (const char c : text) {
-        if (is_blank(c) && state == kLeadingBlanks) {
+        if (is_blank(c)) {
+            place = place == kBlanksBefore ? kBlanksBefore : kBlanksAfter;
             continue;
         }
-        if (is_blank(c)) {
-            state = kTrailingBlanks;
-        } else if (state == kTrailingBlanks) {
+        if (place == kBlanksAfter) {
             return false;
-        } else if ((c == '+' || c == '-') && state == kLeadingBlanks) {
-            state = kSign;
-        } else if (c == '.' && !point_seen) {
+        }
+        const bool first = place == kBlanksBefore;
+        place = kNumber;
+        if (first && (c == '+' || c == '-')) {
+            continue;
+        }
+        if (c == '.' && !point_seen) {
             point_seen = true;
-            state = kFraction;
         } else if (is_digit(c)) {
-            ++digits;
-            state = point_seen ? kFraction : kWhole;
+            digit_seen = true;
         } else {
             return false;
         }
     }
-    return digits > 0;
+    return digit_seen;
 }
 
 locale_t c_locale() {
