@@ -11,8 +11,10 @@ program_packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
 )
-# What the tests need on top: the sanitizer and fuzzing runs, and the checks of the Debian package.
-test_packages=(clang libclang-rt-14-dev lintian appstream desktop-file-utils)
+# What the tests need on top: clang for the sanitizer and fuzzing runs, the locale sources from
+# which the number reading test builds a locale with a decimal comma, and the checks of the
+# Debian package.
+test_packages=(clang libclang-rt-14-dev locales lintian appstream desktop-file-utils)
 
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

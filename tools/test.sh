@@ -13,7 +13,6 @@ ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 configure_and_build "$root/build-sanitize" -DORVEL_SANITIZE=ON -DORVEL_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-    LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -59,14 +61,43 @@ TEST(ReadNumber, AcceptsPlainDecimalNotationOnly) {
     }
 }
 
-TEST(ReadNumber, IgnoresTheUserLocale) {
-    // A locale whose decimal mark is a comma must not change what a point means.
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        std::setlocale(LC_NUMERIC, "C");
+// Builds a German locale, whose decimal mark is a comma, into a private folder and switches the
+// whole process to it. Skips the test where no such locale can be built.
+class UnderADecimalCommaLocale : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string folder = testing::TempDir() + "orvel-locale-XXXXXX";
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        folder_ = folder;
+        // localedef's exit status also counts warnings, so the switch below is the real test.
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        static_cast<void>(std::system(command.c_str()));
+        setenv("LOCPATH", folder_.c_str(), 1);
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+            GTEST_SKIP() << "localedef could not build de_DE.UTF-8 (it needs the locales package)";
+        }
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
+
+    void TearDown() override {
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+        std::filesystem::remove_all(folder_);
+    }
+
+  private:
+    std::string folder_;
+};
+
+TEST_F(UnderADecimalCommaLocale, ReadNumberStillTakesThePointAndRefusesTheComma) {
+    ASSERT_EQ(std::strtod("2,5", nullptr), 2.5);  // the C library now reads the comma
     EXPECT_EQ(read_number("2.5"), 2.5);
+    EXPECT_EQ(read_number(" -3.25 "), -3.25);
+    EXPECT_EQ(read_number("12."), 12);
     EXPECT_EQ(read_number("2,5"), std::nullopt);
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(read_number("1.000,5"), std::nullopt);
+    EXPECT_EQ(read_whole_number("7.5"), 8);
 }
 
 TEST(ReadNumber, HandlesHugeTextsWithoutOverflow) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvel {
@@ -26,47 +26,49 @@ std::vector<std::string> lines_of_page(int16_t page) {
     return text ? lines_of(*text) : std::vector<std::string>{};
 }
 
-TEST(ChText, HasNothingOutsideTheSixPages) {
+TEST(ChText, HasSixPagesAndNothingOutsideThem) {
+    EXPECT_EQ(kPageCount, 6);
+    for (int16_t page = 1; page <= 6; ++page) {
+        EXPECT_TRUE(Ch_Text(page).has_value()) << page;
+    }
     for (int16_t page : {int16_t{0}, int16_t{7}, int16_t{-1}, int16_t{-32768}, int16_t{32767}}) {
         EXPECT_EQ(Ch_Text(page), std::nullopt) << page;
     }
 }
 
-TEST(ChText, BreaksLinesWithASingleCarriageReturnAndNeverEndsWithOne) {
+// The body label turns each carriage return into a line break and shows any other control
+// character as it is; a break at the end would leave an empty last line.
+TEST(ChText, BreaksLinesWithCarriageReturnsOnly) {
     for (int16_t page = 1; page <= kPageCount; ++page) {
-        const std::optional<std::string> text = Ch_Text(page);
-        ASSERT_TRUE(text.has_value()) << page;
-        EXPECT_EQ(text->find('\n'), std::string::npos) << page;
-        EXPECT_FALSE(text->ends_with('\r')) << page;
-    }
-}
-
-// Line numbers count from 1. Each page is its heading, an empty line and its paragraphs; page 6's
-// two item lists follow their headings directly.
-TEST(ChText, PagesHaveTheirLinesAndEmptyLinesWhereExpected) {
-    struct Shape {
-        int16_t page;
-        size_t line_count;
-        std::set<size_t> empty_lines;
-    };
-    const Shape kShapes[] = {
-        {1, 5, {2, 4}}, {2, 7, {2, 4, 6}}, {3, 5, {2, 4}},
-        {4, 5, {2, 4}}, {5, 3, {2}},       {6, 25, {2, 4, 9, 14, 16, 20, 23}},
-    };
-    for (const Shape& shape : kShapes) {
-        const std::vector<std::string> lines = lines_of_page(shape.page);
-        ASSERT_EQ(lines.size(), shape.line_count) << "page " << shape.page;
-        for (size_t number = 1; number <= lines.size(); ++number) {
-            EXPECT_EQ(lines[number - 1].empty(), shape.empty_lines.contains(number))
-                << "page " << shape.page << ", line " << number;
+        const std::string text = Ch_Text(page).value_or("");
+        for (char c : text) {
+            EXPECT_TRUE(c == '\r' || static_cast<unsigned char>(c) >= ' ') << "page " << page;
         }
+        EXPECT_FALSE(text.ends_with('\r')) << "page " << page;
     }
 }
 
-TEST(ChText, CarriesTheFixedLinesWordForWord) {
+// A heading, an empty line, then paragraphs apart by one empty line; lists need no empty line.
+TEST(ChText, SetsAHeadingAboveParagraphsApartByOneEmptyLine) {
+    for (int16_t page = 1; page <= kPageCount; ++page) {
+        const std::vector<std::string> lines = lines_of_page(page);
+        ASSERT_GE(lines.size(), 3u) << "page " << page;
+        EXPECT_TRUE(lines[1].empty()) << "page " << page;
+        for (size_t i = 2; i < lines.size(); ++i) {
+            EXPECT_FALSE(lines[i].empty() && lines[i - 1].empty())
+                << "page " << page << ", line " << i + 1;
+        }
+        EXPECT_FALSE(lines.back().empty()) << "page " << page;
+    }
+    EXPECT_EQ(lines_of_page(5).size(), 3u);
+    EXPECT_EQ(lines_of_page(6).size(), 25u);
+}
+
+// Headings, page 1, page 6's lists and its farewell stay as they are, word for word.
+TEST(ChText, KeepsTheFixedLinesWordForWord) {
     struct Line {
         int16_t page;
-        size_t number;
+        size_t number;  // from 1
         std::string_view text;
     };
     const Line kLines[] = {
@@ -86,20 +88,64 @@ TEST(ChText, CarriesTheFixedLinesWordForWord) {
         {6, 6, "Ring of Parry"},
         {6, 7, "Ring of Attack"},
         {6, 8, "Necklace of Immunity"},
+        {6, 9, ""},
         {6, 10, "As a Mage you can find:"},
         {6, 11, "Ring of Magic Shield"},
         {6, 12, "Ring of Lightning *or* Fire -depending on which skill you have higher"},
         {6, 13, "Necklace of Immunity"},
-        {6, 15,
-         "It may take several tries to get one of each item (as many as 13 tries, personally)."},
+        {6, 14, ""},
         {6, 21, "Have fun!"},
-        {6, 25, kContactAddress},
     };
     for (const Line& line : kLines) {
         const std::vector<std::string> lines = lines_of_page(line.page);
         ASSERT_GE(lines.size(), line.number) << "page " << line.page;
         EXPECT_EQ(lines[line.number - 1], line.text)
             << "page " << line.page << ", line " << line.number;
+    }
+}
+
+TEST(ChText, EndsWithTheContactAddressFromItsOneConstant) {
+    const std::vector<std::string> lines = lines_of_page(6);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), kContactAddress);
+    size_t times_written = 0;
+    for (int16_t page = 1; page <= kPageCount; ++page) {
+        const std::string text = Ch_Text(page).value_or("");
+        for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+            ++times_written;
+        }
+    }
+    EXPECT_EQ(times_written, 1u) << "an address typed into a page instead of the constant";
+}
+
+// What the pages promise about the program: the controls by their captions and places, and
+// the ranges the boxes take. Reworded sentences keep these phrases.
+TEST(ChText, NamesTheControlsAndRangesTheProgramHas) {
+    struct Promise {
+        int16_t page;
+        std::string_view phrase;
+    };
+    const Promise kPromises[] = {
+        {2, "boxes at the top right"},
+        {2, "the first number in the first box, the second in the second"},
+        {2, "'Draw'"},
+        {2, "circle"},
+        {2, "Page 6 lists what you might find"},
+        {3, "the green dot in the middle of the map"},
+        {3, "level (1 to 200)"},
+        {3, "'Your character's level' box at the bottom right"},
+        {3, "'Where?'"},
+        {4, "a number from 1 to 16"},
+        {4, "the box at the bottom left"},
+        {4, "'Show'"},
+        {4, "the level of the Ratlings"},
+        {4, "mushroom"},
+        {5, "'Quit'"},
+        {5, "'Reset'"},
+    };
+    for (const Promise& promise : kPromises) {
+        EXPECT_NE(Ch_Text(promise.page).value_or("").find(promise.phrase), std::string::npos)
+            << "page " << promise.page << " lacks \"" << promise.phrase << '"';
     }
 }
 
