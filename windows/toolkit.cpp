@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,8 @@ int whole_pixels(int32_t twips) {
 }
 
 QRect to_pixels(const TwipRect& rect) {
-    return pixel_rect(rect);
+    return QRect(whole_pixels(rect.left), whole_pixels(rect.top), whole_pixels(rect.width),
+                 whole_pixels(rect.height));
 }
 
 // A horizontal line one pixel high, both end points included.
@@ -51,6 +53,17 @@ void set_background(QWidget& control, const QColor& colour) {
     palette.setColor(control.backgroundRole(), colour);  // a button's role is not Window's
     control.setPalette(palette);
     control.setAutoFillBackground(true);
+}
+
+// A font whose size is given in points, set in pixels at 96 dots per inch so that layouts do
+// not depend on the resolution the display reports. The families are tried in order.
+QFont point_font(const QStringList& families, double points, bool bold = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(points * kPixelsPerInch / kPointsPerInch));
+    font.setBold(bold);
+    return font;
 }
 
 // What every kind of control takes from its look: name, place, font, colours and tab stop.
@@ -118,20 +131,6 @@ double twips(double pixels) {
 
 QSize pixel_size(TwipSize size) {
     return QSize(whole_pixels(size.width), whole_pixels(size.height));
-}
-
-QRect pixel_rect(const TwipRect& rect) {
-    return QRect(whole_pixels(rect.left), whole_pixels(rect.top), whole_pixels(rect.width),
-                 whole_pixels(rect.height));
-}
-
-QFont point_font(const QStringList& families, double points, bool bold) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qRound(points * kPixelsPerInch / kPointsPerInch));
-    font.setBold(bold);
-    return font;
 }
 
 QString caption_text(std::string_view core_text) {

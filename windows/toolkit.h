@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <QColor>
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,13 +51,8 @@ struct TwipSegment {
 
 double pixels(double twips);
 double twips(double pixels);
-QRect pixel_rect(const TwipRect& rect);
 // A window's size in whole pixels.
 QSize pixel_size(TwipSize size);
-
-// A font whose size is given in points, set in pixels at 96 dots per inch so that layouts do
-// not depend on the resolution the display reports. The families are tried in order.
-QFont point_font(const QStringList& families, double points, bool bold = false);
 
 // A text of the core as a control shows it: its carriage returns become line breaks.
 QString caption_text(std::string_view core_text);
