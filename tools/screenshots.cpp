@@ -2,11 +2,13 @@
 // drawn, both lookups answered and the tooltip over the best spot for the next hint, and the
 // help window at its second page. The real windows run on Qt's headless platform and are driven
 // through the same helpers as the window tests.
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 
 #include "tests/windows/window_driver.h"
@@ -25,13 +27,26 @@ constexpr Hint kHints[] = {{"100", "170", "Option1"},
                            {"110", "110", "Option4"},
                            {"130", "165", "Option1"}};
 
-// The window as a player sees it, with any tooltip that shows over it.
+// Whether a control of the window is still changing its looks: the Windows style fades a
+// control from one state to the next, as when an option is chosen.
+bool fading(const QWidget& window) {
+    const QList<QAbstractAnimation*> animations = window.findChildren<QAbstractAnimation*>();
+    return std::ranges::any_of(animations, [](const QAbstractAnimation* animation) {
+        return animation->state() == QAbstractAnimation::Running;
+    });
+}
+
+// The window as the screen shows it at rest, with any tooltip that shows over it. (A fresh
+// grab() would paint the window anew, and under Wine the Windows style then loses parts of its
+// controls, such as the dot of the chosen option.)
 QImage picture_of(QWidget& window) {
-    QImage picture = window.grab().toImage();
+    // A control that never settles is pictured as it happens to look.
+    static_cast<void>(QTest::qWaitFor([&window] { return !fading(window); }));
+    QImage picture = orvel::testing::shown(window);
     QPainter painter(&picture);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->inherits("QTipLabel") && top->isVisible()) {
-            painter.drawPixmap(window.mapFromGlobal(top->pos()), top->grab());
+            painter.drawImage(window.mapFromGlobal(top->pos()), orvel::testing::shown(*top));
         }
     }
     return picture;
@@ -67,6 +82,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // The tooltip shows at once, as it rests, where Windows would fade it in.
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     const QDir folder(argc > 1 ? argv[1] : "docs");
 
     orvel::Form1 main_window;
