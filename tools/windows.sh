@@ -36,6 +36,8 @@ add_source_archive() {
 cross_build() {
     local prefix=$1 source=$2
     shift 2
+    rm -rf "$prefix" "$prefix-work/build"
+    mkdir -p "$prefix-work"
     cmake -S "$source" -B "$prefix-work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release "$@" \
         >"$prefix-work/configure.log"
@@ -49,7 +51,7 @@ build_qt() {
     [ -f "$qt_prefix/.complete" ] && return
     echo "== Building Qt $qt_version for Windows into $qt_prefix (about an hour the first time)"
     add_source_archive
-    rm -rf "$qt_prefix-work" "$qt_prefix"
+    rm -rf "$qt_prefix-work"
     mkdir -p "$qt_prefix-work"
     (cd "$qt_prefix-work" && apt-get source -q "qt6-base=$qt_package_version" >/dev/null)
     local source_dir
@@ -70,8 +72,6 @@ build_qt() {
 build_googletest() {
     [ -f "$gtest_prefix/.complete" ] && return
     echo "== Building GoogleTest $gtest_version for Windows into $gtest_prefix"
-    rm -rf "$gtest_prefix-work" "$gtest_prefix"
-    mkdir -p "$gtest_prefix-work"
     cross_build "$gtest_prefix" /usr/src/googletest -DBUILD_GMOCK=OFF
 }
 
