@@ -9,6 +9,7 @@ namespace orvel {
 namespace {
 
 constexpr char kLineBreak = '\r';
+constexpr const char* kSettled = "The box can't get smaller: search every grate in it.";
 
 // "1 position", "412 positions".
 std::string count_of(int64_t count, std::string_view thing) {
@@ -45,6 +46,9 @@ std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSu
     if (survey->best_spot) {
         text += kLineBreak;
         text += "best spot for the next hint: " + position_text(*survey->best_spot);
+    } else if (survey->settled) {
+        text += kLineBreak;
+        text += kSettled;
     }
     return text;
 }
@@ -60,6 +64,8 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     text += ".";
     if (survey && survey->best_spot) {
         text += " Stand near " + position_text(*survey->best_spot) + " for the next hint.";
+    } else if (survey && survey->settled) {
+        text += std::string(" ") + kSettled;
     }
     return text;
 }

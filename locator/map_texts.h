@@ -21,7 +21,8 @@ std::string position_text(GamePosition position);
 
 // The tooltip over the map, lines separated by '\r': the position under the pointer; once a
 // hint has cut the region, whether that position lies inside it and how many positions it
-// holds; and the best spot for the next hint while there is one. The survey is none while the
+// holds; and the best spot for the next hint while there is one, or that the region can't get
+// smaller. The survey is none while the
 // log is empty.
 std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey);
 

@@ -55,14 +55,12 @@ class BasicObservationLog {
   private:
     void initialise_on_first_use();
     DrawOutcome append_if_new(int16_t x, int16_t y, Direction dir);
-    void cut_region(MapPoint point, Direction dir);
     std::vector<DrawCommand> overlay() const;
 
     static constexpr int16_t kInitialised = 666;
-    static constexpr double kEdgeMargin = 75;  // how far beyond the player a cut edge lies
 
     int16_t junky = 0;  // kInitialised once the first Draw has set the log up
-    int16_t n = 0;      // observations occupy slots 1..n; slot 0 stands for "no position yet"
+    int16_t n = 0;      // observations occupy slots 1..n; slot 0 holds none
     std::array<int16_t, Capacity + 1> obs_x{};
     std::array<int16_t, Capacity + 1> obs_y{};
     std::array<Direction, Capacity + 1> obs_dir{};
@@ -80,7 +78,7 @@ DrawResult BasicObservationLog<Capacity>::record_draw(int16_t x, int16_t y, Dire
     // The replay starts from the edges the previous replay left, so contradictory hints can
     // move them again on a later Draw.
     for (int16_t i = 1; i <= n; ++i) {
-        cut_region(project(obs_x[i], obs_y[i]), obs_dir[i]);
+        region_ = cut(region_, project(obs_x[i], obs_y[i]), obs_dir[i]);
     }
     return {outcome, overlay()};
 }
@@ -140,8 +138,9 @@ void BasicObservationLog<Capacity>::initialise_on_first_use() {
 
 template <int16_t Capacity>
 DrawOutcome BasicObservationLog<Capacity>::append_if_new(int16_t x, int16_t y, Direction dir) {
-    // Only the last recorded position counts: an older equal one is recorded again.
-    if (x == obs_x[n] && y == obs_y[n]) {
+    // Only the last recorded position counts: an older equal one is recorded again. The first
+    // position always counts, wherever it lies.
+    if (n > 0 && x == obs_x[n] && y == obs_y[n]) {
         return DrawOutcome::SameAsLast;
     }
     if (n == Capacity) {
@@ -153,36 +152,6 @@ DrawOutcome BasicObservationLog<Capacity>::append_if_new(int16_t x, int16_t y, D
     obs_dir[n] = dir;
     region_before[n] = region_;
     return DrawOutcome::Recorded;
-}
-
-// A hint cuts an axis only where the player stood strictly inside the region along it; the new
-// edge lies just beyond the player, on the side away from the hinted direction. A hint with no
-// direction cuts nothing.
-template <int16_t Capacity>
-void BasicObservationLog<Capacity>::cut_region(MapPoint point, Direction dir) {
-    const bool east = dir == Direction::NE || dir == Direction::SE;
-    const bool west = dir == Direction::NW || dir == Direction::SW;
-    const bool north = dir == Direction::NE || dir == Direction::NW;
-    const bool south = dir == Direction::SE || dir == Direction::SW;
-    const auto edge_at = [](double twips) { return static_cast<int32_t>(round_half_even(twips)); };
-    const auto strictly_between = [](int32_t low, double value, int32_t high) {
-        return low < value && value < high;
-    };
-
-    if (strictly_between(region_.p_left, point.X, region_.p_right)) {
-        if (east) {
-            region_.p_left = edge_at(point.X - kEdgeMargin);
-        } else if (west) {
-            region_.p_right = edge_at(point.X + kEdgeMargin);
-        }
-    }
-    if (strictly_between(region_.p_up, point.Y, region_.p_down)) {
-        if (north) {
-            region_.p_down = edge_at(point.Y + kEdgeMargin);
-        } else if (south) {
-            region_.p_up = edge_at(point.Y - kEdgeMargin);
-        }
-    }
 }
 
 }  // namespace orvel

@@ -44,8 +44,10 @@ struct Model {
     std::vector<Hint> hints;
     bool set_up = false;  // by a first Draw or Reset; until then the region is all zero
 
-    // Before any hint, the origin counts as the last position.
-    GamePosition last() const { return hints.empty() ? GamePosition{0, 0} : hints.back().position; }
+    // Only the last hint's position counts as a repeat; before any hint, nothing does.
+    bool repeats_last(GamePosition position) const {
+        return !hints.empty() && hints.back().position == position;
+    }
 };
 
 // Where a hint moves an edge when it cuts it: 75 twips beyond the player, on the side away
@@ -119,15 +121,18 @@ struct Replay {
 };
 
 Replay replay_only(const Log& log, const Model& model) {
+    if (model.hints.empty()) {
+        return {model.set_up ? log.region() : kStart, {}};
+    }
     Log copy = log;
-    const GamePosition last = model.last();
-    const orvel::DrawResult result = copy.record_draw(last.x, last.y, Direction::None);
+    const Hint& last = model.hints.back();
+    const orvel::DrawResult result = copy.record_draw(last.position.x, last.position.y, last.dir);
     check(result.outcome == DrawOutcome::SameAsLast, "the last position counts as a repeat");
     return {copy.region(), result.overlay};
 }
 
 DrawOutcome expected_outcome(const Model& model, GamePosition position) {
-    if (position == model.last()) {
+    if (model.repeats_last(position)) {
         return DrawOutcome::SameAsLast;
     }
     return model.hints.size() == kRoom ? DrawOutcome::LogFull : DrawOutcome::Recorded;

@@ -22,8 +22,8 @@ TEST(MapTexts, PositionInTheLabelsNotation) {
 // The region after the three hints NE at (100, 100), SW at (150, 120) and NE at (130, 110);
 // (70, 45) lies at about (4447, 1855) inside it, (130, 110) at about (4369, 3815) below it.
 const RegionSurvey kWalkThrough{{4294, -100, 3263, 4601}, 1715, GamePosition{70, 45}};
-// One position left: (100, 100) at (4055, 3188).
-const RegionSurvey kOneLeft{{4050, 3180, 3195, 4060}, 1, GamePosition{100, 100}};
+// One position left: (100, 100) at (4055, 3188); no hint can leave fewer.
+const RegionSurvey kOneLeft{{4050, 3180, 3195, 4060}, 1, std::nullopt, true};
 const RegionSurvey kNoneLeft{{5000, 100, 200, 4000}, 0, std::nullopt};
 const RegionSurvey kUncut{{-100, -100, 10000, 10000}, 65536, std::nullopt};
 
@@ -47,7 +47,7 @@ TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
         {{100, 100},
          kOneLeft,
          "( 100 , 100 )\rinside the search region (1 position)\r"
-         "best spot for the next hint: ( 100 , 100 )"},
+         "The box can't get smaller: search every grate in it."},
         {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the search region (0 positions)"},
     };
     for (const Case& c : kCases) {
@@ -68,8 +68,8 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
          "the next hint."},
         {2, kOneLeft,
-         "2 hints recorded; the search region holds 1 position. Stand near ( 100 , 100 ) for the "
-         "next hint."},
+         "2 hints recorded; the search region holds 1 position. The box can't get smaller: "
+         "search every grate in it."},
         {5, kNoneLeft, "5 hints recorded; the search region holds 0 positions."},
     };
     for (const Case& c : kCases) {

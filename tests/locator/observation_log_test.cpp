@@ -101,15 +101,17 @@ TEST(ObservationLog, OnlyTheLastPositionCountsAsARepeat) {
     EXPECT_EQ(shapes_of<Circle>(result.overlay).size(), 3u);
 }
 
-TEST(ObservationLog, OriginAsFirstDrawRecordsNothingAndShowsTheStartRegion) {
+TEST(ObservationLog, TheFirstDrawAlwaysRecordsEvenAtTheOrigin) {
     ObservationLog log;
     EXPECT_EQ(log.region(), (SearchRegion{0, 0, 0, 0}));  // nothing set up before the first Draw
-    const DrawResult result = log.record_draw(0, 0, Direction::NE);
-    EXPECT_EQ(result.outcome, DrawOutcome::SameAsLast);
-    EXPECT_EQ(log.count(), 0);
-    EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
-    EXPECT_TRUE(shapes_of<Circle>(result.overlay).empty());
+    // (0, 0) lies at X = 4055, Y = 4050 - 15.67627 * 255 = 52.55: inside the start region, so
+    // an SE hint there moves the top edge to 52.55 - 75, rounded to -22.
+    const DrawResult result = log.record_draw(0, 0, Direction::SE);
+    EXPECT_EQ(result.outcome, DrawOutcome::Recorded);
+    EXPECT_EQ(log.count(), 1);
+    EXPECT_EQ(log.region(), (SearchRegion{3980, -22, 10000, 10000}));
     expect_overlay_matches_log(log, result.overlay);
+    EXPECT_EQ(log.record_draw(0, 0, Direction::SE).outcome, DrawOutcome::SameAsLast);
 }
 
 TEST(ObservationLog, ResetEmptiesTheLogAndRestoresTheStartRegion) {
@@ -127,8 +129,10 @@ TEST(ObservationLog, ResetEmptiesTheLogAndRestoresTheStartRegion) {
     EXPECT_EQ(log.count(), 0);
     EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
     EXPECT_EQ(log.position(1), (GamePosition{0, 0}));
-    // After Reset, (0, 0) again stands for "no position yet".
-    EXPECT_EQ(log.record_draw(0, 0, Direction::SE).outcome, DrawOutcome::SameAsLast);
+    // After Reset the first Draw records whatever the position, (0, 0) too.
+    EXPECT_EQ(log.record_draw(150, 120, Direction::SW).outcome, DrawOutcome::Recorded);
+    EXPECT_EQ(log.record_draw(0, 0, Direction::SE).outcome, DrawOutcome::Recorded);
+    log.reset_log();
     const DrawResult result = log.record_draw(150, 120, Direction::SW);
     EXPECT_EQ(log.count(), 1);
     EXPECT_EQ(log.region(), (SearchRegion{-100, 4210, 10000, 4601}));
@@ -225,7 +229,6 @@ TEST(ObservationLog, UndoWalksBackThroughTheRegionsOfEarlierDraws) {
         }
         EXPECT_EQ(log.undo_last(), std::nullopt);
         EXPECT_EQ(log.region(), ObservationLog::kStartRegion);
-        EXPECT_EQ(log.record_draw(0, 0, Direction::NE).outcome, DrawOutcome::SameAsLast);
     }
 }
 
