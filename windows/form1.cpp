@@ -49,13 +49,13 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .font = {"Tahoma", 9.75}}},
         {&Form1::Command4,
          {.name = "Command4",
-          .caption = "Help!",
+          .caption = "&Help!",
           .geometry = TwipRect{840, 1560, 975, 495},
           .tab_index = 21,
           .tab_stop = false}},
         {&Form1::Command3,
          {.name = "Command3",
-          .caption = "Quit",
+          .caption = "&Quit",
           .geometry = TwipRect{120, 2280, 975, 495},
           .tab_index = 19,
           .tab_stop = false}},
@@ -76,12 +76,14 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
          {.name = "txtX",
           .geometry = TwipRect{6600, 360, 495, 285},
           .tab_index = 4,
-          .centred = true}},
+          .centred = true,
+          .accessible_name = "X coordinate"}},
         {&Form1::txtY,
          {.name = "txtY",
           .geometry = TwipRect{7200, 360, 495, 285},
           .tab_index = 5,
-          .centred = true}},
+          .centred = true,
+          .accessible_name = "Y coordinate"}},
         {&Form1::Label4,
          {.name = "Label4",
           .caption = "Direction given:",
@@ -118,12 +120,12 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .background = Background::White}},
         {&Form1::Button,
          {.name = "Button",
-          .caption = "Draw",
+          .caption = "&Draw",
           .geometry = TwipRect{6840, 1680, 975, 495},
           .tab_index = 6}},
         {&Form1::Command5,
          {.name = "Command5",
-          .caption = "Reset",
+          .caption = "&Reset",
           .geometry = TwipRect{7200, 2520, 855, 375},
           .tab_index = 22,
           .tab_stop = false}},
@@ -138,10 +140,11 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
          {.name = "Text4",
           .geometry = TwipRect{240, 6000, 735, 285},
           .tab_index = 9,
-          .max_length = 2}},
+          .max_length = 2,
+          .accessible_name = "Sewer level (1 to 16)"}},
         {&Form1::Command1,
          {.name = "Command1",
-          .caption = "Show",
+          .caption = "&Show",
           .geometry = TwipRect{240, 6480, 735, 375},
           .tab_index = 10}},
         {&Form1::Label7,
@@ -166,10 +169,11 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
          {.name = "Text1",
           .geometry = TwipRect{6720, 6240, 855, 285},
           .tab_index = 7,
-          .max_length = 3}},
+          .max_length = 3,
+          .accessible_name = "Your character's level"}},
         {&Form1::Command2,
          {.name = "Command2",
-          .caption = "Where?",
+          .caption = "&Where?",
           .geometry = TwipRect{6360, 6720, 975, 375},
           .tab_index = 8}},
         {&Form1::Label5,
@@ -188,6 +192,9 @@ Form1::Form1()
                     QPen(kBestSpotColour, kDrawingWidth)) {
     using namespace toolkit;
     set_up_window(*this, "Form1", kProgramTitle, TitleButtons::MinimiseAndClose);
+    // The player comes to the map from the game's window: the map tells what lies under the
+    // pointer before this window is clicked.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowIcon(program_icon());
     map_ = new MapArea(*this, [this](MapPoint point) { return map_tooltip_at(point); });
     build_layout(*this, layout());
@@ -210,6 +217,8 @@ Form1::Form1()
     on_focus_moved_away(*txtY, [this] { validate_box(*txtY); });
     connect(txtX, &QLineEdit::returnPressed, this, [this] { draw_from(*txtX); });
     connect(txtY, &QLineEdit::returnPressed, this, [this] { draw_from(*txtY); });
+    connect(Text4, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
     connect(undo_, &QAction::triggered, this, &Form1::undo_last_hint);
     connect(copy, &QAction::triggered, this, &Form1::copy_map);
 }
@@ -225,10 +234,13 @@ void Form1::Button_Click() {
     clear_drawing();
     // A drop or assistive software can set a box's text without the focus passing through it,
     // so Draw applies the focus-loss rule itself. A box that never had a text stays empty.
+    // Setting the text anew also forgets the box's typing, so that the Undo key next takes
+    // back a hint rather than the digits of one already drawn.
     for (QLineEdit* box : {txtX, txtY}) {
         if (!box->text().isEmpty()) {
             validate_box(*box);
         }
+        box->setText(box->text());
     }
     const std::optional<GamePosition> position =
         read_coordinates(toolkit::box_text(txtX), toolkit::box_text(txtY));
@@ -307,7 +319,9 @@ void Form1::copy_map() {
 void Form1::show_overlay(std::span<const DrawCommand> overlay) {
     draw(overlay);
     if (survey_ && survey_->best_spot) {
-        mark(project(survey_->best_spot->x, survey_->best_spot->y));
+        const auto& [left, up, down, right] = survey_->region;
+        mark(project(survey_->best_spot->x, survey_->best_spot->y),
+             TwipRect{left, up, right - left, down - up});
     }
 }
 
@@ -318,6 +332,7 @@ void Form1::log_changed() {
     }
     map_->setAccessibleDescription(toolkit::caption_text(map_description(log_.count(), survey_)));
     undo_->setEnabled(log_.count() > 0);
+    map_->renew_tooltip();
 }
 
 std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {

@@ -28,13 +28,21 @@ bool MapArea::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void MapArea::renew_tooltip() {
+    if (tooltip_shown_at_ && QToolTip::isVisible()) {
+        show_tooltip(*tooltip_shown_at_, mapToGlobal(*tooltip_shown_at_));
+    }
+}
+
+// The pointer points at the centre of the pixel it rests on.
 void MapArea::show_tooltip(QPoint at, QPoint global_at) {
-    const std::optional<QString> text =
-        tooltip_at_({toolkit::twips(at.x()), toolkit::twips(at.y())});
+    const std::optional<QString> text = tooltip_at_(toolkit::pixel_centre(at));
     if (text) {
         QToolTip::showText(global_at, *text, this);
+        tooltip_shown_at_ = at;
     } else {
         QToolTip::hideText();
+        tooltip_shown_at_.reset();
     }
 }
 

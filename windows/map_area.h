@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ class MapArea : public QWidget {
 
     MapArea(QWidget& window, TooltipAt tooltip_at);
 
+    // Shows a tooltip that is showing again with what it says now, where it shows.
+    void renew_tooltip();
+
   protected:
     bool event(QEvent* event) override;
 
@@ -27,6 +31,7 @@ class MapArea : public QWidget {
     void show_tooltip(QPoint at, QPoint global_at);
 
     TooltipAt tooltip_at_;
+    std::optional<QPoint> tooltip_shown_at_;  // the pixel the shown tooltip tells about
 };
 
 }  // namespace orvel

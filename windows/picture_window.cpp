@@ -1,5 +1,7 @@
 #include "windows/picture_window.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QPainter>
 
@@ -8,7 +10,8 @@
 namespace orvel::toolkit {
 namespace {
 
-constexpr double kMarkerReach = 4.5;  // pixels from the marked point to each end of the cross
+constexpr int kLargestCross = 9;  // pixels across, in a box of twice that or more
+constexpr int kSmallestCross = 5;
 
 void paint(QPainter& painter, const Circle& circle) {
     const double radius = pixels(circle.radius);
@@ -19,12 +22,27 @@ void paint(QPainter& painter, const Line& line) {
     painter.drawLine(QLineF(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2)));
 }
 
-void paint_cross(QPainter& painter, MapPoint point) {
+// A cross at most half as large as the box's smaller side, thin when it is smaller than the
+// largest, and clipped to the inside of the box's edges, which are drawn two pixels wide.
+void paint_cross(QPainter& painter, MapPoint point, const TwipRect& box) {
+    const QRectF box_pixels(pixels(box.left), pixels(box.top), pixels(box.width),
+                            pixels(box.height));
+    const int half_side = static_cast<int>(std::min(box_pixels.width(), box_pixels.height()) / 2);
+    const int size = std::clamp(half_side, kSmallestCross, kLargestCross);
+    QPen pen = painter.pen();
+    if (size < kLargestCross) {
+        pen.setWidth(1);
+    }
+    painter.save();
+    painter.setPen(pen);
+    painter.setClipRect(box_pixels.adjusted(1, 1, -1, -1));
     const QPointF centre(pixels(point.X), pixels(point.Y));
-    const QPointF across(kMarkerReach, kMarkerReach);
-    const QPointF down(kMarkerReach, -kMarkerReach);
+    const double reach = size / 2.0;
+    const QPointF across(reach, reach);
+    const QPointF down(reach, -reach);
     painter.drawLine(QLineF(centre - across, centre + across));
     painter.drawLine(QLineF(centre - down, centre + down));
+    painter.restore();
 }
 
 }  // namespace
@@ -43,8 +61,8 @@ void PictureWindow::draw(std::span<const DrawCommand> commands) {
     update();
 }
 
-void PictureWindow::mark(MapPoint point) {
-    marked_ = point;
+void PictureWindow::mark(MapPoint point, TwipRect box) {
+    marked_ = Mark{point, box};
     update();
 }
 
@@ -69,7 +87,7 @@ void PictureWindow::paint_picture(QPainter& painter) const {
     }
     if (marked_) {
         painter.setPen(marker_pen_);
-        paint_cross(painter, *marked_);
+        paint_cross(painter, marked_->point, marked_->box);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,7 +95,31 @@ void place(QWidget& control, const Look& look) {
     if (!look.tab_stop) {
         control.setFocusPolicy(Qt::ClickFocus);
     }
+    if (look.accessible_name != nullptr) {
+        control.setAccessibleName(look.accessible_name);
+    }
 }
+
+// A text box claims the Undo and Redo keys for its own typing; this hands them on to the
+// window's shortcuts when the box has nothing to undo or redo.
+class IdleUndoKeysFilter : public QObject {
+  public:
+    explicit IdleUndoKeysFilter(QLineEdit& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return (key->matches(QKeySequence::Undo) && !box_.isUndoAvailable()) ||
+               (key->matches(QKeySequence::Redo) && !box_.isRedoAvailable());
+    }
+
+  private:
+    QLineEdit& box_;
+};
 
 // Runs the handler when the focus leaves the box for another control of the same window. The
 // window losing its activation, or a context menu opening over the box, is not such a move.
@@ -127,6 +152,10 @@ double pixels(double twips) {
 
 double twips(double pixels) {
     return pixels * kTwipsPerPixel;
+}
+
+MapPoint pixel_centre(QPoint pixel) {
+    return {twips(pixel.x() + 0.5), twips(pixel.y() + 0.5)};
 }
 
 QSize pixel_size(TwipSize size) {
@@ -191,6 +220,7 @@ std::optional<std::string> layout_fault(std::span<const Look> looks) {
 
 void build(QPushButton& button, const Look& look) {
     button.setText(look.caption);
+    button.setAutoDefault(true);
     place(button, look);
 }
 
@@ -202,6 +232,7 @@ void build(QLineEdit& box, const Look& look) {
     if (look.centred) {
         box.setAlignment(Qt::AlignCenter);
     }
+    new IdleUndoKeysFilter(box);
     place(box, look);
 }
 

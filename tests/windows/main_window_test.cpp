@@ -187,7 +187,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QTest::addColumn<QPointF>("circle");
         // Circles worked out by hand: (255, 7) is X = 4055 + 15.68627 * 248, Y = 4050 +
         // 15.67627 * 7; "11.5" reads as 12, and (0, 12) is X = 4055 - 15.68627 * 12, Y = 4050 -
-        // 15.67627 * 243. (0, 0) is where an empty log already stands: no circle.
+        // 15.67627 * 243; (0, 0) is X = 4055, Y = 4050 - 15.67627 * 255.
         struct Row {
             const char* name;
             const char* first;
@@ -199,7 +199,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         const Row rows[] = {
             {"too large", "300", "7", "255", "7", {7945.19496, 4159.73389}},
             {"negative and a fraction", "-3", "11.5", "0", "11.5", {3866.76476, 240.66639}},
-            {"letters and beyond 16 bits", "abc", "999999", "0", "0", {}},
+            {"letters and beyond 16 bits", "abc", "999999", "0", "0", {4055, 52.55115}},
         };
         for (const Row& row : rows) {
             QTest::newRow(row.name)
@@ -229,12 +229,8 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), first_shown);
         QCOMPARE(control<QLineEdit>(*form_, "txtY")->text(), second_shown);
         const std::vector<Circle> circles = circles_of(form_->drawing());
-        if (circle.isNull()) {
-            QVERIFY(circles.empty());  // (0, 0) is where an empty log already stands
-        } else {
-            QCOMPARE(circles.size(), size_t{1});
-            QVERIFY(centred_at(circles[0], circle));
-        }
+        QCOMPARE(circles.size(), size_t{1});
+        QVERIFY(centred_at(circles[0], circle));
     }
 
     void a_text_dropped_on_a_box_is_refused() {
@@ -398,6 +394,84 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(form_->drawing().size(), size_t{5});
     }
 
+    // Return or Enter presses the button that has the focus; in a level box it answers as the
+    // box's button does.
+    void return_presses_the_focused_button_and_answers_in_the_level_boxes() {
+        type_into(*form_, "Text4", "3");
+        press(Qt::Key_Return);
+        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
+        type_into(*form_, "Text1", "13");
+        press(Qt::Key_Enter);
+        QCOMPARE(control<QLabel>(*form_, "Label5")->text(),
+                 QString("Your item might be in: Sewers 1, 2, 3, or 4."));
+
+        click(*form_, "Option1");
+        type_into(*form_, "txtX", "100");
+        type_into(*form_, "txtY", "100");
+        press(Qt::Key_Tab);
+        QCOMPARE(focused_name(), QString("Button"));
+        press(Qt::Key_Return);
+        QCOMPARE(form_->drawing().size(), size_t{5});
+
+        control<QLabel>(*form_, "Label7")->clear();
+        control(*form_, "Command1")->setFocus();
+        press(Qt::Key_Enter);
+        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
+        control(*form_, "Command5")->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(form_->drawing().size(), size_t{0});
+    }
+
+    void access_keys_press_their_buttons() {
+        click(*form_, "Option1");
+        type_into(*form_, "txtX", "100");
+        type_into(*form_, "txtY", "100");
+        type_into(*form_, "Text4", "3");
+        type_into(*form_, "Text1", "13");
+        const auto alt = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        };
+        // An access key presses its button as a click would, with the button shown pressed
+        // for a moment.
+        alt(Qt::Key_D);
+        QTRY_COMPARE(form_->drawing().size(), size_t{5});
+        alt(Qt::Key_R);
+        QTRY_COMPARE(form_->drawing().size(), size_t{0});
+        alt(Qt::Key_S);
+        QTRY_COMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
+        alt(Qt::Key_W);
+        QTRY_COMPARE(control<QLabel>(*form_, "Label5")->text(),
+                     QString("Your item might be in: Sewers 1, 2, 3, or 4."));
+        alt(Qt::Key_H);
+        QTRY_VERIFY(testing::top_level("Form2") != nullptr);
+        QWidget* help = testing::top_level("Form2");
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        alt(Qt::Key_R);
+        QTRY_VERIFY(help->isHidden());
+        QVERIFY(form_->isVisible());
+    }
+
+    // The captions carry their access keys; a screen reader hears them plainly, and the boxes
+    // by what they hold.
+    void screen_readers_hear_plain_captions_and_named_boxes() {
+        const std::pair<const char*, const char*> names[] = {{"Button", "Draw"},
+                                                             {"Command5", "Reset"},
+                                                             {"Command4", "Help!"},
+                                                             {"Command3", "Quit"},
+                                                             {"Command1", "Show"},
+                                                             {"Command2", "Where?"},
+                                                             {"txtX", "X coordinate"},
+                                                             {"txtY", "Y coordinate"},
+                                                             {"Text4", "Sewer level (1 to 16)"},
+                                                             {"Text1", "Your character's level"}};
+        for (const auto& [control_name, name] : names) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, control_name))
+                         ->text(QAccessible::Name),
+                     QString(name));
+        }
+        QCOMPARE(control<QPushButton>(*form_, "Button")->text(), QString("&Draw"));
+    }
+
     void every_caption_fits_its_box() {
         std::vector<std::pair<const char*, std::string>> answers;
         for (const char* level : {"", "0", "1", "3", "5", "7", "9", "11", "13", "15", ".5"}) {
@@ -421,6 +495,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QTest::addColumn<bool>("help_opened_before");
         QTest::addColumn<QString>("how");
         QTest::newRow("Quit") << false << "Quit";
+        QTest::newRow("Alt+Q") << false << "Alt+Q";
         QTest::newRow("close control") << false << "close";
         QTest::newRow("close control with the help window hidden") << true << "close";
     }
@@ -436,6 +511,8 @@ class MainWindowTest : public testing::MainWindowFixture {
         const int code = testing::exit_code_of_loop([&] {
             if (how == "Quit") {
                 click(*form_, "Command3");
+            } else if (how == "Alt+Q") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
             } else {
                 form_->close();
             }

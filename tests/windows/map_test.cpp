@@ -23,12 +23,15 @@ using testing::type_into;
 const testing::Hint kRoad[] = {
     {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
 
-// Pixels of projected points: (127, 128) near the centre, (70, 45) and (62, 47) in the upper
+// Pixels of projected points: (128, 128) near the centre, (70, 45) and (62, 47) in the upper
 // quarter, (130, 110) just above the centre.
 const QPoint kNearCentre(270, 270);
 const QPointF kSpotAfterRoad(296.48, 123.69);
 const QPointF kSpotBeforeLastHint(286.02, 117.42);
 const QPoint kAt130And110(291, 254);
+// Bare map outside the diamond, clear of every control: the window's white corners.
+const QPoint kBareCorner(535, 535);
+const QPoint kOtherBareCorner(535, 5);
 
 const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
 
@@ -64,9 +67,11 @@ class MapTest : public testing::MainWindowFixture {
 
   private slots:
     void the_tooltip_names_the_position_under_the_pointer() {
-        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 127 , 128 )"));
-        QCOMPARE(tooltip_at(*form_, QPoint(20, 20)), QString());  // outside the diamond
-        QCOMPARE(tooltip_at(*form_, QPoint(540, 270)), QString());
+        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 128 , 128 )"));
+        for (const QPoint outside : {kBareCorner, kOtherBareCorner, QPoint(540, 270)}) {
+            QCOMPARE(form_->childAt(outside), map_of(*form_));
+            QCOMPARE(tooltip_at(*form_, outside), QString());
+        }
         const QWidget* draw = testing::control(*form_, "Button");
         QCOMPARE(tooltip_at(*form_, draw->geometry().center()), QString());
 
@@ -82,11 +87,84 @@ class MapTest : public testing::MainWindowFixture {
     }
 
     void the_tooltip_follows_the_pointer() {
-        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 127 , 128 )"));
+        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 128 , 128 )"));
         QTest::mouseMove(map_of(*form_), kAt130And110);
         QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
-        QTest::mouseMove(map_of(*form_), QPoint(20, 20));
+        QCOMPARE(form_->childAt(kBareCorner), map_of(*form_));
+        QTest::mouseMove(map_of(*form_), kBareCorner);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The pixel that holds the red cross of (70, 45) names (70, 45), not a neighbour.
+    void the_tooltip_names_the_tile_whose_point_the_pixel_holds() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        const QPoint cross_pixel(296, 123);  // (4447.39, 1855.43) twips
+        QVERIFY(red_pixels_near(*form_, cross_pixel) > 0);
+        QVERIFY(tooltip_at(*form_, cross_pixel).startsWith("( 70 , 45 )\n"));
+    }
+
+    // A tooltip that shows while the hints change tells what they say now.
+    void a_shown_tooltip_is_renewed_on_every_change() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        QCOMPARE(testing::focused_name(), QString("Button"));
+        QVERIFY(tooltip_at(*form_, kAt130And110).contains("1715 positions"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+                 QString("( 130 , 110 )\noutside the search region (3705 positions)\n"
+                         "best spot for the next hint: ( 62 , 47 )"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // Reset
+        QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
+        type_into(*form_, "txtX", "100");
+        type_into(*form_, "txtY", "100");
+        QVERIFY(tooltip_at(*form_, kAt130And110) == "( 130 , 110 )");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Draw
+        QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the search region (11015 "
+                                           "positions)\nbest spot for the next hint: ( 100 , "
+                                           "35 )"));
+    }
+
+    // Enter draws and leaves the box with no typing of its own to undo, so the Undo key takes
+    // back the hint; typing again gives the box its own Undo until the next Draw.
+    void after_enter_draws_the_undo_key_takes_back_the_hint() {
+        click(*form_, "Option1");
+        type_into(*form_, "txtX", "100");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "120");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form_->drawing().size(), size_t{6});
+        auto* box = testing::control<QLineEdit>(*form_, "txtY");
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("120"));
+        QCOMPARE(form_->drawing().size(), size_t{5});
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("120"));
+        QCOMPARE(form_->drawing().size(), size_t{4});
+
+        QTest::keyClicks(box, "7");
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("120"));
+    }
+
+    // The player comes from the game's window: the map tells what lies under the pointer
+    // while another window is active.
+    void tooltips_show_while_another_window_is_active() {
+        QWidget game;
+        game.resize(100, 100);
+        game.show();
+        game.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game));
+        QVERIFY(!form_->isActiveWindow());
+        QTest::mouseMove(map_of(*form_), kNearCentre);
+        QTRY_COMPARE(QToolTip::text(), QString("( 128 , 128 )"));
+        QVERIFY(QToolTip::isVisible());
     }
 
     void the_best_spot_is_marked_after_draw_and_undo_and_goes_with_the_drawing() {

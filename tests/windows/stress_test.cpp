@@ -303,16 +303,17 @@ class StressTest : public testing::MainWindowFixture {
         step("press " + QKeySequence(key).toString(), [&] { press(key); });
     }
 
-    // Ctrl+Z takes back a hint unless a text box has the focus: then it takes back typing.
+    // Ctrl+Z takes back a hint unless the focus is in a text box with typing of its own to
+    // take back.
     void undo_with_key() {
         if (pick(4) != 0) {
             choose_option();  // the focus away from the boxes
         }
         for (int i = hints_to_take_back(); i > 0; --i) {
             step("Ctrl+Z", [&] {
-                QWidget* focus = QApplication::focusWidget();
-                if (press(Qt::Key_Z, Qt::ControlModifier) &&
-                    qobject_cast<QLineEdit*>(focus) == nullptr && expect_undo()) {
+                const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                const bool typing_to_undo = box != nullptr && box->isUndoAvailable();
+                if (press(Qt::Key_Z, Qt::ControlModifier) && !typing_to_undo && expect_undo()) {
                     ++undos_by_key_;
                 }
             });
@@ -497,7 +498,7 @@ class StressTest : public testing::MainWindowFixture {
             return {};
         }
         const std::optional<GamePosition> position =
-            position_at({at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel});
+            position_at({(at.x() + 0.5) * kTwipsPerPixel, (at.y() + 0.5) * kTwipsPerPixel});
         return position ? shown(map_tooltip(*position, survey())) : QString();
     }
 
