@@ -11,21 +11,6 @@ namespace {
 
 constexpr int kSteps = kLargestCoordinate;  // x - y and x + y - 255 both run from -255 to 255
 
-// The projected X of the positions with x - y == across, by project's own arithmetic, so that
-// a position counts as inside exactly when contains() says so.
-double projected_x(int across) {
-    return project(static_cast<int16_t>(std::max(across, 0)),
-                   static_cast<int16_t>(std::max(-across, 0)))
-        .X;
-}
-
-// The projected Y of the positions with x + y - 255 == down.
-double projected_y(int down) {
-    const int sum = down + kLargestCoordinate;
-    const int x = std::min(sum, static_cast<int>(kLargestCoordinate));
-    return project(static_cast<int16_t>(x), static_cast<int16_t>(sum - x)).Y;
-}
-
 // The whole numbers in -255..255 whose value of `at` lies strictly between low and high; they
 // form one run, as `at` only grows with its argument. Empty when first > last.
 struct Run {
@@ -121,11 +106,11 @@ MeanOf positions_inside(const Run& across, const Run& down) {
 }
 
 Run across_run(const SearchRegion& region) {
-    return run_between(region.p_left, region.p_right, projected_x);
+    return run_between(region.p_left, region.p_right, across_x);
 }
 
 Run down_run(const SearchRegion& region) {
-    return run_between(region.p_up, region.p_down, projected_y);
+    return run_between(region.p_up, region.p_down, down_y);
 }
 
 int64_t count_inside(const SearchRegion& region) {
