@@ -308,6 +308,17 @@ TEST(ObservationLog, LeavingOutAHintRedrawsTheOthersOnceFromTheStart) {
           {108, 185, Direction::SW}},
          3,
          {-100, 4571, 4705, 2922}},
+        // Drawn once each, the five leave {2913, 4571, 4705, 3063}, as their own Draws did; the
+        // Draw of the hint with no direction had moved the edges again by its replay.
+        {"a hint whose Draw moved the edges by its replay alone",
+         {{114, 174, Direction::NW},
+          {114, 182, Direction::NW},
+          {116, 184, Direction::SE},
+          {116, 176, Direction::NE},
+          {108, 185, Direction::SW},
+          {0, 255, Direction::None}},
+         6,
+         {2913, 4571, 4705, 3063}},
         {"an index outside the log", {{100, 100, Direction::NE}}, 2, {3980, -100, 3263, 10000}},
     };
     for (const Case& c : kCases) {
