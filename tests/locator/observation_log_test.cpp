@@ -319,6 +319,18 @@ TEST(ObservationLog, LeavingOutAHintRedrawsTheOthersOnceFromTheStart) {
           {0, 255, Direction::None}},
          6,
          {2913, 4571, 4705, 3063}},
+        // The sixth hint, NE at (0, 0), lies outside the region and cuts nothing, but its Draw
+        // replays the five once more, which moves the top and bottom as a repeated Draw does.
+        {"the last of seven, after a replay that moved the edges",
+         {{114, 174, Direction::NW},
+          {114, 182, Direction::NW},
+          {116, 184, Direction::SE},
+          {116, 176, Direction::NE},
+          {108, 185, Direction::SW},
+          {0, 0, Direction::NE},
+          {200, 200, Direction::SW}},
+         7,
+         {2913, 4680, 4768, 3063}},
         {"an index outside the log", {{100, 100, Direction::NE}}, 2, {3980, -100, 3263, 10000}},
     };
     for (const Case& c : kCases) {
