@@ -47,17 +47,24 @@ void paint_cross(QPainter& painter, MapPoint point, const TwipRect& box) {
 
 }  // namespace
 
-PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen& marker_pen)
-    : picture_(picture), pen_(pen), marker_pen_(marker_pen) {}
+PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
+                             const QPen& marker_pen)
+    : picture_(picture), pen_(pen), highlight_pen_(highlight_pen), marker_pen_(marker_pen) {}
 
 void PictureWindow::clear_drawing() {
     drawing_.clear();
+    highlighted_.clear();
     marked_.reset();
     update();
 }
 
 void PictureWindow::draw(std::span<const DrawCommand> commands) {
     drawing_.insert(drawing_.end(), commands.begin(), commands.end());
+    update();
+}
+
+void PictureWindow::highlight(std::span<const DrawCommand> commands) {
+    highlighted_.insert(highlighted_.end(), commands.begin(), commands.end());
     update();
 }
 
@@ -82,9 +89,14 @@ void PictureWindow::paint_picture(QPainter& painter) const {
     painter.drawPixmap(0, 0, picture_);
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
-    for (const DrawCommand& command : drawing_) {
-        std::visit([&painter](const auto& shape) { paint(painter, shape); }, command);
-    }
+    const auto paint_all = [&painter](const std::vector<DrawCommand>& commands) {
+        for (const DrawCommand& command : commands) {
+            std::visit([&painter](const auto& shape) { paint(painter, shape); }, command);
+        }
+    };
+    paint_all(drawing_);
+    painter.setPen(highlight_pen_);
+    paint_all(highlighted_);
     if (marked_) {
         painter.setPen(marker_pen_);
         paint_cross(painter, marked_->point, marked_->box);

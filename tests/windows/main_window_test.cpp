@@ -40,13 +40,17 @@ QPointF shown_at(const DrawCommand& command) {
     return QPointF(toolkit::pixels(line.x1 + line.x2), toolkit::pixels(line.y1 + line.y2)) / 2;
 }
 
-// How many of the commands have green pixels around their point, among those whose point lies
-// on the window.
-int commands_seen_green(QWidget& window, const std::vector<DrawCommand>& commands) {
+// How many of the commands have green pixels, or the orange of contradicting hints, around
+// their point, among those whose point lies on the window.
+int commands_seen_drawn(QWidget& window, const std::vector<DrawCommand>& commands) {
     const QImage image = testing::shown(window);
     int seen = 0;
     for (const DrawCommand& command : commands) {
-        seen += testing::green_pixels_near(image, shown_at(command), 5) > 0 ? 1 : 0;
+        const QPointF at = shown_at(command);
+        seen += testing::green_pixels_near(image, at, 5) > 0 ||
+                        testing::pixels_near(image, at, 5, testing::kContradictionOrange) > 0
+                    ? 1
+                    : 0;
     }
     return seen;
 }
@@ -100,13 +104,13 @@ class MainWindowTest : public testing::MainWindowFixture {
   private slots:
     void the_road_of_hints_draws_circles_and_region_edges() {
         const std::vector<DrawCommand> expected = road_overlay();
-        QCOMPARE(commands_seen_green(*form_, expected), 0);
+        QCOMPARE(commands_seen_drawn(*form_, expected), 0);
 
         for (const Hint& hint : kRoad) {
             enter_hint(*form_, hint);
         }
         QVERIFY(form_->drawing() == expected);
-        QCOMPARE(commands_seen_green(*form_, expected), commands_on_window(*form_, expected));
+        QCOMPARE(commands_seen_drawn(*form_, expected), commands_on_window(*form_, expected));
         QCOMPARE(commands_on_window(*form_, expected), 6);  // every circle, three of the edges
     }
 
@@ -174,7 +178,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(seen.title, QString("Orvel Sewers"));
         QCOMPARE(seen.buttons, 1);
         QVERIFY(form_->drawing().empty());
-        QCOMPARE(commands_seen_green(*form_, drawn), 0);
+        QCOMPARE(commands_seen_drawn(*form_, drawn), 0);
     }
 
     // Assistive software sets a box's text and presses Draw without moving the focus; a drop
@@ -269,10 +273,10 @@ class MainWindowTest : public testing::MainWindowFixture {
         type_into(*form_, "Text4", "3");
         click(*form_, "Command1");
 
-        QCOMPARE(commands_seen_green(*form_, first_overlay), 3);  // the circle, two edges
+        QCOMPARE(commands_seen_drawn(*form_, first_overlay), 3);  // the circle, two edges
         click(*form_, "Command5");
         QVERIFY(form_->drawing().empty());
-        QCOMPARE(commands_seen_green(*form_, first_overlay), 0);
+        QCOMPARE(commands_seen_drawn(*form_, first_overlay), 0);
         QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), QString("100"));
         QVERIFY(control<QRadioButton>(*form_, "Option1")->isChecked());
         QCOMPARE(control<QLabel>(*form_, "Label8")->text(), QString("Mushrooms: Chylmoth"));
@@ -291,11 +295,11 @@ class MainWindowTest : public testing::MainWindowFixture {
         QVERIFY(form_->drawing().empty());
         form_->showNormal();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QCOMPARE(commands_seen_green(*form_, drawn), 0);
+        QCOMPARE(commands_seen_drawn(*form_, drawn), 0);
 
         click(*form_, "Button");
         QVERIFY(form_->drawing() == drawn);
-        QCOMPARE(commands_seen_green(*form_, drawn), commands_on_window(*form_, drawn));
+        QCOMPARE(commands_seen_drawn(*form_, drawn), commands_on_window(*form_, drawn));
     }
 
     void show_and_where_set_their_captions_data() {
@@ -340,13 +344,13 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(control<QLabel>(*form_, label.toLatin1().constData())->text(), caption);
     }
 
-    void the_keyboard_starts_on_nw_and_tabs_past_the_other_options_and_three_buttons() {
+    void the_keyboard_starts_on_nw_and_tabs_past_the_other_options_and_three_buttons_to_the_map() {
         auto* nw = control<QRadioButton>(*form_, "Option2");
         QCOMPARE(focused_name(), QString("Option2"));
         QVERIFY(!nw->isChecked());
 
-        for (const char* next :
-             {"txtX", "txtY", "Button", "Text1", "Command2", "Text4", "Command1", "Option2"}) {
+        for (const char* next : {"txtX", "txtY", "Button", "Text1", "Command2", "Text4", "Command1",
+                                 "map", "Option2"}) {
             press(Qt::Key_Tab);
             QCOMPARE(focused_name(), QString(next));
         }

@@ -113,7 +113,7 @@ class ToolkitTest : public QObject {
         QFETCH(int, cross);
         QFETCH(int, line_width);
         toolkit::PictureWindow window(":/assets/map.png", QPen(QColor(kGreen), 2),
-                                      QPen(QColor(kRed), 2));
+                                      QPen(Qt::blue, 2), QPen(QColor(kRed), 2));
         window.resize(543, 543);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
