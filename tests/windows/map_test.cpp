@@ -289,6 +289,29 @@ class MapTest : public testing::MainWindowFixture {
         QVERIFY(description_of_map(*form_).contains("9025 positions"));
     }
 
+    // Five contradictory hints and a Draw at the last place again, which moves the top and
+    // bottom edges from 4571 and 4705 to 4680 and 4768 without a step of its own: undo takes
+    // that back with the fifth hint, and redo brings back both.
+    void redo_brings_back_what_undo_took_away() {
+        const testing::Hint contradictory[] = {{"114", "174", "Option2"},
+                                               {"114", "182", "Option2"},
+                                               {"116", "184", "Option3"},
+                                               {"116", "176", "Option1"},
+                                               {"108", "185", "Option4"}};
+        for (const auto& hint : contradictory) {
+            enter_hint(*form_, hint);
+        }
+        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4571, 3063, 4571}));  // top
+        click(*form_, "Button");
+        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->drawing().size(), size_t{8});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
+        QCOMPARE(std::get<Line>(form_->drawing()[6]), (Line{2913, 4768, 3063, 4768}));
+    }
+
     // Reset is a step too: undone, it brings back every hint, the region, the drawing and the
     // cross, with the edges where the last Draw left them.
     void reset_can_be_undone_and_redone() {
