@@ -379,6 +379,7 @@ class MapTest : public testing::MainWindowFixture {
         const Items by_keys = testing::choose_from_menu(
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); },
             "Undo hint 1");
+        QVERIFY(!by_keys.isEmpty());  // a menu opened
         QCOMPARE(by_keys.front(), (std::pair<QString, bool>{"Undo hint 1", true}));
         QVERIFY(form_->drawing().empty());
         testing::give_activation_back(*form_);
@@ -389,6 +390,7 @@ class MapTest : public testing::MainWindowFixture {
                 QApplication::sendEvent(map_of(*form_), &menu_key);
             },
             "Redo hint 1");
+        QVERIFY(!by_menu_key.isEmpty());
         QCOMPARE(by_menu_key.front(), (std::pair<QString, bool>{"Undo", false}));
         QCOMPARE(form_->drawing().size(), size_t{5});
         testing::give_activation_back(*form_);
