@@ -185,20 +185,13 @@ class StressTest : public testing::MainWindowFixture {
             return;
         }
         static constexpr Turn kTurns[] = {
-            {40, &StressTest::enter_hint},
-            {23, &StressTest::walk_on},
-            {2, &StressTest::correct_direction},
-            {5, &StressTest::type_or_paste_anything},
-            {2, &StressTest::choose_option},
-            {3, &StressTest::move_focus_with_keys},
-            {4, &StressTest::undo_with_key},
-            {2, &StressTest::redo_with_key},
-            {3, &StressTest::leave_out_a_hint},
-            {2, &StressTest::use_map_menu},
-            {7, &StressTest::rest_pointer_on_map},
-            {3, &StressTest::look_up},
-            {2, &StressTest::open_help},
-            {2, &StressTest::minimise_and_restore},
+            {40, &StressTest::enter_hint},         {23, &StressTest::walk_on},
+            {2, &StressTest::correct_direction},   {5, &StressTest::type_or_paste_anything},
+            {2, &StressTest::choose_option},       {3, &StressTest::move_focus_with_keys},
+            {4, &StressTest::undo_with_key},       {2, &StressTest::redo_with_key},
+            {3, &StressTest::leave_out_a_hint},    {2, &StressTest::use_map_menu},
+            {7, &StressTest::rest_pointer_on_map}, {3, &StressTest::look_up},
+            {2, &StressTest::open_help},           {2, &StressTest::minimise_and_restore},
         };
         int roll = pick(100);
         for (const Turn& turn : kTurns) {
@@ -620,6 +613,17 @@ class StressTest : public testing::MainWindowFixture {
         ++left_out_;
     }
 
+    // Found again only when the hints changed: most steps leave them, and a full log has half
+    // a million pairs to weigh.
+    const Contradictions& contradictions_of_log() {
+        std::vector<Observation> hints = log_.tail(1).observations;
+        if (hints != contradictions_found_for_) {
+            contradictions_ = find_contradictions(hints);
+            contradictions_found_for_ = std::move(hints);
+        }
+        return contradictions_;
+    }
+
     std::vector<DrawCommand> drawing_of_log() const {
         return log_.count() > 0 ? log_.overlay() : std::vector<DrawCommand>();
     }
@@ -758,7 +762,7 @@ class StressTest : public testing::MainWindowFixture {
         verify(marked.has_value() == spot.has_value() &&
                    (!marked || (marked->X == spot->X && marked->Y == spot->Y)),
                "the cross on the best spot");
-        const Contradictions contradictions = find_contradictions(log_.tail(1).observations);
+        const Contradictions& contradictions = contradictions_of_log();
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
                      shown(map_description(log_.count(), now, contradictions)),
                      "the map's description");
@@ -966,6 +970,8 @@ class StressTest : public testing::MainWindowFixture {
         return log;
     }();
     std::vector<Step> history_;
+    std::vector<Observation> contradictions_found_for_;
+    Contradictions contradictions_;
     size_t done_ = 0;  // the steps before this are done, the rest can be redone
     std::vector<DrawCommand> expected_drawing_;
     std::map<QString, QString> labels_;  // every label of the main window, by name
