@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,11 +56,22 @@ void set_background(QWidget& control, const QColor& colour) {
     control.setAutoFillBackground(true);
 }
 
+// The first of the families that is installed, else the first. Given one installed family, Qt
+// asks the system for fallback fonts only once a glyph is missing from it; given a list, or a
+// family that is missing, it asks at once, which costs start-up time for glyphs never shown.
+QString installed_family(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::ranges::find_if(families, [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    return found != families.end() ? *found : families.front();
+}
+
 // A font whose size is given in points, set in pixels at 96 dots per inch so that layouts do
 // not depend on the resolution the display reports. The families are tried in order.
 QFont point_font(const QStringList& families, double points, bool bold = false) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamily(installed_family(families));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(qRound(points * kPixelsPerInch / kPointsPerInch));
     font.setBold(bold);

@@ -1,5 +1,9 @@
-// The checks that stop a faulty layout table at start-up.
+// The checks that stop a faulty layout table at start-up, and the fonts a layout gives its
+// controls.
+#include <QFontDatabase>
+#include <QLabel>
 #include <QTest>
+#include <QWidget>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +49,29 @@ class ToolkitTest : public QObject {
         };
         for (const Case& c : cases) {
             QVERIFY2(toolkit::layout_fault(c.looks) == c.fault, c.what);
+        }
+    }
+
+    // A font of the layout names the first of its families that is installed, or, with none
+    // installed, the layout's own, for the system to stand in for.
+    void a_layout_font_names_an_installed_family() {
+        if (!QFontDatabase::families().contains("Liberation Sans")) {
+            QSKIP("Liberation Sans, the stand-in for a missing family, is not installed");
+        }
+        struct Case {
+            const char* family;
+            QString named;
+        };
+        const Case cases[] = {{"Orvel No Such Font", "Liberation Sans"},
+                              {"Liberation Sans", "Liberation Sans"}};
+        for (const Case& c : cases) {
+            QWidget window;
+            QLabel label(&window);
+            Look look = row("Label1", 0);
+            look.font = {c.family, 9.75};
+            toolkit::build(label, look);
+            QCOMPARE(label.font().family(), c.named);
+            QCOMPARE(label.font().pixelSize(), 13);
         }
     }
 };
