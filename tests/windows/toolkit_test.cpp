@@ -1,13 +1,17 @@
-// The checks that stop a faulty layout table at start-up, and the fonts a layout gives its
-// controls.
+// The checks that stop a faulty layout table at start-up, the fonts a layout gives its
+// controls, and the picture of a window around its controls.
 #include <QFontDatabase>
 #include <QLabel>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "window_driver.h"
+#include "windows/picture_window.h"
 #include "windows/toolkit.h"
 
 namespace orvel {
@@ -73,6 +77,40 @@ class ToolkitTest : public QObject {
             QCOMPARE(label.font().family(), c.named);
             QCOMPARE(label.font().pixelSize(), 13);
         }
+    }
+
+    // Controls that fill their own background are left out of what the window itself paints;
+    // around them, the screen shows the picture pixel for pixel.
+    void the_picture_shows_whole_around_controls_with_a_background() {
+        toolkit::PictureWindow window(":/assets/map.png", QPen(Qt::green), QPen(Qt::red));
+        window.setFixedSize(toolkit::pixel_size(toolkit::kClientArea));
+        const TwipRect places[] = {
+            {600, 600, 1500, 300}, {3000, 4000, 900, 450}, {6000, 7000, 1200, 300}};
+        std::vector<std::unique_ptr<QLabel>> labels;
+        QRegion covered;
+        for (const TwipRect& place : places) {
+            labels.push_back(std::make_unique<QLabel>(&window));
+            Look look = row("Label", toolkit::kNoTabIndex);
+            look.geometry = place;
+            look.background = toolkit::Background::White;
+            toolkit::build(*labels.back(), look);
+            covered += labels.back()->geometry();
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage shown = testing::shown(window);
+        const QImage picture(":/assets/map.png");
+        const QRect both = picture.rect() & window.rect();
+        int differing = 0;
+        for (int y = both.top(); y <= both.bottom(); ++y) {
+            for (int x = both.left(); x <= both.right(); ++x) {
+                if (!covered.contains(QPoint(x, y)) && shown.pixel(x, y) != picture.pixel(x, y)) {
+                    ++differing;
+                }
+            }
+        }
+        QCOMPARE(differing, 0);
     }
 };
 
