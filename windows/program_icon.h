@@ -6,7 +6,7 @@
 namespace orvel::toolkit {
 
 // Every size is drawn for itself, so title bars and task bars pick a sharp one instead of
-// scaling a single picture.
+// scaling a single picture. A size is decoded only when it is asked for.
 QIcon program_icon();
 
 }  // namespace orvel::toolkit
