@@ -188,7 +188,7 @@ Form1::Form1()
                     QPen(kBestSpotColour, kDrawingWidth)) {
     using namespace toolkit;
     set_up_window(*this, "Form1", kProgramTitle, TitleButtons::MinimiseAndClose);
-    setWindowIcon(program_icon());
+    give_program_icon(*this);
     map_ = new MapArea(*this, [this](MapPoint point) { return map_tooltip_at(point); });
     build_layout(*this, layout());
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
+#include <QTimer>
+#include <QWidget>
 
 namespace orvel::toolkit {
 namespace {
@@ -53,10 +56,37 @@ class RingIconEngine : public QIconEngine {
     }
 };
 
+// Sets the icon on its window after the window's first paint, then goes.
+class IconAfterFirstFrame : public QObject {
+  public:
+    explicit IconAfterFirstFrame(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            window_.removeEventFilter(this);
+            // Queued, so that the frame is complete first.
+            QTimer::singleShot(0, this, [this] {
+                window_.setWindowIcon(program_icon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 QIcon program_icon() {
     return QIcon(new RingIconEngine);
+}
+
+void give_program_icon(QWidget& window) {
+    new IconAfterFirstFrame(window);
 }
 
 }  // namespace orvel::toolkit

@@ -1,5 +1,5 @@
 // The checks that stop a faulty layout table at start-up, the fonts a layout gives its
-// controls, and the picture of a window around its controls.
+// controls, the picture of a window around its controls, and the window icon's arrival.
 #include <QFontDatabase>
 #include <QLabel>
 #include <QRegion>
@@ -12,6 +12,7 @@
 
 #include "window_driver.h"
 #include "windows/picture_window.h"
+#include "windows/program_icon.h"
 #include "windows/toolkit.h"
 
 namespace orvel {
@@ -111,6 +112,16 @@ class ToolkitTest : public QObject {
             }
         }
         QCOMPARE(differing, 0);
+    }
+
+    // The icon comes once the window has painted its first frame, with every drawn size.
+    void a_window_gets_the_program_icon_after_its_first_frame() {
+        QWidget window;
+        toolkit::give_program_icon(window);
+        QVERIFY(window.windowIcon().isNull());
+        window.show();
+        QTRY_VERIFY(!window.windowIcon().isNull());
+        QCOMPARE(window.windowIcon().availableSizes().size(), 7);
     }
 };
 
