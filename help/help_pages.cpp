@@ -14,7 +14,7 @@ constexpr std::string_view kIntroduction[] = {
     "When looking for items in the grates of the Orvel Sewers, it can get a bit frustrating and "
     "confusing. Hopefully this program will help you along the way!",
     "",
-    "Use the bottons below to navigate through the 6 pages of the help section, and use 'Return' "
+    "Use the buttons below to navigate through the 6 pages of the help section, and use 'Return' "
     "to go back to the main program.",
 };
 

@@ -64,7 +64,8 @@ std::string refusal_message() {
 
 std::string log_full_message() {
     return "The log is full: " + count_of(ObservationLog::kCapacity, "position") +
-           " are recorded. Press Reset to start a new search.";
+           " are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last "
+           "hint.";
 }
 
 std::string position_text(GamePosition position) {

@@ -204,7 +204,7 @@ Form1::Form1()
     // The player comes to the map from the game's window: the map tells what lies under the
     // pointer before this window is clicked.
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setWindowIcon(program_icon());
+    give_program_icon(*this);
     build_layout(*this, layout());
     // Made after the controls, the map comes last on the tab road.
     map_ = new MapArea(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "windows/toolkit.h"
@@ -76,17 +77,24 @@ void PictureWindow::mark(MapPoint point, TwipRect box) {
 QImage PictureWindow::drawn_picture() const {
     QImage image(picture_.size(), QImage::Format_RGB32);
     QPainter painter(&image);
-    paint_picture(painter);
+    paint_picture(painter, image.rect());
     return image;
 }
 
-void PictureWindow::paintEvent(QPaintEvent* /*event*/) {
+void PictureWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paint_picture(painter);
+    paint_picture(painter, event->region());
 }
 
-void PictureWindow::paint_picture(QPainter& painter) const {
-    painter.drawPixmap(0, 0, picture_);
+// The region to paint leaves out every control that fills its own background. Drawn through
+// that ragged outline, the picture would be blended span by span on worker threads started
+// for it; one rectangle of the region at a time, it is a plain copy.
+void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) const {
+    for (const QRect& rect : region) {
+        painter.setClipRect(rect);
+        painter.drawPixmap(0, 0, picture_);
+    }
+    painter.setClipping(false);
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
     const auto paint_all = [&painter](const std::vector<DrawCommand>& commands) {

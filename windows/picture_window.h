@@ -46,7 +46,7 @@ class PictureWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void paint_picture(QPainter& painter) const;
+    void paint_picture(QPainter& painter, const QRegion& region) const;
 
     QPixmap picture_;
     QPen pen_;
