@@ -80,38 +80,35 @@ std::optional<Side> side_of(const Observation& hint) {
     return side;
 }
 
-// Whether a position lies on both sides: whole x - y and x + y within both sides' runs, of the
-// same parity (x and y are whole), with |x - y| <= x + y <= 510 - |x - y| (0..255 each). The
-// sums allowed only narrow as |x - y| grows, so the x - y nearest 0 and, for the other
-// parity, its neighbours are the only ones worth trying.
+// Whether a position lies on both sides: a whole x - y within both sides' runs and x + y within
+// both, of the same parity (x and y are whole), with |x - y| <= x + y <= 510 - |x - y| (0..255
+// each). The sums allowed narrow as |x - y| grows, so the x - y nearest 0 decides; when it
+// leaves a single sum, of the other parity, its neighbour in the run fits that sum.
 bool meet(const Side& a, const Side& b) {
     const int across_first = std::max(a.across_first, b.across_first);
     const int across_last = std::min(a.across_last, b.across_last);
-    const int sum_first = std::max(a.sum_first, b.sum_first);
-    const int sum_last = std::min(a.sum_last, b.sum_last);
-    if (across_first > across_last || sum_first > sum_last) {
+    if (across_first > across_last) {
         return false;
     }
     const int nearest = std::clamp(0, across_first, across_last);
-    for (const int across : {nearest, nearest - 1, nearest + 1}) {
-        if (across < across_first || across > across_last) {
-            continue;
-        }
-        const int low = std::max(sum_first, std::abs(across));
-        const int high = std::min(sum_last, kMostSum - std::abs(across));
-        const int first_whole = (low - across) % 2 == 0 ? low : low + 1;
-        if (first_whole <= high) {
-            return true;
-        }
-    }
-    return false;
+    const int low = std::max({a.sum_first, b.sum_first, std::abs(nearest)});
+    const int high = std::min({a.sum_last, b.sum_last, kMostSum - std::abs(nearest)});
+    return low < high || (low == high && (across_first < across_last || (low - nearest) % 2 == 0));
 }
 
-std::vector<std::optional<Side>> sides_of(std::span<const Observation> hints) {
-    std::vector<std::optional<Side>> sides;
+// The sides of the hints that have a direction, with their 1-based numbers.
+struct NumberedSide {
+    int16_t hint;
+    Side side;
+};
+
+std::vector<NumberedSide> sides_of(std::span<const Observation> hints) {
+    std::vector<NumberedSide> sides;
     sides.reserve(hints.size());
-    for (const Observation& hint : hints) {
-        sides.push_back(side_of(hint));
+    for (size_t i = 0; i < hints.size(); ++i) {
+        if (const std::optional<Side> side = side_of(hints[i])) {
+            sides.push_back({static_cast<int16_t>(i + 1), *side});
+        }
     }
     return sides;
 }
@@ -142,22 +139,25 @@ bool contradict(const Observation& a, const Observation& b) {
 }
 
 Contradictions find_contradictions(std::span<const Observation> hints) {
-    const std::vector<std::optional<Side>> sides = sides_of(hints);
-    Contradictions found{std::vector<bool>(hints.size(), false), {}, false};
-    for (size_t i = 0; i < sides.size(); ++i) {
-        for (size_t j = i + 1; j < sides.size(); ++j) {
-            if (!contradict(sides[i], sides[j])) {
+    const std::vector<NumberedSide> sides = sides_of(hints);
+    Contradictions found{{}, {}, false};
+    // Bytes, not the bits of a vector<bool>, for the many writes of a log full of contradictions.
+    std::vector<uint8_t> contradicted(hints.size(), 0);
+    for (auto a = sides.begin(); a != sides.end(); ++a) {
+        for (auto b = a + 1; b != sides.end(); ++b) {
+            if (meet(a->side, b->side)) {
                 continue;
             }
-            found.contradicted[i] = true;
-            found.contradicted[j] = true;
+            contradicted[a->hint - 1] = 1;
+            contradicted[b->hint - 1] = 1;
             if (found.pairs.size() < kNamedPairs) {
-                found.pairs.emplace_back(static_cast<int16_t>(i + 1), static_cast<int16_t>(j + 1));
+                found.pairs.emplace_back(a->hint, b->hint);
             } else {
                 found.more_pairs = true;
             }
         }
     }
+    found.contradicted.assign(contradicted.begin(), contradicted.end());
     return found;
 }
 

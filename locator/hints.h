@@ -35,7 +35,8 @@ struct Contradictions {
     bool more_pairs = false;  // there are more than those named
 };
 
-// Every pair weighed once, each in constant time: a few milliseconds for a full log.
+// Every pair of hints with a direction weighed once, each in constant time: about a millisecond
+// and a half for a full log.
 Contradictions find_contradictions(std::span<const Observation> hints);
 
 // The hints (1-based, in order) that contradict the hint numbered `hint`.
