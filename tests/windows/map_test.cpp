@@ -386,7 +386,8 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(testing::focused_name(), QString("map"));
         const Items by_menu_key = testing::choose_from_menu(
             [&] {
-                QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(20, 20));
+                QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                                           map_of(*form_)->mapToGlobal(QPoint(20, 20)));
                 QApplication::sendEvent(map_of(*form_), &menu_key);
             },
             "Redo hint 1");
