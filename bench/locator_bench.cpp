@@ -156,10 +156,22 @@ std::vector<orvel::Observation> as_logged(const std::vector<orvel::Observation>&
     return log.tail(1).observations;
 }
 
+struct Hints {
+    const char* name;
+    std::vector<orvel::Observation> (*make)();
+};
+
+const Hints kHints[] = {
+    {"toward a grate", hints_toward_a_grate},
+    {"in two camps", hints_in_two_camps},
+    // As draw_bench draws them: every direction in turn at scattered spots, so that about half
+    // the pairs contradict, in no order a branch predictor could follow.
+    {"scattered", [] { return full_log().tail(1).observations; }},
+};
+
 void BM_FindContradictions(benchmark::State& state) {
-    const bool camps = state.range(0) == 1;
-    const std::vector<orvel::Observation> hints =
-        as_logged(camps ? hints_in_two_camps() : hints_toward_a_grate());
+    const Hints& kind = kHints[state.range(0)];
+    const std::vector<orvel::Observation> hints = as_logged(kind.make());
     for (auto _ : state) {
         orvel::Contradictions found = orvel::find_contradictions(hints);
         benchmark::DoNotOptimize(found.pairs.data());
@@ -167,9 +179,11 @@ void BM_FindContradictions(benchmark::State& state) {
     const auto contradicted =
         std::ranges::count(orvel::find_contradictions(hints).contradicted, true);
     state.SetLabel(std::to_string(hints.size()) + " hints, " + std::to_string(contradicted) +
-                   " contradicted" + (camps ? ", in two camps" : ", toward a grate"));
+                   " contradicted, " + kind.name);
 }
-BENCHMARK(BM_FindContradictions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindContradictions)
+    ->DenseRange(0, std::size(kHints) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The start region (a count with no spot to look for), the regions after each of the three
 // hints NE at (100, 100), SW at (150, 120) and NE at (130, 110), and one after five
