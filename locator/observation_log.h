@@ -66,7 +66,8 @@ class BasicObservationLog {
     // Forgets every observation and restores the start region.
     void reset_log();
 
-    // The observations from slot `from` (1..count + 1) on, and the region.
+    // The observations from slot `from` (1..count + 1) on, and the region (the start region
+    // before the first Draw).
     LogTail tail(int16_t from) const;
     // Puts back a tail taken from this log: the observations before its first slot stay, those
     // it holds follow them, and the region is the tail's.
@@ -134,7 +135,9 @@ void BasicObservationLog<Capacity>::leave_out(int16_t index) {
 
 template <int16_t Capacity>
 LogTail BasicObservationLog<Capacity>::tail(int16_t from) const {
-    LogTail kept{from, {}, region_};
+    // Before the first Draw the region is not set up yet; a tail stands for the start region the
+    // first Draw would set up, so that putting it back leaves a log that cuts as a new one.
+    LogTail kept{from, {}, junky == kInitialised ? region_ : kStartRegion};
     for (int16_t i = from; i <= n; ++i) {
         kept.observations.push_back(observation(i));
     }

@@ -211,9 +211,7 @@ Form1::Form1()
         *this, [this](MapPoint point) { return map_tooltip_at(point); },
         [this](QMenu& menu, std::optional<MapPoint> at) { fill_map_menu(menu, at); });
 
-    // The log starts as Reset leaves it, so that taking back the first hint shows the start
-    // region. A text box keeps the Undo and Redo keys while it has typing to take back.
-    log_.reset_log();
+    // A text box keeps the Undo and Redo keys while it has typing to take back.
     undo_ = history_.createUndoAction(this, "Undo");
     undo_->setShortcuts(QKeySequence::Undo);
     redo_ = history_.createRedoAction(this, "Redo");

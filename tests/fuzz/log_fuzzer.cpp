@@ -399,7 +399,7 @@ void fill_up(Log& log, State& model, History& history, const Action& action) {
 // 10 Undo, 11 Redo, 12 Leave out, 13 Reset, 14..15 fill the log up.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Log log;
-    log.reset_log();  // as the main window starts it
+    log.reset_log();  // the model starts from the start region
     State model;
     History history;
     for (size_t offset = 0; offset + kActionSize <= size; offset += kActionSize) {

@@ -220,8 +220,7 @@ TEST(ObservationLog, TailsTakenBeforeEachDrawWalkBackThroughTheRegions) {
           {2913, 4571, 4705, 3063}}},
     };
     for (const Case& c : kCases) {
-        ObservationLog log;
-        log.reset_log();  // so that the first tail holds the start region
+        ObservationLog log;  // a tail taken before the first Draw stands for the start region
         std::vector<LogTail> before;
         for (const Hint& hint : c.hints) {
             before.push_back(log.tail(std::max<int16_t>(log.count(), 1)));
@@ -235,6 +234,9 @@ TEST(ObservationLog, TailsTakenBeforeEachDrawWalkBackThroughTheRegions) {
             EXPECT_EQ(log.position(left + 1), (GamePosition{0, 0}));
             expect_overlay_matches_log(log, log.overlay());
         }
+        // Put back to before its first Draw, the log cuts as a new one.
+        EXPECT_EQ(log.record_draw(100, 100, Direction::NE).outcome, DrawOutcome::Recorded);
+        EXPECT_EQ(log.region(), (SearchRegion{3980, -100, 3263, 10000}));
     }
 }
 

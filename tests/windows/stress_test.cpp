@@ -965,11 +965,7 @@ class StressTest : public testing::MainWindowFixture {
     testing::MessageAnswerer answerer_;  // Draw's message boxes are modal
 
     // The model.
-    ObservationLog log_ = [] {
-        ObservationLog log;
-        log.reset_log();  // as the window starts it
-        return log;
-    }();
+    ObservationLog log_;
     std::vector<Step> history_;
     std::vector<Observation> contradictions_found_for_;
     Contradictions contradictions_;
