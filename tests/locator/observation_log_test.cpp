@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,19 @@ std::vector<Shape> shapes_of(const std::vector<DrawCommand>& overlay) {
         }
     }
     return shapes;
+}
+
+// Five hints that contradict one another, from the walk through the rules.
+const Hint kContradictory[] = {{114, 174, Direction::NW},
+                               {114, 182, Direction::NW},
+                               {116, 184, Direction::SE},
+                               {116, 176, Direction::NE},
+                               {108, 185, Direction::SW}};
+
+void draw_each(ObservationLog& log, std::span<const Hint> hints) {
+    for (const Hint& hint : hints) {
+        log.record_draw(hint.x, hint.y, hint.dir);
+    }
 }
 
 void expect_overlay_matches_log(const ObservationLog& log,
@@ -70,15 +84,8 @@ TEST(ObservationLog, ThreeHintsCloseInStepByStep) {
 }
 
 TEST(ObservationLog, ContradictoryHintsMoveTheRegionOnceMoreOnARepeatedDraw) {
-    const Hint kHints[] = {{114, 174, Direction::NW},
-                           {114, 182, Direction::NW},
-                           {116, 184, Direction::SE},
-                           {116, 176, Direction::NE},
-                           {108, 185, Direction::SW}};
     ObservationLog log;
-    for (const Hint& hint : kHints) {
-        log.record_draw(hint.x, hint.y, hint.dir);
-    }
+    draw_each(log, kContradictory);
     EXPECT_EQ(log.region(), (SearchRegion{2913, 4571, 4705, 3063}));
 
     EXPECT_EQ(log.record_draw(108, 185, Direction::SW).outcome, DrawOutcome::SameAsLast);
@@ -243,15 +250,8 @@ TEST(ObservationLog, TailsTakenBeforeEachDrawWalkBackThroughTheRegions) {
 // What a tail puts back is the whole state it was taken from: the log and the region as the
 // Draws after the change left it, not as a replay would.
 TEST(ObservationLog, ARestoredTailBringsBackTheLogAsItWas) {
-    const Hint kHints[] = {{114, 174, Direction::NW},
-                           {114, 182, Direction::NW},
-                           {116, 184, Direction::SE},
-                           {116, 176, Direction::NE},
-                           {108, 185, Direction::SW}};
     ObservationLog log;
-    for (const Hint& hint : kHints) {
-        log.record_draw(hint.x, hint.y, hint.dir);
-    }
+    draw_each(log, kContradictory);
     log.record_draw(108, 185, Direction::SW);  // moves the top and bottom once more
     const LogTail all = log.tail(1);
     EXPECT_EQ(all.observations.size(), 5u);
