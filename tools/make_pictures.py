@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's pictures: the sewer map, and the ring icon at every
-icon theme size and as SVG.
+icon theme size, as SVG, and as a Windows icon that holds every size.
 
 Usage: python3 tools/make_pictures.py [output folder]   (default: assets/)
 
@@ -751,13 +751,32 @@ def make_ring_svg():
     return "\n".join(lines).encode()
 
 
+# --- Ring icon for Windows --------------------------------------------------------
+
+
+def make_ico(pngs):
+    """A Windows icon file holding the given PNG pictures, smallest first: a
+    directory entry for each (0 stands for 256 pixels), then the PNGs as they
+    are, which Windows reads at every size."""
+    header = struct.pack("<HHH", 0, 1, len(pngs))
+    offset = len(header) + 16 * len(pngs)
+    entries = b""
+    for size, png in pngs:
+        side = size % 256
+        entries += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(png), offset)
+        offset += len(png)
+    return header + entries + b"".join(png for _, png in pngs)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "assets"
     icons = os.path.join(folder, "icons")
     os.makedirs(icons, exist_ok=True)
     pictures = [("map.png", make_map()), (os.path.join("icons", "ring.svg"), make_ring_svg())]
-    for size in ICON_SIZES:
-        pictures.append((os.path.join("icons", f"ring-{size}.png"), make_ring_png(size)))
+    rings = [(size, make_ring_png(size)) for size in ICON_SIZES]
+    for size, png in rings:
+        pictures.append((os.path.join("icons", f"ring-{size}.png"), png))
+    pictures.append((os.path.join("icons", "ring.ico"), make_ico(rings)))
     for name, data in pictures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)

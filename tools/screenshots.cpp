@@ -1,7 +1,8 @@
 // Saves the README's two pictures into a folder (default: docs): the main window with five hints
 // drawn, the last of them wrong, both lookups answered and the tooltip over the wrong hint's
-// circle, and the help window at its second page. The real windows run on Qt's headless platform and are driven
-// through the same helpers as the window tests.
+// circle, and the help window at its second page. The real windows run on Qt's headless platform
+// and are driven through the same helpers as the window tests.
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
@@ -29,16 +30,29 @@ constexpr Hint kHints[] = {{"100", "170", "Option1"},
                            {"130", "165", "Option1"},
                            {"125", "100", "Option1"}};
 
-// The window as a player sees it, with any tooltip that shows over it. A tooltip that would reach
-// past the window's right edge is moved left to fit the picture.
+// Whether a control of the window is still changing its looks: the Windows style fades a
+// control from one state to the next, as when an option is chosen.
+bool fading(const QWidget& window) {
+    const QList<QAbstractAnimation*> animations = window.findChildren<QAbstractAnimation*>();
+    return std::ranges::any_of(animations, [](const QAbstractAnimation* animation) {
+        return animation->state() == QAbstractAnimation::Running;
+    });
+}
+
+// The window as the screen shows it at rest, with any tooltip that shows over it, moved left
+// where it would reach past the window's right edge. (A fresh
+// grab() would paint the window anew, and under Wine the Windows style then loses parts of its
+// controls, such as the dot of the chosen option.)
 QImage picture_of(QWidget& window) {
-    QImage picture = window.grab().toImage();
+    // A control that never settles is pictured as it happens to look.
+    static_cast<void>(QTest::qWaitFor([&window] { return !fading(window); }));
+    QImage picture = orvel::testing::shown(window);
     QPainter painter(&picture);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->inherits("QTipLabel") && top->isVisible()) {
             QPoint at = window.mapFromGlobal(top->pos());
             at.setX(std::min(at.x(), picture.width() - top->width()));
-            painter.drawPixmap(at, top->grab());
+            painter.drawImage(at, orvel::testing::shown(*top));
         }
     }
     return picture;
@@ -71,6 +85,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // The tooltip shows at once, as it rests, where Windows would fade it in.
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     const QDir folder(argc > 1 ? argv[1] : "docs");
 
     orvel::Form1 main_window;

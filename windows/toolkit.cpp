@@ -185,7 +185,10 @@ std::string box_text(const QLineEdit* box) {
 }
 
 void set_up_window(QWidget& window, const char* name, const char* caption, TitleButtons buttons) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The fixed-size hint gives a Windows window a thin border instead of a sizing frame, so that
+    // no window manager offers to maximise it; other systems take a fixed size from the size alone.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
     if (buttons == TitleButtons::MinimiseAndClose) {
         flags |=
             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;

@@ -61,11 +61,17 @@ TEST(ReadNumber, AcceptsPlainDecimalNotationOnly) {
     }
 }
 
-// Builds a German locale, whose decimal mark is a comma, into a private folder and switches the
-// whole process to it. Skips the test where no such locale can be built.
+// Switches the whole process to a German locale, whose decimal mark is a comma. Windows has it
+// built in; elsewhere it is built with localedef into a private folder named by LOCPATH. Skips
+// the test where no such locale can be had.
 class UnderADecimalCommaLocale : public testing::Test {
   protected:
     void SetUp() override {
+#ifdef _WIN32
+        if (std::setlocale(LC_ALL, "German_Germany.1252") == nullptr) {
+            GTEST_SKIP() << "this Windows has no German locale";
+        }
+#else
         std::string folder = testing::TempDir() + "orvel-locale-XXXXXX";
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         folder_ = folder;
@@ -77,17 +83,22 @@ class UnderADecimalCommaLocale : public testing::Test {
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
             GTEST_SKIP() << "localedef could not build de_DE.UTF-8 (it needs the locales package)";
         }
+#endif
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
 
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
+#ifndef _WIN32
         unsetenv("LOCPATH");
         std::filesystem::remove_all(folder_);
+#endif
     }
 
+#ifndef _WIN32
   private:
     std::string folder_;
+#endif
 };
 
 TEST_F(UnderADecimalCommaLocale, ReadNumberStillTakesThePointAndRefusesTheComma) {

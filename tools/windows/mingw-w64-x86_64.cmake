@@ -9,8 +9,9 @@ set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${triple}-windres)
 
 # Libraries and headers come from the MinGW sysroot and the prefixes given on the command line
-# (CMAKE_PREFIX_PATH); programs that run during the build come from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${triple})
+# (CMAKE_PREFIX_PATH), which must be search roots too to be searched at all; programs that run
+# during the build come from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
