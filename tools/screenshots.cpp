@@ -1,7 +1,7 @@
 // Saves the README's two pictures into a folder (default: docs): the main window with five hints
-// drawn, the last of them wrong, both lookups answered and the tooltip over the wrong hint's
-// circle, and the help window at its second page. The real windows run on Qt's headless platform
-// and are driven through the same helpers as the window tests.
+// drawn, the last of them wrong, both lookups answered and the tooltip over the circle of the
+// hint it contradicts, and the help window at its second page. The real windows run on Qt's
+// headless platform and are driven through the same helpers as the window tests.
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
