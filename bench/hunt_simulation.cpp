@@ -1,40 +1,59 @@
-// Plays seeded hunts on the core to compare where the player stands for each hint: at the best
-// spot the survey suggests, or at a random position inside the search region. Prints the median
-// number of positions left after each hint for both.
+// Plays seeded hunts on the core. First, to compare where the player stands for each hint: at
+// the best spot the survey suggests, or at a random position inside the search region; prints
+// the median number of positions left after each hint for both. Then hunts in which one hint of
+// eight points the wrong way, with the hints taken at the best spot or where Ratlings happen to
+// die near the box: prints how often the box misses the grate, how often contradicting hints
+// are shown and name the wrong one, and how often leaving out the hint they have in common
+// puts the grate back in the box; and, for the same hunts with every hint true, how many
+// contradictions are shown (none may be).
 //
 //   hunt_simulation [seed]
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "locator/hints.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
 
 namespace {
 
+using orvel::Direction;
 using orvel::GamePosition;
 
 constexpr int kHunts = 60;
+constexpr int kWrongHintHunts = 1000;
 constexpr int kHints = 8;
 
 // The direction from the player to the grate on the map: north is up, east is right. A grate
 // straight across or straight above counts as east or north; the cut keeps it inside either way,
 // as the edges lie 75 twips beyond the player.
-orvel::Direction hint(GamePosition player, GamePosition grate) {
+Direction hint(GamePosition player, GamePosition grate) {
     const orvel::MapPoint from = orvel::project(player.x, player.y);
     const orvel::MapPoint to = orvel::project(grate.x, grate.y);
     const bool east = to.X >= from.X;
     const bool north = to.Y <= from.Y;
     if (north) {
-        return east ? orvel::Direction::NE : orvel::Direction::NW;
+        return east ? Direction::NE : Direction::NW;
     }
-    return east ? orvel::Direction::SE : orvel::Direction::SW;
+    return east ? Direction::SE : Direction::SW;
+}
+
+// The direction `turns` quarters clockwise from `dir`.
+Direction turned(Direction dir, int turns) {
+    constexpr std::array kClockwise{Direction::NE, Direction::SE, Direction::SW, Direction::NW};
+    const auto at = std::find(kClockwise.begin(), kClockwise.end(), dir) - kClockwise.begin();
+    return kClockwise[(at + turns) % kClockwise.size()];
 }
 
 GamePosition random_position(std::mt19937& random) {
@@ -46,37 +65,57 @@ bool inside(const orvel::SearchRegion& region, GamePosition position) {
     return orvel::contains(region, orvel::project(position.x, position.y));
 }
 
-// Where the player stands for the next hint. A hint from the last recorded position (or, before
-// the first, from (0, 0), which the log takes for "no position yet") would be recorded as
-// nothing new, and it would tell nothing new either, so the player stands elsewhere: for the
-// best spot, on the inside position nearest to it; for a random spot, on another random inside
-// position. With no other position left the grate is found and no hint is needed.
+// How many steps of the game's grid, a diagonal step counting one, the position lies from the
+// box drawn on the map: a step moves the projected point kAcrossScale across and kDownScale
+// down at once, or twice either of them alone.
+double tiles_from(const orvel::SearchRegion& box, GamePosition position) {
+    const orvel::MapPoint point = orvel::project(position.x, position.y);
+    const double across = std::max({box.p_left - point.X, point.X - box.p_right, 0.0});
+    const double down = std::max({box.p_up - point.Y, point.Y - box.p_down, 0.0});
+    return (across / orvel::kAcrossScale + down / orvel::kDownScale) / 2;
+}
+
+std::optional<GamePosition> last_recorded(const orvel::ObservationLog& log) {
+    if (log.count() == 0) {
+        return std::nullopt;
+    }
+    return log.position(log.count());
+}
+
+// Where the player stands for the next hint. A hint from the last recorded position would be
+// recorded as nothing new, and it would tell nothing new either, so the player stands
+// elsewhere.
 class Player {
   public:
     virtual ~Player() = default;
     virtual std::optional<GamePosition> next_spot(const orvel::ObservationLog& log) = 0;
 };
 
-GamePosition last_recorded(const orvel::ObservationLog& log) {
-    return log.position(log.count());
-}
-
+// At the best spot; on the inside position nearest to it when it is the last recorded one.
+// Before the first hint, at the map's centre, the mean of all positions, as nothing is
+// suggested. Where nothing is suggested later (the region is settled, or no position fits every
+// hint) the player stays by the last spot, at the position nearest to it inside the region, or
+// anywhere when no position is inside. With no other position inside the grate is found and
+// no hint is needed.
 class BestSpotPlayer : public Player {
   public:
     std::optional<GamePosition> next_spot(const orvel::ObservationLog& log) override {
+        const std::optional<GamePosition> last = last_recorded(log);
+        if (!last) {
+            return orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY});
+        }
         const orvel::RegionSurvey survey = orvel::survey_region(log.region());
-        // Before any cut there is no suggestion; the mean of all positions is the map's centre.
-        const GamePosition spot = survey.best_spot.value_or(
-            *orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY}));
-        if (spot != last_recorded(log)) {
+        const GamePosition spot = survey.best_spot.value_or(*last);
+        if (spot != *last) {
             return spot;
         }
-        return nearest_other_inside(log.region(), spot);
+        return nearest_other(spot, survey.positions > 0 ? &log.region() : nullptr);
     }
 
   private:
-    static std::optional<GamePosition> nearest_other_inside(const orvel::SearchRegion& region,
-                                                            GamePosition spot) {
+    // The position nearest to the spot other than it, inside the region unless there is none.
+    static std::optional<GamePosition> nearest_other(GamePosition spot,
+                                                     const orvel::SearchRegion* region) {
         const orvel::MapPoint centre = orvel::project(spot.x, spot.y);
         std::optional<GamePosition> nearest;
         double nearest_distance = 0;
@@ -86,7 +125,7 @@ class BestSpotPlayer : public Player {
                 const orvel::MapPoint point = orvel::project(p.x, p.y);
                 const double distance = (point.X - centre.X) * (point.X - centre.X) +
                                         (point.Y - centre.Y) * (point.Y - centre.Y);
-                if (p != spot && orvel::contains(region, point) &&
+                if (p != spot && (!region || orvel::contains(*region, point)) &&
                     (!nearest || distance < nearest_distance)) {
                     nearest = p;
                     nearest_distance = distance;
@@ -97,21 +136,27 @@ class BestSpotPlayer : public Player {
     }
 };
 
+// At a random position, other than the last recorded one, that lies within `reach` tiles of
+// the region's box (0: inside the box). With no such position the grate is found.
 class RandomSpotPlayer : public Player {
   public:
-    explicit RandomSpotPlayer(uint32_t seed) : random_(seed) {}
+    RandomSpotPlayer(uint32_t seed, double reach) : random_(seed), reach_(reach) {}
 
     std::optional<GamePosition> next_spot(const orvel::ObservationLog& log) override {
         const orvel::SearchRegion& region = log.region();
-        const GamePosition last = last_recorded(log);
-        const int32_t others =
-            orvel::survey_region(region).positions - (inside(region, last) ? 1 : 0);
-        if (others == 0) {
-            return std::nullopt;
+        const std::optional<GamePosition> last = last_recorded(log);
+        if (reach_ == 0) {
+            const int32_t others =
+                orvel::survey_region(region).positions - (last && inside(region, *last) ? 1 : 0);
+            if (others == 0) {
+                return std::nullopt;
+            }
         }
         while (true) {
             const GamePosition spot = random_position(random_);
-            if (inside(region, spot) && spot != last) {
+            const bool near =
+                reach_ == 0 ? inside(region, spot) : tiles_from(region, spot) <= reach_;
+            if (near && spot != last) {
                 return spot;
             }
         }
@@ -119,22 +164,44 @@ class RandomSpotPlayer : public Player {
 
   private:
     std::mt19937 random_;
+    double reach_;
 };
 
-// Positions left after each hint of one hunt; the grate must never fall outside the region.
-std::vector<int32_t> play(Player& player, GamePosition grate) {
+// The direction a Ratling gives at the spot for the hint numbered `hint`, 1 for the first.
+using Ratling = std::function<Direction(int16_t hint, GamePosition spot)>;
+
+// Takes up to kHints hints, each where the player stands, and records each with its Draw: each
+// is recorded, as the player never stands on the last recorded position, so the hint numbered
+// n lies in slot n. Once the player has no spot the grate is found, and no more hints come.
+// Fills `left` with the positions left after each hint when it is given.
+orvel::ObservationLog hunt(Player& player, const Ratling& ratling,
+                           std::vector<int32_t>* left = nullptr) {
     orvel::ObservationLog log;
     log.reset_log();
-    std::vector<int32_t> left;
-    for (int i = 0; i < kHints; ++i) {
+    for (int i = 1; i <= kHints; ++i) {
         if (const std::optional<GamePosition> spot = player.next_spot(log)) {
-            log.record_draw(spot->x, spot->y, hint(*spot, grate));
+            log.record_draw(spot->x, spot->y,
+                            ratling(static_cast<int16_t>(log.count() + 1), *spot));
         }
-        if (!inside(log.region(), grate)) {
-            std::fprintf(stderr, "the grate fell outside the search region\n");
-            std::exit(EXIT_FAILURE);
+        if (left) {
+            left->push_back(orvel::survey_region(log.region()).positions);
         }
-        left.push_back(orvel::survey_region(log.region()).positions);
+    }
+    return log;
+}
+
+void stop(const char* fault) {
+    std::fprintf(stderr, "%s\n", fault);
+    std::exit(EXIT_FAILURE);
+}
+
+// Positions left after each hint of one hunt with true hints.
+std::vector<int32_t> positions_left(Player& player, GamePosition grate) {
+    std::vector<int32_t> left;
+    const orvel::ObservationLog log = hunt(
+        player, [grate](int16_t, GamePosition spot) { return hint(spot, grate); }, &left);
+    if (!inside(log.region(), grate)) {
+        stop("the grate fell outside the search region");
     }
     return left;
 }
@@ -158,20 +225,16 @@ std::string grouped(double value) {
     return value == static_cast<int64_t>(value) ? text : text + ".5";
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    const uint32_t seed =
-        argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 20261212;
+void compare_spots(uint32_t seed) {
     std::mt19937 grates(seed);
     BestSpotPlayer best;
-    RandomSpotPlayer random(seed + 1);
+    RandomSpotPlayer random(seed + 1, 0);
     std::vector<std::vector<int32_t>> best_left(kHints);
     std::vector<std::vector<int32_t>> random_left(kHints);
     for (int hunt = 0; hunt < kHunts; ++hunt) {
         const GamePosition grate = random_position(grates);
-        const std::vector<int32_t> with_best = play(best, grate);
-        const std::vector<int32_t> with_random = play(random, grate);
+        const std::vector<int32_t> with_best = positions_left(best, grate);
+        const std::vector<int32_t> with_random = positions_left(random, grate);
         for (int i = 0; i < kHints; ++i) {
             best_left[i].push_back(with_best[i]);
             random_left[i].push_back(with_random[i]);
@@ -188,5 +251,166 @@ int main(int argc, char* argv[]) {
         std::printf("| %d | %s | %s | %.2f |\n", i + 1, grouped(at_random).c_str(),
                     grouped(at_best).c_str(), at_best / at_random);
     }
+}
+
+// A hunt with one wrong hint: where the grate lies, which hint (2..kHints) is wrong, and how
+// many quarters (1..3) it is turned from the true direction.
+struct WrongHintHunt {
+    GamePosition grate;
+    int wrong;
+    int turns;
+};
+
+// The hint that occurs in the most named pairs; of equals, the later one or the earlier one.
+int16_t common_hint(const orvel::Contradictions& found, bool later_on_ties) {
+    std::map<int16_t, int> occurrences;
+    for (const auto& [first, second] : found.pairs) {
+        ++occurrences[first];
+        ++occurrences[second];
+    }
+    int16_t common = 0;
+    int most = 0;
+    for (const auto& [hint, count] : occurrences) {  // in increasing order of hint
+        if (count > most || (count == most && later_on_ties)) {
+            common = hint;
+            most = count;
+        }
+    }
+    return common;
+}
+
+bool named(const orvel::Contradictions& found, int16_t hint) {
+    return std::ranges::any_of(found.pairs, [hint](const auto& pair) {
+        return pair.first == hint || pair.second == hint;
+    });
+}
+
+// How often each thing happened over the hunts of one way of taking hints. The common hint is
+// the one that occurs in the most named pairs; of equals, the earlier one (or the later one).
+struct Tally {
+    int misses = 0;           // the box misses the grate
+    int shown = 0;            // a contradicting pair is shown
+    int wrong_named = 0;      // the named pairs include the wrong hint
+    int missed_unshown = 0;   // the box misses the grate, and no pair is shown
+    int missed_shown = 0;     // the box misses the grate, and a pair is shown
+    int back_earlier = 0;     // of those, leaving out the common hint puts the grate back
+    int back_later = 0;       // the same, with the later one of equals
+    int kept = 0;             // a pair is shown, and the grate lies in the box after leaving
+                              // out the common hint
+    int wrong_not_given = 0;  // the grate was found before the wrong hint came
+    int shown_when_true = 0;  // the same hunts with every hint true: a pair is shown
+};
+
+bool in_box_without(orvel::ObservationLog log, int16_t hint, GamePosition grate) {
+    log.leave_out(hint);
+    return inside(log.region(), grate);
+}
+
+void weigh_wrong_hint_hunt(const WrongHintHunt& wrong_hunt, Player& player, Tally& tally) {
+    const GamePosition grate = wrong_hunt.grate;
+    const orvel::ObservationLog log = hunt(player, [&](int16_t hint_number, GamePosition spot) {
+        const Direction dir = hint(spot, grate);
+        return hint_number == wrong_hunt.wrong ? turned(dir, wrong_hunt.turns) : dir;
+    });
+    if (log.count() < wrong_hunt.wrong) {
+        ++tally.wrong_not_given;
+        return;
+    }
+    const auto wrong = static_cast<int16_t>(wrong_hunt.wrong);
+    if (!in_box_without(log, wrong, grate)) {
+        stop("leaving out the wrong hint left the grate outside the search region");
+    }
+    const orvel::Contradictions found = orvel::find_contradictions(log.tail(1).observations);
+    const bool missed = !inside(log.region(), grate);
+    const bool shown = !found.pairs.empty();
+    tally.misses += missed ? 1 : 0;
+    tally.shown += shown ? 1 : 0;
+    tally.wrong_named += named(found, wrong) ? 1 : 0;
+    tally.missed_unshown += missed && !shown ? 1 : 0;
+    if (!shown) {
+        return;
+    }
+    const bool kept = in_box_without(log, common_hint(found, false), grate);
+    tally.kept += kept ? 1 : 0;
+    if (missed) {
+        ++tally.missed_shown;
+        tally.back_earlier += kept ? 1 : 0;
+        tally.back_later += in_box_without(log, common_hint(found, true), grate) ? 1 : 0;
+    }
+}
+
+void weigh_true_hunt(GamePosition grate, Player& player, Tally& tally) {
+    const orvel::ObservationLog log =
+        hunt(player, [grate](int16_t, GamePosition spot) { return hint(spot, grate); });
+    if (!inside(log.region(), grate)) {
+        stop("the grate fell outside the search region");
+    }
+    const bool shown = !orvel::find_contradictions(log.tail(1).observations).pairs.empty();
+    tally.shown_when_true += shown ? 1 : 0;
+}
+
+void weigh_wrong_hints(uint32_t seed) {
+    std::mt19937 random(seed + 2);
+    std::uniform_int_distribution<int> wrong(2, kHints);
+    std::uniform_int_distribution<int> turns(1, 3);
+    std::vector<WrongHintHunt> hunts;
+    for (int i = 0; i < kWrongHintHunts; ++i) {
+        const GamePosition grate = random_position(random);
+        hunts.push_back({grate, wrong(random), turns(random)});
+    }
+
+    struct Way {
+        const char* name;
+        std::unique_ptr<Player> player;
+        Tally tally;
+    };
+    Way ways[] = {{"Best spot", std::make_unique<BestSpotPlayer>(), {}},
+                  {"Within 10 tiles", std::make_unique<RandomSpotPlayer>(seed + 3, 10), {}},
+                  {"Within 25 tiles", std::make_unique<RandomSpotPlayer>(seed + 4, 25), {}}};
+    for (Way& way : ways) {
+        for (const WrongHintHunt& wrong_hunt : hunts) {
+            weigh_wrong_hint_hunt(wrong_hunt, *way.player, way.tally);
+        }
+        for (const WrongHintHunt& wrong_hunt : hunts) {
+            weigh_true_hunt(wrong_hunt.grate, *way.player, way.tally);
+        }
+    }
+
+    std::printf("\n%d hunts, seed %u: one hint of %d, not the first, points another way\n\n",
+                kWrongHintHunts, seed, kHints);
+    std::printf("| Hunts where | %s | %s | %s |\n|---|---|---|---|\n", ways[0].name, ways[1].name,
+                ways[2].name);
+    const auto row = [&ways](const char* what, int Tally::*count, int Tally::*of = nullptr) {
+        std::printf("| %s |", what);
+        for (const Way& way : ways) {
+            if (of) {
+                std::printf(" %d of %d |", way.tally.*count, way.tally.*of);
+            } else {
+                std::printf(" %d |", way.tally.*count);
+            }
+        }
+        std::printf("\n");
+    };
+    row("the box misses the grate", &Tally::misses);
+    row("a contradiction is shown", &Tally::shown);
+    row("the named pairs include the wrong hint", &Tally::wrong_named);
+    row("the box misses the grate, no contradiction shown", &Tally::missed_unshown);
+    row("the box misses the grate, a contradiction shown", &Tally::missed_shown);
+    row("... leaving out the common hint puts the grate back", &Tally::back_earlier,
+        &Tally::missed_shown);
+    row("... the same, with the later of equals", &Tally::back_later, &Tally::missed_shown);
+    row("a contradiction is shown: the grate lies in the box after leaving out the common hint",
+        &Tally::kept, &Tally::shown);
+    row("the grate was found before the wrong hint came", &Tally::wrong_not_given);
+    row("every hint true (same grates): a contradiction is shown", &Tally::shown_when_true);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const uint32_t seed =
+        argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 20261212;
+    compare_spots(seed);
+    weigh_wrong_hints(seed);
     return 0;
 }

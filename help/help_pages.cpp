@@ -14,7 +14,7 @@ constexpr std::string_view kIntroduction[] = {
     "When looking for items in the grates of the Orvel Sewers, it can get a bit frustrating and "
     "confusing. Hopefully this program will help you along the way!",
     "",
-    "Use the bottons below to navigate through the 6 pages of the help section, and use 'Return' "
+    "Use the buttons below to navigate through the 6 pages of the help section, and use 'Return' "
     "to go back to the main program.",
 };
 
@@ -39,7 +39,9 @@ constexpr std::string_view kFindingItems[] = {
     "",
     "The direction always points to the grate with your item, from where you stood when the "
     "Ratling died. Ratlings don't lie! If a direction looks wrong, it most likely came from "
-    "someone else's kill nearby.",
+    "someone else's kill nearby. When two directions can't both be right, their circles turn "
+    "orange: right-click the wrong one and pick 'Leave out hint', and the box is drawn again "
+    "without it.",
 };
 
 constexpr std::string_view kWhereToStart[] = {
@@ -70,9 +72,11 @@ constexpr std::string_view kExiting[] = {
     "5- Exiting the program",
     "",
     "'Quit' ends the program and clears every coordinate you've entered, so the next start "
-    "begins afresh; 'Reset' wipes them all too. To take back just the last direction you drew, "
-    "say one with a mistyped coordinate, press Ctrl+Z while you're not typing in a box, or "
-    "right-click the map and pick 'Undo last hint'. Do it again to go further back.",
+    "begins afresh; 'Reset' wipes them all too. Made a slip? Press Ctrl+Z while you're not "
+    "typing in a box, or right-click the map and pick 'Undo', to take back your last step: a "
+    "direction you drew, a hint you left out, or even 'Reset'. Do it again to go further back; "
+    "Ctrl+Shift+Z puts a step back. Drew the wrong direction? Pick the right one and click "
+    "'Draw' again.",
 };
 
 constexpr std::string_view kFinalNotes[] = {

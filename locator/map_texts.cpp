@@ -1,6 +1,7 @@
 #include "locator/map_texts.h"
 
 #include <string_view>
+#include <vector>
 
 #include "common/numbers.h"
 #include "locator/observation_log.h"
@@ -9,11 +10,50 @@ namespace orvel {
 namespace {
 
 constexpr char kLineBreak = '\r';
+constexpr const char* kSettled = "The box can't get smaller: search every grate in it.";
 
 // "1 position", "412 positions".
 std::string count_of(int64_t count, std::string_view thing) {
     std::string text = decimal_text(count) + " " + std::string(thing);
     return count == 1 ? text : text + "s";
+}
+
+// "1", "1 and 2", "1, 2 and 3"; with `more`, "1, 2 and more".
+std::string list_of(const std::vector<std::string>& items, bool more) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool last = i + 1 == items.size() && !more;
+        text += i == 0 ? "" : (last ? " and " : ", ");
+        text += items[i];
+    }
+    return more ? text + " and more" : text;
+}
+
+// At most kNamedPairs of the hints' numbers: "1", "1 and 2", "1, 2, 3, 4, 5 and more".
+std::string hint_numbers(const std::vector<int16_t>& hints) {
+    std::vector<std::string> numbers;
+    for (size_t i = 0; i < hints.size() && i < kNamedPairs; ++i) {
+        numbers.push_back(decimal_text(hints[i]));
+    }
+    return list_of(numbers, hints.size() > kNamedPairs);
+}
+
+std::string contradiction_sentence(const Contradictions& contradictions) {
+    const auto& pairs = contradictions.pairs;
+    if (pairs.empty()) {
+        return "";
+    }
+    const auto pair_text = [](const std::pair<int16_t, int16_t>& pair) {
+        return decimal_text(pair.first) + " and " + decimal_text(pair.second);
+    };
+    if (pairs.size() == 1 && !contradictions.more_pairs) {
+        return "Hints " + pair_text(pairs.front()) + " contradict each other.";
+    }
+    std::string text = "Contradicting hints: ";
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + pair_text(pairs[i]);
+    }
+    return text + (contradictions.more_pairs ? ", and more." : ".");
 }
 
 }  // namespace
@@ -24,7 +64,8 @@ std::string refusal_message() {
 
 std::string log_full_message() {
     return "The log is full: " + count_of(ObservationLog::kCapacity, "position") +
-           " are recorded. Press Reset to start a new search.";
+           " are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last "
+           "hint.";
 }
 
 std::string position_text(GamePosition position) {
@@ -45,11 +86,15 @@ std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSu
     if (survey->best_spot) {
         text += kLineBreak;
         text += "best spot for the next hint: " + position_text(*survey->best_spot);
+    } else if (survey->settled) {
+        text += kLineBreak;
+        text += kSettled;
     }
     return text;
 }
 
-std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey) {
+std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey,
+                            const Contradictions& contradictions) {
     if (hints == 0) {
         return "No hints recorded.";
     }
@@ -60,8 +105,65 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     text += ".";
     if (survey && survey->best_spot) {
         text += " Stand near " + position_text(*survey->best_spot) + " for the next hint.";
+    } else if (survey && survey->settled) {
+        text += std::string(" ") + kSettled;
+    } else if (survey && survey->positions == 0) {
+        text += " No position fits every hint.";
+    }
+    const std::string contradiction = contradiction_sentence(contradictions);
+    return contradiction.empty() ? text : text + " " + contradiction;
+}
+
+std::string direction_text(Direction dir) {
+    switch (dir) {
+        case Direction::NE:
+            return "NE";
+        case Direction::NW:
+            return "NW";
+        case Direction::SE:
+            return "SE";
+        case Direction::SW:
+            return "SW";
+        case Direction::None:
+            break;
+    }
+    return "no direction";
+}
+
+std::string hint_line(int16_t hint, int16_t hints, const Observation& observation,
+                      const std::vector<int16_t>& contradicting) {
+    std::string text = "hint " + decimal_text(hint) + " of " + decimal_text(hints) + " at " +
+                       position_text(observation.position) + ": " + direction_text(observation.dir);
+    if (!contradicting.empty()) {
+        text += std::string(", contradicts hint") + (contradicting.size() > 1 ? "s " : " ") +
+                hint_numbers(contradicting);
     }
     return text;
+}
+
+std::string hint_menu_item(int16_t hint, const Observation& observation) {
+    return decimal_text(hint) + ": " + position_text(observation.position) + " " +
+           direction_text(observation.dir);
+}
+
+std::string leave_out_item(int16_t hint) {
+    return "Leave out hint " + decimal_text(hint);
+}
+
+std::string draw_step(int16_t hint) {
+    return "hint " + decimal_text(hint);
+}
+
+std::string direction_step(int16_t hint) {
+    return "direction of hint " + decimal_text(hint);
+}
+
+std::string leave_out_step(int16_t hint) {
+    return "leave out hint " + decimal_text(hint);
+}
+
+std::string reset_step() {
+    return "Reset";
 }
 
 }  // namespace orvel

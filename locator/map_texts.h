@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "locator/hints.h"
+#include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
 
@@ -21,12 +23,35 @@ std::string position_text(GamePosition position);
 
 // The tooltip over the map, lines separated by '\r': the position under the pointer; once a
 // hint has cut the region, whether that position lies inside it and how many positions it
-// holds; and the best spot for the next hint while there is one. The survey is none while the
+// holds; and the best spot for the next hint while there is one, or that the region can't get
+// smaller. The survey is none while the
 // log is empty.
 std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey);
 
 // The map's description for screen readers: how many hints are recorded, how many positions
-// the search region holds, and where to stand for the next hint.
-std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey);
+// the search region holds, where to stand for the next hint, and which hints contradict each
+// other.
+std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey,
+                            const Contradictions& contradictions);
+
+// "NE", or "no direction".
+std::string direction_text(Direction dir);
+
+// The tooltip's first line over a hint's circle: "hint 2 of 3 at ( 150 , 120 ): SW", with
+// ", contradicts hint 3" when other hints (1-based) contradict it.
+std::string hint_line(int16_t hint, int16_t hints, const Observation& observation,
+                      const std::vector<int16_t>& contradicting);
+
+// A hint in the menu of hints to leave out: "3: ( 130 , 110 ) NE".
+std::string hint_menu_item(int16_t hint, const Observation& observation);
+
+// "Leave out hint 2", the menu's item over that hint's circle.
+std::string leave_out_item(int16_t hint);
+
+// The steps that can be undone and redone, as the Undo and Redo items name them.
+std::string draw_step(int16_t hint);       // "hint 3"
+std::string direction_step(int16_t hint);  // "direction of hint 3"
+std::string leave_out_step(int16_t hint);  // "leave out hint 2"
+std::string reset_step();                  // "Reset"
 
 }  // namespace orvel

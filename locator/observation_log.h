@@ -1,6 +1,7 @@
 // The log of direction hints and the search region they cut down.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,9 +16,26 @@ namespace orvel {
 
 // What a Draw did with the position it was given.
 enum class DrawOutcome {
-    Recorded,    // a new observation was appended
-    SameAsLast,  // equal to the last recorded position: nothing recorded
-    LogFull,     // a new position, but the log has no room left: nothing recorded
+    Recorded,          // a new observation was appended
+    SameAsLast,        // the last recorded position and direction again: nothing recorded
+    DirectionChanged,  // the last recorded position with another direction, which replaced its own
+    LogFull,           // a new position, but the log has no room left: nothing recorded
+};
+
+// One recorded hint: where the player stood and the direction given there.
+struct Observation {
+    GamePosition position;
+    Direction dir;
+    friend bool operator==(const Observation&, const Observation&) = default;
+};
+
+// A log's observations from one slot on, with its region: what a change of the player's can
+// touch, kept to put the log back as it was before or after the change.
+struct LogTail {
+    int16_t from = 1;  // the slot of the first observation held
+    std::vector<Observation> observations;
+    SearchRegion region{};
+    friend bool operator==(const LogTail&, const LogTail&) = default;
 };
 
 struct DrawResult {
@@ -35,39 +53,49 @@ class BasicObservationLog {
     static constexpr int32_t kCircleRadius = 50;  // of the circle around each recorded position
     static constexpr SearchRegion kStartRegion = orvel::kStartRegion;
 
-    // Records the observation unless it repeats the last recorded position, then replays the
-    // whole log on the current region and returns the overlay.
+    // Records the observation unless it repeats the last recorded position; at that position
+    // with another direction, the direction replaces the last one's. Then replays the whole log
+    // on the current region and returns the overlay.
     DrawResult record_draw(int16_t x, int16_t y, Direction dir);
 
-    // Takes back the last recorded observation and restores the region to what it was just
-    // before the Draw that recorded it, then returns the overlay as Draw draws it, without a
-    // replay, so no edge moves. None, and no change, when nothing is recorded.
-    std::optional<std::vector<DrawCommand>> undo_last();
+    // Leaves out the observation in slot `index` (1..count): the log becomes the others in
+    // their order, and the region what drawing each of them once, in that order, from the
+    // start region gives. Nothing happens for an index outside the log.
+    void leave_out(int16_t index);
 
     // Forgets every observation and restores the start region.
     void reset_log();
 
+    // The observations from slot `from` (1..count + 1) on, and the region (the start region
+    // before the first Draw).
+    LogTail tail(int16_t from) const;
+    // Puts back a tail taken from this log: the observations before its first slot stay, those
+    // it holds follow them, and the region is the tail's.
+    void restore(const LogTail& tail);
+
+    // The overlay as Draw draws it, without a replay: a circle per observation, then the
+    // region's top, bottom, left and right edges.
+    std::vector<DrawCommand> overlay() const;
+
     int16_t count() const { return n; }
     GamePosition position(int16_t index) const { return {obs_x[index], obs_y[index]}; }
     Direction direction(int16_t index) const { return obs_dir[index]; }
+    Observation observation(int16_t index) const { return {position(index), direction(index)}; }
     const SearchRegion& region() const { return region_; }
 
   private:
     void initialise_on_first_use();
     DrawOutcome append_if_new(int16_t x, int16_t y, Direction dir);
-    void cut_region(MapPoint point, Direction dir);
-    std::vector<DrawCommand> overlay() const;
+    void put(int16_t index, const Observation& observation);
+    void replay();
 
     static constexpr int16_t kInitialised = 666;
-    static constexpr double kEdgeMargin = 75;  // how far beyond the player a cut edge lies
 
     int16_t junky = 0;  // kInitialised once the first Draw has set the log up
-    int16_t n = 0;      // observations occupy slots 1..n; slot 0 stands for "no position yet"
+    int16_t n = 0;      // observations occupy slots 1..n; slot 0 holds none
     std::array<int16_t, Capacity + 1> obs_x{};
     std::array<int16_t, Capacity + 1> obs_y{};
     std::array<Direction, Capacity + 1> obs_dir{};
-    // The region just before the Draw that recorded each observation, for undo.
-    std::array<SearchRegion, Capacity + 1> region_before{};
     SearchRegion region_{};  // all zero until the first Draw or Reset
 };
 
@@ -77,26 +105,61 @@ template <int16_t Capacity>
 DrawResult BasicObservationLog<Capacity>::record_draw(int16_t x, int16_t y, Direction dir) {
     initialise_on_first_use();
     const DrawOutcome outcome = append_if_new(x, y, dir);
-    // The replay starts from the edges the previous replay left, so contradictory hints can
-    // move them again on a later Draw.
-    for (int16_t i = 1; i <= n; ++i) {
-        cut_region(project(obs_x[i], obs_y[i]), obs_dir[i]);
-    }
+    replay();
     return {outcome, overlay()};
 }
 
+// The replay starts from the edges the previous replay left, so contradictory hints can move
+// them again on a later Draw.
 template <int16_t Capacity>
-std::optional<std::vector<DrawCommand>> BasicObservationLog<Capacity>::undo_last() {
-    if (n == 0) {
-        return std::nullopt;
+void BasicObservationLog<Capacity>::replay() {
+    for (int16_t i = 1; i <= n; ++i) {
+        region_ = cut(region_, project(obs_x[i], obs_y[i]), obs_dir[i]);
     }
-    region_ = region_before[n];
-    obs_x[n] = 0;
-    obs_y[n] = 0;
-    obs_dir[n] = Direction::None;
-    region_before[n] = {};
-    --n;
-    return overlay();
+}
+
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::leave_out(int16_t index) {
+    if (index < 1 || index > n) {
+        return;
+    }
+    LogTail kept = tail(1);
+    kept.observations.erase(kept.observations.begin() + (index - 1));
+    reset_log();
+    junky = kInitialised;
+    for (const Observation& observation : kept.observations) {
+        put(++n, observation);
+        replay();
+    }
+}
+
+template <int16_t Capacity>
+LogTail BasicObservationLog<Capacity>::tail(int16_t from) const {
+    // Before the first Draw the region is not set up yet; a tail stands for the start region the
+    // first Draw would set up, so that putting it back leaves a log that cuts as a new one.
+    LogTail kept{from, {}, junky == kInitialised ? region_ : kStartRegion};
+    for (int16_t i = from; i <= n; ++i) {
+        kept.observations.push_back(observation(i));
+    }
+    return kept;
+}
+
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::restore(const LogTail& tail) {
+    const auto last = static_cast<int16_t>(tail.from + std::ssize(tail.observations) - 1);
+    for (int16_t i = tail.from; i <= std::max(n, last); ++i) {
+        put(i, i <= last ? tail.observations[i - tail.from] : Observation{});
+    }
+    n = last;
+    region_ = tail.region;
+    junky = kInitialised;
+}
+
+template <int16_t Capacity>
+void BasicObservationLog<Capacity>::put(int16_t index, const Observation& observation) {
+    obs_x[index] = observation.position.x;
+    obs_y[index] = observation.position.y;
+    obs_dir[index] = observation.dir;
 }
 
 template <int16_t Capacity>
@@ -121,7 +184,6 @@ void BasicObservationLog<Capacity>::reset_log() {
     obs_x.fill(0);
     obs_y.fill(0);
     obs_dir.fill(Direction::None);
-    region_before.fill({});
     n = 0;
     region_ = kStartRegion;
 }
@@ -140,49 +202,20 @@ void BasicObservationLog<Capacity>::initialise_on_first_use() {
 
 template <int16_t Capacity>
 DrawOutcome BasicObservationLog<Capacity>::append_if_new(int16_t x, int16_t y, Direction dir) {
-    // Only the last recorded position counts: an older equal one is recorded again.
-    if (x == obs_x[n] && y == obs_y[n]) {
-        return DrawOutcome::SameAsLast;
+    // Only the last recorded position counts: an older equal one is recorded again. The first
+    // position always counts, wherever it lies.
+    if (n > 0 && x == obs_x[n] && y == obs_y[n]) {
+        if (dir == obs_dir[n]) {
+            return DrawOutcome::SameAsLast;
+        }
+        obs_dir[n] = dir;
+        return DrawOutcome::DirectionChanged;
     }
     if (n == Capacity) {
         return DrawOutcome::LogFull;
     }
-    ++n;
-    obs_x[n] = x;
-    obs_y[n] = y;
-    obs_dir[n] = dir;
-    region_before[n] = region_;
+    put(++n, {{x, y}, dir});
     return DrawOutcome::Recorded;
-}
-
-// A hint cuts an axis only where the player stood strictly inside the region along it; the new
-// edge lies just beyond the player, on the side away from the hinted direction. A hint with no
-// direction cuts nothing.
-template <int16_t Capacity>
-void BasicObservationLog<Capacity>::cut_region(MapPoint point, Direction dir) {
-    const bool east = dir == Direction::NE || dir == Direction::SE;
-    const bool west = dir == Direction::NW || dir == Direction::SW;
-    const bool north = dir == Direction::NE || dir == Direction::NW;
-    const bool south = dir == Direction::SE || dir == Direction::SW;
-    const auto edge_at = [](double twips) { return static_cast<int32_t>(round_half_even(twips)); };
-    const auto strictly_between = [](int32_t low, double value, int32_t high) {
-        return low < value && value < high;
-    };
-
-    if (strictly_between(region_.p_left, point.X, region_.p_right)) {
-        if (east) {
-            region_.p_left = edge_at(point.X - kEdgeMargin);
-        } else if (west) {
-            region_.p_right = edge_at(point.X + kEdgeMargin);
-        }
-    }
-    if (strictly_between(region_.p_up, point.Y, region_.p_down)) {
-        if (north) {
-            region_.p_down = edge_at(point.Y + kEdgeMargin);
-        } else if (south) {
-            region_.p_up = edge_at(point.Y - kEdgeMargin);
-        }
-    }
 }
 
 }  // namespace orvel

@@ -1,5 +1,6 @@
 #include "locator/projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -24,6 +25,18 @@ MapPoint project(int16_t x, int16_t y) {
     const auto across = static_cast<int16_t>(x - y);
     const auto down = static_cast<int16_t>(x + y - kLargestCoordinate);
     return {kAcrossScale * across + kCentreLineX, kDownScale * down + kMiddleRowY};
+}
+
+double across_x(int across) {
+    return project(static_cast<int16_t>(std::max(across, 0)),
+                   static_cast<int16_t>(std::max(-across, 0)))
+        .X;
+}
+
+double down_y(int down) {
+    const int sum = down + kLargestCoordinate;
+    const int x = std::min(sum, static_cast<int>(kLargestCoordinate));
+    return project(static_cast<int16_t>(x), static_cast<int16_t>(sum - x)).Y;
 }
 
 std::optional<GamePosition> position_at(MapPoint point) {

@@ -28,6 +28,11 @@ constexpr double kMiddleRowY = 4050;       // where x + y equals kLargestCoordin
 // vertical line through the centre, and a smaller sum of the coordinates lies higher up.
 MapPoint project(int16_t x, int16_t y);
 
+// The X of every position whose x - y is `across` (-255..255), and the Y of every position whose
+// x + y - 255 is `down` (-255..255), by project's own arithmetic.
+double across_x(int across);
+double down_y(int down);
+
 // The position (0..255 each) whose projected point lies nearest the given point (ties: the
 // smaller first coordinate, then the smaller second); none when every projected point lies
 // farther away than neighbouring positions lie from each other, as outside the map's diamond.

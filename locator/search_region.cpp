@@ -4,25 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "common/numbers.h"
+
 namespace orvel {
 namespace {
 
 constexpr int kSteps = kLargestCoordinate;  // x - y and x + y - 255 both run from -255 to 255
-
-// The projected X of the positions with x - y == across, by project's own arithmetic, so that
-// a position counts as inside exactly when contains() says so.
-double projected_x(int across) {
-    return project(static_cast<int16_t>(std::max(across, 0)),
-                   static_cast<int16_t>(std::max(-across, 0)))
-        .X;
-}
-
-// The projected Y of the positions with x + y - 255 == down.
-double projected_y(int down) {
-    const int sum = down + kLargestCoordinate;
-    const int x = std::min(sum, static_cast<int>(kLargestCoordinate));
-    return project(static_cast<int16_t>(x), static_cast<int16_t>(sum - x)).Y;
-}
 
 // The whole numbers in -255..255 whose value of `at` lies strictly between low and high; they
 // form one run, as `at` only grows with its argument. Empty when first > last.
@@ -100,19 +87,9 @@ GamePosition nearest_to_mean(const MeanOf& mean, const Run& across, const Run& d
     return best;
 }
 
-}  // namespace
-
-bool contains(const SearchRegion& region, MapPoint point) {
-    return region.p_left < point.X && point.X < region.p_right && region.p_up < point.Y &&
-           point.Y < region.p_down;
-}
-
-RegionSurvey survey_region(const SearchRegion& region) {
-    const Run across = run_between(region.p_left, region.p_right, projected_x);
-    const Run down = run_between(region.p_up, region.p_down, projected_y);
-
-    // Per row the inside positions are one run of second coordinates, so the count and the
-    // sums for the mean come in closed form.
+// The positions inside a region, with the sums of their x - y and x + y - 255. Per row the
+// inside positions are one run of second coordinates, so all of it comes in closed form.
+MeanOf positions_inside(const Run& across, const Run& down) {
     MeanOf mean{0, 0, 0};
     for (int x = 0; x <= kLargestCoordinate; ++x) {
         const Run row = row_inside(x, across, down);
@@ -125,10 +102,81 @@ RegionSurvey survey_region(const SearchRegion& region) {
         mean.across_sum += count * x - y_sum;
         mean.down_sum += count * (x - kLargestCoordinate) + y_sum;
     }
+    return mean;
+}
+
+Run across_run(const SearchRegion& region) {
+    return run_between(region.p_left, region.p_right, across_x);
+}
+
+Run down_run(const SearchRegion& region) {
+    return run_between(region.p_up, region.p_down, down_y);
+}
+
+int64_t count_inside(const SearchRegion& region) {
+    return positions_inside(across_run(region), down_run(region)).count;
+}
+
+// Whether a hint from the spot, in one of the four directions, would leave fewer positions.
+bool hint_could_shrink(const SearchRegion& region, int64_t positions, GamePosition spot) {
+    const MapPoint point = project(spot.x, spot.y);
+    for (const Direction dir : {Direction::NE, Direction::NW, Direction::SE, Direction::SW}) {
+        if (count_inside(cut(region, point, dir)) < positions) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+SearchRegion cut(const SearchRegion& region, MapPoint point, Direction dir) {
+    const bool east = dir == Direction::NE || dir == Direction::SE;
+    const bool west = dir == Direction::NW || dir == Direction::SW;
+    const bool north = dir == Direction::NE || dir == Direction::NW;
+    const bool south = dir == Direction::SE || dir == Direction::SW;
+    const auto edge_at = [](double twips) { return static_cast<int32_t>(round_half_even(twips)); };
+    const auto strictly_between = [](int32_t low, double value, int32_t high) {
+        return low < value && value < high;
+    };
+
+    SearchRegion result = region;
+    if (strictly_between(region.p_left, point.X, region.p_right)) {
+        if (east) {
+            result.p_left = edge_at(point.X - kEdgeMargin);
+        } else if (west) {
+            result.p_right = edge_at(point.X + kEdgeMargin);
+        }
+    }
+    if (strictly_between(region.p_up, point.Y, region.p_down)) {
+        if (north) {
+            result.p_down = edge_at(point.Y + kEdgeMargin);
+        } else if (south) {
+            result.p_up = edge_at(point.Y - kEdgeMargin);
+        }
+    }
+    return result;
+}
+
+bool contains(const SearchRegion& region, MapPoint point) {
+    return region.p_left < point.X && point.X < region.p_right && region.p_up < point.Y &&
+           point.Y < region.p_down;
+}
+
+RegionSurvey survey_region(const SearchRegion& region) {
+    const Run across = across_run(region);
+    const Run down = down_run(region);
+    const MeanOf mean = positions_inside(across, down);
 
     RegionSurvey survey{region, static_cast<int32_t>(mean.count), std::nullopt};
-    if (region != kStartRegion && mean.count > 0) {
-        survey.best_spot = nearest_to_mean(mean, across, down);
+    if (region == kStartRegion || mean.count == 0) {
+        return survey;
+    }
+    const GamePosition spot = nearest_to_mean(mean, across, down);
+    if (hint_could_shrink(region, mean.count, spot)) {
+        survey.best_spot = spot;
+    } else {
+        survey.settled = true;
     }
     return survey;
 }

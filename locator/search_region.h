@@ -21,6 +21,15 @@ struct SearchRegion {
 // Encloses the whole map, so no edge shows until a hint has cut it.
 constexpr SearchRegion kStartRegion{-100, -100, 10000, 10000};
 
+// How far beyond the player's point a cut edge lies, in twips.
+constexpr double kEdgeMargin = 75;
+
+// The region as a hint from the player's point cuts it. An axis is cut only where the point
+// lies strictly inside the region along it; the new edge lies kEdgeMargin beyond the point, on
+// the side away from the hinted direction, rounded to whole twips (halves to even). The edge is
+// set, not narrowed: a cut can move it outwards. A hint with no direction cuts nothing.
+SearchRegion cut(const SearchRegion& region, MapPoint point, Direction dir);
+
 // Whether the point lies strictly inside the region on both axes: a point on an edge is out,
 // as it is for the cuts the hints make.
 bool contains(const SearchRegion& region, MapPoint point);
@@ -32,9 +41,12 @@ struct RegionSurvey {
     int32_t positions;
     // Of those positions, the one whose projected point is nearest the mean of all their
     // projected points (ties: the smaller first coordinate, then the smaller second), since a
-    // hint taken there cuts the most away. None while the region is the start region and when
-    // no position is left.
+    // hint taken there cuts the most away. None while the region is the start region, when no
+    // position is left, and when the region is settled.
     std::optional<GamePosition> best_spot;
+    // No hint from the position nearest the mean, whatever its direction, would leave fewer
+    // positions inside: the region can't get smaller, and every grate in it must be searched.
+    bool settled = false;
 };
 
 // Counts the positions and finds the best spot together, a row of the map at a time: a few

@@ -1,7 +1,7 @@
-// Saves the README's two pictures into a folder (default: docs): the main window with four hints
-// drawn, both lookups answered and the tooltip over the best spot for the next hint, and the
-// help window at its second page. The real windows run on Qt's headless platform and are driven
-// through the same helpers as the window tests.
+// Saves the README's two pictures into a folder (default: docs): the main window with five hints
+// drawn, the last of them wrong, both lookups answered and the tooltip over the circle of the
+// hint it contradicts, and the help window at its second page. The real windows run on Qt's
+// headless platform and are driven through the same helpers as the window tests.
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "locator/projection.h"
 #include "tests/windows/window_driver.h"
 #include "windows/form1.h"
 #include "windows/toolkit.h"
@@ -21,11 +22,13 @@ using orvel::testing::click;
 using orvel::testing::Hint;
 using orvel::testing::type_into;
 
-// Four hints around a grate a little south of the entrance.
+// Four hints around a grate a little south of the entrance, and a fifth from someone else's
+// kill, which contradicts the third.
 constexpr Hint kHints[] = {{"100", "170", "Option1"},
                            {"160", "120", "Option2"},
                            {"110", "110", "Option4"},
-                           {"130", "165", "Option1"}};
+                           {"130", "165", "Option1"},
+                           {"125", "100", "Option1"}};
 
 // Whether a control of the window is still changing its looks: the Windows style fades a
 // control from one state to the next, as when an option is chosen.
@@ -36,7 +39,8 @@ bool fading(const QWidget& window) {
     });
 }
 
-// The window as the screen shows it at rest, with any tooltip that shows over it. (A fresh
+// The window as the screen shows it at rest, with any tooltip that shows over it, moved left
+// where it would reach past the window's right edge. (A fresh
 // grab() would paint the window anew, and under Wine the Windows style then loses parts of its
 // controls, such as the dot of the chosen option.)
 QImage picture_of(QWidget& window) {
@@ -46,21 +50,20 @@ QImage picture_of(QWidget& window) {
     QPainter painter(&picture);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->inherits("QTipLabel") && top->isVisible()) {
-            painter.drawImage(window.mapFromGlobal(top->pos()), orvel::testing::shown(*top));
+            QPoint at = window.mapFromGlobal(top->pos());
+            at.setX(std::min(at.x(), picture.width() - top->width()));
+            painter.drawImage(at, orvel::testing::shown(*top));
         }
     }
     return picture;
 }
 
-// Rests the pointer on the map where the cross marks the best spot.
-void show_tooltip_at_best_spot(orvel::Form1& window) {
-    const std::optional<orvel::MapPoint> spot = window.marked();
-    if (!spot) {
-        return;
-    }
+// Rests the pointer on the map at a game position.
+void show_tooltip_at(orvel::Form1& window, orvel::GamePosition position) {
+    const orvel::MapPoint point = orvel::project(position.x, position.y);
     QWidget* map = orvel::testing::control(window, "map");
-    const QPoint at(qRound(orvel::toolkit::pixels(spot->X)),
-                    qRound(orvel::toolkit::pixels(spot->Y)));
+    const QPoint at(static_cast<int>(orvel::toolkit::pixels(point.X)),
+                    static_cast<int>(orvel::toolkit::pixels(point.Y)));
     QHelpEvent help(QEvent::ToolTip, at, map->mapToGlobal(at));
     QApplication::sendEvent(map, &help);
 }
@@ -99,7 +102,7 @@ int main(int argc, char* argv[]) {
     click(main_window, "Command1");
     type_into(main_window, "Text1", "25");
     click(main_window, "Command2");
-    show_tooltip_at_best_spot(main_window);
+    show_tooltip_at(main_window, {110, 110});
     if (!save(main_window, folder, "main-window.png")) {
         return 1;
     }

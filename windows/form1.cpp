@@ -1,6 +1,9 @@
 #include "windows/form1.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QClipboard>
@@ -8,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,6 +20,7 @@
 #include "locator/projection.h"
 #include "lookups/lookups.h"
 #include "windows/form2.h"
+#include "windows/log_step.h"
 #include "windows/program_icon.h"
 #include "windows/toolkit.h"
 
@@ -27,8 +32,11 @@ using toolkit::TwipRect;
 
 constexpr const char* kMap = ":/assets/map.png";
 constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
-constexpr int kDrawingWidth = 2;                     // pixels
-constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);  // stands out from the green drawing
+constexpr int kDrawingWidth = 2;                          // pixels
+constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);       // stands out from the green drawing
+constexpr QColor kContradictionColour(0xFF, 0x8C, 0x00);  // orange: apart from green and red
+// How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
+constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
 constexpr const char* kCredits = "Orvel Sewers " ORVEL_VERSION
                                  "\n"
@@ -49,13 +57,13 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .font = {"Tahoma", 9.75}}},
         {&Form1::Command4,
          {.name = "Command4",
-          .caption = "Help!",
+          .caption = "&Help!",
           .geometry = TwipRect{840, 1560, 975, 495},
           .tab_index = 21,
           .tab_stop = false}},
         {&Form1::Command3,
          {.name = "Command3",
-          .caption = "Quit",
+          .caption = "&Quit",
           .geometry = TwipRect{120, 2280, 975, 495},
           .tab_index = 19,
           .tab_stop = false}},
@@ -76,12 +84,14 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
          {.name = "txtX",
           .geometry = TwipRect{6600, 360, 495, 285},
           .tab_index = 4,
-          .centred = true}},
+          .centred = true,
+          .accessible_name = "X coordinate"}},
         {&Form1::txtY,
          {.name = "txtY",
           .geometry = TwipRect{7200, 360, 495, 285},
           .tab_index = 5,
-          .centred = true}},
+          .centred = true,
+          .accessible_name = "Y coordinate"}},
         {&Form1::Label4,
          {.name = "Label4",
           .caption = "Direction given:",
@@ -118,12 +128,12 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .background = Background::White}},
         {&Form1::Button,
          {.name = "Button",
-          .caption = "Draw",
+          .caption = "&Draw",
           .geometry = TwipRect{6840, 1680, 975, 495},
           .tab_index = 6}},
         {&Form1::Command5,
          {.name = "Command5",
-          .caption = "Reset",
+          .caption = "&Reset",
           .geometry = TwipRect{7200, 2520, 855, 375},
           .tab_index = 22,
           .tab_stop = false}},
@@ -138,10 +148,11 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
          {.name = "Text4",
           .geometry = TwipRect{240, 6000, 735, 285},
           .tab_index = 9,
-          .max_length = 2}},
+          .max_length = 2,
+          .accessible_name = "Sewer level (1 to 16)"}},
         {&Form1::Command1,
          {.name = "Command1",
-          .caption = "Show",
+          .caption = "&Show",
           .geometry = TwipRect{240, 6480, 735, 375},
           .tab_index = 10}},
         {&Form1::Label7,
@@ -166,10 +177,11 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
          {.name = "Text1",
           .geometry = TwipRect{6720, 6240, 855, 285},
           .tab_index = 7,
-          .max_length = 3}},
+          .max_length = 3,
+          .accessible_name = "Your character's level"}},
         {&Form1::Command2,
          {.name = "Command2",
-          .caption = "Where?",
+          .caption = "&Where?",
           .geometry = TwipRect{6360, 6720, 975, 375},
           .tab_index = 8}},
         {&Form1::Label5,
@@ -185,20 +197,28 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
 
 Form1::Form1()
     : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth),
+                    QPen(kContradictionColour, kDrawingWidth),
                     QPen(kBestSpotColour, kDrawingWidth)) {
     using namespace toolkit;
     set_up_window(*this, "Form1", kProgramTitle, TitleButtons::MinimiseAndClose);
-    setWindowIcon(program_icon());
-    map_ = new MapArea(*this, [this](MapPoint point) { return map_tooltip_at(point); });
+    // The player comes to the map from the game's window: the map tells what lies under the
+    // pointer before this window is clicked.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    give_program_icon(*this);
     build_layout(*this, layout());
+    // Made after the controls, the map comes last on the tab road.
+    map_ = new MapArea(
+        *this, [this](MapPoint point) { return map_tooltip_at(point); },
+        [this](QMenu& menu, std::optional<MapPoint> at) { fill_map_menu(menu, at); });
 
-    // A text box keeps the Undo key for its own typing while it has the focus.
-    undo_ = new QAction("Undo last hint", map_);
-    undo_->setShortcut(QKeySequence::Undo);
-    map_->addAction(undo_);
-    auto* copy = new QAction("Copy map", map_);
-    map_->addAction(copy);
-    log_changed();
+    // A text box keeps the Undo and Redo keys while it has typing to take back.
+    undo_ = history_.createUndoAction(this, "Undo");
+    undo_->setShortcuts(QKeySequence::Undo);
+    redo_ = history_.createRedoAction(this, "Redo");
+    redo_->setShortcuts(QKeySequence::Redo);
+    addActions({undo_, redo_});
+    copy_ = new QAction("Copy map", this);
+    show_log();
 
     connect(Button, &QPushButton::clicked, this, &Form1::Button_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
@@ -210,8 +230,9 @@ Form1::Form1()
     on_focus_moved_away(*txtY, [this] { validate_box(*txtY); });
     connect(txtX, &QLineEdit::returnPressed, this, [this] { draw_from(*txtX); });
     connect(txtY, &QLineEdit::returnPressed, this, [this] { draw_from(*txtY); });
-    connect(undo_, &QAction::triggered, this, &Form1::undo_last_hint);
-    connect(copy, &QAction::triggered, this, &Form1::copy_map);
+    connect(Text4, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
+    connect(copy_, &QAction::triggered, this, &Form1::copy_map);
 }
 
 Form1::~Form1() = default;
@@ -225,10 +246,13 @@ void Form1::Button_Click() {
     clear_drawing();
     // A drop or assistive software can set a box's text without the focus passing through it,
     // so Draw applies the focus-loss rule itself. A box that never had a text stays empty.
+    // Setting the text anew also forgets the box's typing, so that the Undo key next takes
+    // back a hint rather than the digits of one already drawn.
     for (QLineEdit* box : {txtX, txtY}) {
         if (!box->text().isEmpty()) {
             validate_box(*box);
         }
+        box->setText(box->text());
     }
     const std::optional<GamePosition> position =
         read_coordinates(toolkit::box_text(txtX), toolkit::box_text(txtY));
@@ -236,19 +260,35 @@ void Form1::Button_Click() {
         toolkit::show_message(*this, refusal_message());
         return;
     }
+    const int16_t last = log_.count();
+    LogTail before = log_.tail(std::max<int16_t>(last, 1));
     const DrawResult result = log_.record_draw(position->x, position->y, chosen_direction());
-    log_changed();
-    show_overlay(result.overlay);
+    switch (result.outcome) {
+        case DrawOutcome::Recorded:
+            push_step(draw_step(log_.count()), std::move(before));
+            break;
+        case DrawOutcome::DirectionChanged:
+            push_step(direction_step(last), std::move(before));
+            break;
+        case DrawOutcome::SameAsLast:
+        case DrawOutcome::LogFull:
+            show_log();  // the replay may have moved the edges; that is no step of its own
+            break;
+    }
     if (result.outcome == DrawOutcome::LogFull) {
         toolkit::show_message(*this, log_full_message());
     }
 }
 
-// Reset
+// Reset: a step that can be undone, once there is something to forget.
 void Form1::Command5_Click() {
-    clear_drawing();
+    if (log_.count() == 0) {
+        clear_drawing();
+        return;
+    }
+    LogTail before = log_.tail(1);
     log_.reset_log();
-    log_changed();
+    push_step(reset_step(), std::move(before));
 }
 
 // Quit
@@ -290,42 +330,88 @@ void Form1::draw_from(QLineEdit& box) {
     box.selectAll();
 }
 
-void Form1::undo_last_hint() {
-    const std::optional<std::vector<DrawCommand>> overlay = log_.undo_last();
-    if (!overlay) {
-        return;
-    }
-    log_changed();
-    clear_drawing();
-    show_overlay(*overlay);
+void Form1::leave_out_hint(int16_t hint) {
+    LogTail before = log_.tail(1);
+    log_.leave_out(hint);
+    push_step(leave_out_step(hint), std::move(before));
 }
 
 void Form1::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture());
 }
 
-void Form1::show_overlay(std::span<const DrawCommand> overlay) {
-    draw(overlay);
-    if (survey_ && survey_->best_spot) {
-        mark(project(survey_->best_spot->x, survey_->best_spot->y));
-    }
+void Form1::push_step(const std::string& name, LogTail before) {
+    history_.push(
+        new LogStep(QString::fromStdString(name), log_, std::move(before), [this] { show_log(); }));
 }
 
-void Form1::log_changed() {
+void Form1::show_log() {
+    hints_ = log_.tail(1).observations;
     survey_.reset();
-    if (log_.count() > 0) {
+    if (!hints_.empty()) {
         survey_ = survey_region(log_.region());
     }
-    map_->setAccessibleDescription(toolkit::caption_text(map_description(log_.count(), survey_)));
-    undo_->setEnabled(log_.count() > 0);
+    contradictions_ = find_contradictions(hints_);
+    map_->setAccessibleDescription(
+        toolkit::caption_text(map_description(log_.count(), survey_, contradictions_)));
+
+    clear_drawing();
+    if (!hints_.empty()) {
+        const std::vector<DrawCommand> overlay = log_.overlay();
+        draw(overlay);
+        std::vector<DrawCommand> contradicting_circles;
+        for (size_t i = 0; i < hints_.size(); ++i) {
+            if (contradictions_.contradicted[i]) {
+                contradicting_circles.push_back(overlay[i]);
+            }
+        }
+        highlight(contradicting_circles);
+    }
+    if (survey_ && survey_->best_spot) {
+        const auto& [left, up, down, right] = survey_->region;
+        mark(project(survey_->best_spot->x, survey_->best_spot->y),
+             TwipRect{left, up, right - left, down - up});
+    }
+    map_->renew_tooltip();
 }
 
+// Over a hint's circle, the tooltip first names the hint; then the position under the pointer.
 std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
-    const std::optional<GamePosition> position = position_at(point);
-    if (!position) {
+    std::vector<std::string> lines;
+    if (const std::optional<int16_t> hint = hint_at(hints_, point, kCircleReach)) {
+        lines.push_back(
+            hint_line(*hint, log_.count(), hints_[*hint - 1], contradicting(hints_, *hint)));
+    }
+    if (const std::optional<GamePosition> position = position_at(point)) {
+        lines.push_back(map_tooltip(*position, survey_));
+    }
+    if (lines.empty()) {
         return std::nullopt;
     }
-    return toolkit::caption_text(map_tooltip(*position, survey_));
+    std::string text = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i) {
+        text += "\r" + lines[i];
+    }
+    return toolkit::caption_text(text);
+}
+
+// Over a hint's circle the menu first offers to leave that hint out; every hint can be left out
+// from the submenu, the latest first.
+void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
+    const std::optional<int16_t> hint = at ? hint_at(hints_, *at, kCircleReach) : std::nullopt;
+    if (hint) {
+        connect(menu.addAction(QString::fromStdString(leave_out_item(*hint))), &QAction::triggered,
+                this, [this, h = *hint] { leave_out_hint(h); });
+    }
+    menu.addAction(undo_);
+    menu.addAction(redo_);
+    QMenu* every_hint = menu.addMenu("Leave out a hint");
+    every_hint->setEnabled(!hints_.empty());
+    for (auto h = static_cast<int16_t>(hints_.size()); h >= 1; --h) {
+        connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),
+                &QAction::triggered, this, [this, h] { leave_out_hint(h); });
+    }
+    menu.addAction(copy_);
 }
 
 // The options are tested in the order NE, NW, SE, SW, and the first chosen one counts; none

@@ -5,8 +5,12 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
+
+#include <QUndoStack>
 
 #include "common/types.h"
+#include "locator/hints.h"
 #include "locator/observation_log.h"
 #include "locator/search_region.h"
 #include "windows/map_area.h"
@@ -15,6 +19,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -46,13 +51,16 @@ class Form1 : public toolkit::PictureWindow {
 
     // Return or Enter in a coordinate box: Draw, then the box's text selected for the next one.
     void draw_from(QLineEdit& box);
-    void undo_last_hint();
+    void leave_out_hint(int16_t hint);
     void copy_map();
-    // Draws an overlay of the log with the best spot for the next hint, and tells it.
-    void show_overlay(std::span<const DrawCommand> overlay);
-    // Brings the survey, the map's description and the undo command up to date with the log.
-    void log_changed();
+    // Makes a change of the log that was just made, from the tail taken before it, a step that
+    // can be undone and redone, and shows the log.
+    void push_step(const std::string& name, LogTail before);
+    // Brings the survey, the contradictions, the map's description and the drawing up to date
+    // with the log: the overlay with contradicting hints in orange and the best spot marked.
+    void show_log();
     std::optional<QString> map_tooltip_at(MapPoint point) const;
+    void fill_map_menu(QMenu& menu, std::optional<MapPoint> at);
 
     QLabel* Label9;         // credits
     QPushButton* Command4;  // "Help!"
@@ -79,10 +87,15 @@ class Form1 : public toolkit::PictureWindow {
     QLabel* Label5;         // starting area advice
 
     MapArea* map_;
-    QAction* undo_;  // "Undo last hint", also on the Undo key
     ObservationLog log_;
+    QUndoStack history_;  // of the changes to the log: Draws that record, leave-outs, Reset
+    QAction* undo_;       // "Undo …", also on the Undo key
+    QAction* redo_;       // "Redo …", also on the Redo key
+    QAction* copy_;       // "Copy map"
+    std::vector<Observation> hints_;      // the log's hints, in order
     std::optional<RegionSurvey> survey_;  // none while the log is empty
-    std::unique_ptr<Form2> help_;         // created by the first Help!
+    Contradictions contradictions_;
+    std::unique_ptr<Form2> help_;  // created by the first Help!
 };
 
 }  // namespace orvel

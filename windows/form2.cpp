@@ -60,7 +60,7 @@ std::span<const toolkit::LayoutRow<Form2>> Form2::layout() {
           .tab_index = 3}},
         {&Form2::return_,
          {.name = "return",
-          .caption = "Return",
+          .caption = "&Return",
           .geometry = TwipRect{3480, 7560, 1215, 495},
           .tab_index = 0}},
     };

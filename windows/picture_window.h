@@ -11,23 +11,32 @@
 #include <QWidget>
 
 #include "common/types.h"
+#include "windows/toolkit.h"
 
 namespace orvel::toolkit {
 
-// Circles and lines are drawn in twips with the window's pen, and one marked point as a small
-// cross with the marker's pen. They stay until the next clear_drawing, or until the window is
-// minimised or hidden; a window covering this one does not erase them.
+// Circles and lines are drawn in twips with the window's pen, some of them again over it with the
+// highlight pen, and one marked point as a small cross with the marker's pen, kept inside a box.
+// They stay until the next clear_drawing, or until the window is minimised or hidden; a window
+// covering this one does not erase them.
 class PictureWindow : public QWidget {
   public:
-    PictureWindow(const QString& picture, const QPen& pen, const QPen& marker_pen);
+    PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
+                  const QPen& marker_pen);
 
     void clear_drawing();
     // Draws the commands in order, and asks for one repaint for all of them.
     void draw(std::span<const DrawCommand> commands);
-    // Marks one point with a cross over the drawing, until the drawing is cleared.
-    void mark(MapPoint point);
+    // Draws the commands again over the drawing with the highlight pen.
+    void highlight(std::span<const DrawCommand> commands);
+    // Marks one point inside a box with a cross over the drawing, until the drawing is cleared.
+    // The cross is sized to the box and kept off its edges, so that a small box still shows.
+    void mark(MapPoint point, TwipRect box);
     const std::vector<DrawCommand>& drawing() const { return drawing_; }
-    const std::optional<MapPoint>& marked() const { return marked_; }
+    const std::vector<DrawCommand>& highlighted() const { return highlighted_; }
+    std::optional<MapPoint> marked() const {
+        return marked_ ? std::optional(marked_->point) : std::nullopt;
+    }
     // The picture with what is drawn on it, without the controls.
     QImage drawn_picture() const;
 
@@ -37,13 +46,19 @@ class PictureWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void paint_picture(QPainter& painter) const;
+    void paint_picture(QPainter& painter, const QRegion& region) const;
 
     QPixmap picture_;
     QPen pen_;
+    QPen highlight_pen_;
     QPen marker_pen_;
     std::vector<DrawCommand> drawing_;
-    std::optional<MapPoint> marked_;
+    std::vector<DrawCommand> highlighted_;
+    struct Mark {
+        MapPoint point;
+        TwipRect box;
+    };
+    std::optional<Mark> marked_;
 };
 
 }  // namespace orvel::toolkit

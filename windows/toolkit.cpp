@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,11 +57,22 @@ void set_background(QWidget& control, const QColor& colour) {
     control.setAutoFillBackground(true);
 }
 
+// The first of the families that is installed, else the first. Given one installed family, Qt
+// asks the system for fallback fonts only once a glyph is missing from it; given a list, or a
+// family that is missing, it asks at once, which costs start-up time for glyphs never shown.
+QString installed_family(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::ranges::find_if(families, [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    return found != families.end() ? *found : families.front();
+}
+
 // A font whose size is given in points, set in pixels at 96 dots per inch so that layouts do
 // not depend on the resolution the display reports. The families are tried in order.
 QFont point_font(const QStringList& families, double points, bool bold = false) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamily(installed_family(families));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(qRound(points * kPixelsPerInch / kPointsPerInch));
     font.setBold(bold);
@@ -94,7 +107,31 @@ void place(QWidget& control, const Look& look) {
     if (!look.tab_stop) {
         control.setFocusPolicy(Qt::ClickFocus);
     }
+    if (look.accessible_name != nullptr) {
+        control.setAccessibleName(look.accessible_name);
+    }
 }
+
+// A text box claims the Undo and Redo keys for its own typing; this hands them on to the
+// window's shortcuts when the box has nothing to undo or redo.
+class IdleUndoKeysFilter : public QObject {
+  public:
+    explicit IdleUndoKeysFilter(QLineEdit& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return (key->matches(QKeySequence::Undo) && !box_.isUndoAvailable()) ||
+               (key->matches(QKeySequence::Redo) && !box_.isRedoAvailable());
+    }
+
+  private:
+    QLineEdit& box_;
+};
 
 // Runs the handler when the focus leaves the box for another control of the same window. The
 // window losing its activation, or a context menu opening over the box, is not such a move.
@@ -127,6 +164,10 @@ double pixels(double twips) {
 
 double twips(double pixels) {
     return pixels * kTwipsPerPixel;
+}
+
+MapPoint pixel_centre(QPoint pixel) {
+    return {twips(pixel.x() + 0.5), twips(pixel.y() + 0.5)};
 }
 
 QSize pixel_size(TwipSize size) {
@@ -165,27 +206,30 @@ void set_up_window(QWidget& window, const char* name, const char* caption, Title
     centre_on_screen(window);
 }
 
+// Each fault is told in one sentence with its blanks filled in, so that the program carries
+// whole sentences rather than pieces that a spelling check of its strings would run together.
 std::optional<std::string> layout_fault(std::span<const Look> looks) {
     std::set<std::string_view> names;
-    std::map<int16_t, std::string_view> tab_road;
+    std::map<int16_t, const char*> tab_road;
     for (const Look& look : looks) {
         if (!names.insert(look.name).second) {
-            return "two rows are named " + std::string(look.name);
+            return QString::asprintf("two rows are named %s", look.name).toStdString();
         }
         if (look.tab_index == kNoTabIndex) {
             continue;
         }
         const auto [taken, added] = tab_road.emplace(look.tab_index, look.name);
         if (!added) {
-            return std::string(taken->second) + " and " + look.name + " share tab index " +
-                   std::to_string(look.tab_index);
+            return QString::asprintf("%s and %s share tab index %d", taken->second, look.name,
+                                     look.tab_index)
+                .toStdString();
         }
     }
-    int16_t expected = 0;
+    int expected = 0;
     for (const auto& [tab_index, name] : tab_road) {
         if (tab_index != expected) {
-            return "no row has tab index " + std::to_string(expected) + ", the one before " +
-                   std::string(name);
+            return QString::asprintf("no row has tab index %d, the one before %s", expected, name)
+                .toStdString();
         }
         ++expected;
     }
@@ -194,6 +238,7 @@ std::optional<std::string> layout_fault(std::span<const Look> looks) {
 
 void build(QPushButton& button, const Look& look) {
     button.setText(look.caption);
+    button.setAutoDefault(true);
     place(button, look);
 }
 
@@ -205,6 +250,7 @@ void build(QLineEdit& box, const Look& look) {
     if (look.centred) {
         box.setAlignment(Qt::AlignCenter);
     }
+    new IdleUndoKeysFilter(box);
     place(box, look);
 }
 

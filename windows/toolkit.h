@@ -17,11 +17,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include "common/types.h"
 
 namespace orvel::toolkit {
 
@@ -51,6 +54,8 @@ struct TwipSegment {
 
 double pixels(double twips);
 double twips(double pixels);
+// The point at the centre of a pixel, in twips: where the pointer resting on the pixel points.
+MapPoint pixel_centre(QPoint pixel);
 // A window's size in whole pixels.
 QSize pixel_size(TwipSize size);
 
@@ -97,6 +102,7 @@ struct Look {
     std::optional<QColor> text_colour{};  // none: the window's black
     int max_length = 0;                   // characters a text box takes; 0 for no limit
     bool border = false;
+    const char* accessible_name = nullptr;  // for a control whose caption does not name it
 };
 
 // One row of a window's layout table: the member that holds the control, whose type is the
@@ -113,7 +119,9 @@ struct LayoutRow {
 // tab indices where a row is missing. None when it can.
 std::optional<std::string> layout_fault(std::span<const Look> looks);
 
-// Gives the control what its look says, and places it. One per kind of control.
+// Gives the control what its look says, and places it. One per kind of control. A push button
+// is pressed by Return or Enter while it has the focus, as in a dialog. A text box lets the
+// window's Undo and Redo keys through while it has no typing of its own to undo or redo.
 void build(QPushButton& button, const Look& look);
 void build(QLineEdit& box, const Look& look);
 void build(QRadioButton& option, const Look& look);

@@ -49,10 +49,11 @@ LOOKUPS = {
 
 # Actions for the log fuzzer, five bytes each: an opcode, then x and y as little-endian 16-bit
 # numbers. The opcode's low four bits choose Draw (0..9, the direction code being the value
-# modulo 5), Undo (10), Reset (13) or filling the log up (14); its top bit lets x and y be any
-# 16-bit value instead of a position on the map.
+# modulo 5), Undo (10), Redo (11), Leave out (12, the hint's number from x), Reset (13) or
+# filling the log up (14); its top bit lets x and y be any 16-bit value instead of a position
+# on the map.
 NONE, NE, NW, SE, SW = range(5)
-UNDO, RESET, FILL = 10, 13, 14
+UNDO, REDO, LEAVE_OUT, RESET, FILL = 10, 11, 12, 13, 14
 ANY_VALUE = 0x80
 
 
@@ -64,18 +65,42 @@ def draws(*hints):
     return b"".join(action(direction, x, y) for x, y, direction in hints)
 
 
+def leave_out(*hints):
+    return b"".join(action(LEAVE_OUT, hint) for hint in hints)
+
+
+CONTRADICTORY = draws((114, 174, NW), (114, 182, NW), (116, 184, SE), (116, 176, NE),
+                      (108, 185, SW), (108, 185, SW), (108, 185, SW))
+
 LOG = {
     "three_hints": draws((100, 100, NE), (150, 120, SW), (130, 110, NE), (130, 110, NE)),
-    "contradictory_hints": draws((114, 174, NW), (114, 182, NW), (116, 184, SE), (116, 176, NE),
-                                 (108, 185, SW), (108, 185, SW), (108, 185, SW)),
+    "contradictory_hints": CONTRADICTORY,
     "origin_first": draws((0, 0, NE), (5, 5, SE)),
     "no_direction": draws((100, 100, NE), (120, 90, NONE), (140, 100, SW)),
     "full_log": action(FILL, 10, 20) + draws((200, 200, NE), (200, 200, NE)),
     "undo": draws((100, 100, NE), (150, 120, SW)) + action(UNDO) * 3 + draws((90, 90, NW)),
     "undo_when_full": action(FILL, 40, 40) + action(UNDO) + draws((7, 7, SE), (8, 8, SE)),
+    "undo_and_redo": draws((100, 100, NE), (150, 120, SW), (130, 110, NE)) + action(UNDO) * 2
+    + action(REDO) * 3 + action(UNDO),
+    "new_step_after_undo": draws((100, 100, NE), (150, 120, SW)) + action(UNDO)
+    + draws((90, 90, NW)) + action(REDO) + action(UNDO) * 2 + action(REDO),
     "reset_midway": draws((100, 100, NE), (150, 120, SW)) + action(RESET) + draws((30, 30, SE)),
+    "undo_reset": draws((100, 100, NE), (150, 120, SW)) + action(RESET) + action(UNDO)
+    + action(REDO) + action(UNDO) + draws((140, 100, SE)),
+    "direction_change": draws((100, 100, NE), (150, 120, NE), (150, 120, SW), (150, 120, SW))
+    + action(UNDO) + action(REDO),
+    "leave_out_each_end": draws((100, 100, NE), (150, 120, SW), (130, 110, NE), (120, 115, SE))
+    + leave_out(1, 3, 0, 17) + action(UNDO) * 2,
+    "leave_out_between_equals": draws((50, 50, NE), (60, 60, SW), (50, 50, NE)) + leave_out(2)
+    + action(UNDO) + action(REDO),
+    "leave_out_contradictory": CONTRADICTORY + draws((0, 0, NE), (200, 200, SW)) + leave_out(7)
+    + action(UNDO) + leave_out(3),
+    "leave_out_when_full": action(FILL, 10, 20) + leave_out(16, 1) + action(UNDO),
+    "hints_toward_one_grate": draws((60, 60, SE), (200, 80, NW), (180, 190, NE), (90, 170, NE),
+                                    (130, 120, SW), (40, 120, SE), (128, 128, NE)),
     "off_the_map": b"".join(action(ANY_VALUE | d, x, y) for x, y, d in
-                            ((-32768, 32767, SE), (32767, -32768, NW), (300, -5, NE))),
+                            ((-32768, 32767, SE), (32767, -32768, NW), (300, -5, NE)))
+    + action(ANY_VALUE | LEAVE_OUT, -1) + action(ANY_VALUE | LEAVE_OUT, 2),
 }
 
 

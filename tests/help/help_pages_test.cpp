@@ -77,7 +77,7 @@ TEST(ChText, KeepsTheFixedLinesWordForWord) {
          "When looking for items in the grates of the Orvel Sewers, it can get a bit frustrating "
          "and confusing. Hopefully this program will help you along the way!"},
         {1, 5,
-         "Use the bottons below to navigate through the 6 pages of the help section, and use "
+         "Use the buttons below to navigate through the 6 pages of the help section, and use "
          "'Return' to go back to the main program."},
         {2, 1, "2- Finding Sewer items"},
         {3, 1, "3- Where to start looking for your item"},

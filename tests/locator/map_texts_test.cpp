@@ -11,7 +11,8 @@ namespace {
 TEST(MapTexts, DrawMessages) {
     EXPECT_EQ(refusal_message(), "Coordinates must be between 0 and 255");
     EXPECT_EQ(log_full_message(),
-              "The log is full: 1000 positions are recorded. Press Reset to start a new search.");
+              "The log is full: 1000 positions are recorded. Press Reset to start a new search, "
+              "or Ctrl+Z to take back the last hint.");
 }
 
 TEST(MapTexts, PositionInTheLabelsNotation) {
@@ -22,8 +23,8 @@ TEST(MapTexts, PositionInTheLabelsNotation) {
 // The region after the three hints NE at (100, 100), SW at (150, 120) and NE at (130, 110);
 // (70, 45) lies at about (4447, 1855) inside it, (130, 110) at about (4369, 3815) below it.
 const RegionSurvey kWalkThrough{{4294, -100, 3263, 4601}, 1715, GamePosition{70, 45}};
-// One position left: (100, 100) at (4055, 3188).
-const RegionSurvey kOneLeft{{4050, 3180, 3195, 4060}, 1, GamePosition{100, 100}};
+// One position left: (100, 100) at (4055, 3188); no hint can leave fewer.
+const RegionSurvey kOneLeft{{4050, 3180, 3195, 4060}, 1, std::nullopt, true};
 const RegionSurvey kNoneLeft{{5000, 100, 200, 4000}, 0, std::nullopt};
 const RegionSurvey kUncut{{-100, -100, 10000, 10000}, 65536, std::nullopt};
 
@@ -47,7 +48,7 @@ TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
         {{100, 100},
          kOneLeft,
          "( 100 , 100 )\rinside the search region (1 position)\r"
-         "best spot for the next hint: ( 100 , 100 )"},
+         "The box can't get smaller: search every grate in it."},
         {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the search region (0 positions)"},
     };
     for (const Case& c : kCases) {
@@ -60,7 +61,11 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
         int16_t hints;
         std::optional<RegionSurvey> survey;
         std::string description;
+        Contradictions contradictions{};
     };
+    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false};
+    const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false};
+    const Contradictions kMany{{}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}, true};
     const Case kCases[] = {
         {0, std::nullopt, "No hints recorded."},
         {1, kUncut, "1 hint recorded; the search region holds 65536 positions."},
@@ -68,13 +73,45 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
          "the next hint."},
         {2, kOneLeft,
-         "2 hints recorded; the search region holds 1 position. Stand near ( 100 , 100 ) for the "
-         "next hint."},
-        {5, kNoneLeft, "5 hints recorded; the search region holds 0 positions."},
+         "2 hints recorded; the search region holds 1 position. The box can't get smaller: "
+         "search every grate in it."},
+        {5, kNoneLeft,
+         "5 hints recorded; the search region holds 0 positions. No position fits every hint."},
+        {3, kNoneLeft,
+         "3 hints recorded; the search region holds 0 positions. No position fits every hint. "
+         "Hints 2 and 3 contradict each other.",
+         kOnePair},
+        {3, kWalkThrough,
+         "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
+         "the next hint. Contradicting hints: 1 and 2, 2 and 3.",
+         kTwoPairs},
+        {7, kNoneLeft,
+         "7 hints recorded; the search region holds 0 positions. No position fits every hint. "
+         "Contradicting hints: 1 and 2, 1 and 3, 1 and 4, 1 and 5, 1 and 6, and more.",
+         kMany},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_description(c.hints, c.survey), c.description);
+        EXPECT_EQ(map_description(c.hints, c.survey, c.contradictions), c.description);
     }
+}
+
+TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
+    const Observation sw{{150, 120}, Direction::SW};
+    const Observation none{{0, 255}, Direction::None};
+    EXPECT_EQ(hint_line(2, 3, sw, {}), "hint 2 of 3 at ( 150 , 120 ): SW");
+    EXPECT_EQ(hint_line(2, 3, sw, {3}), "hint 2 of 3 at ( 150 , 120 ): SW, contradicts hint 3");
+    EXPECT_EQ(hint_line(1, 9, none, {}), "hint 1 of 9 at ( 0 , 255 ): no direction");
+    EXPECT_EQ(hint_line(4, 9, sw, {1, 3, 9}),
+              "hint 4 of 9 at ( 150 , 120 ): SW, contradicts hints 1, 3 and 9");
+    EXPECT_EQ(hint_line(1, 9, sw, {2, 3, 4, 5, 6, 7}),
+              "hint 1 of 9 at ( 150 , 120 ): SW, contradicts hints 2, 3, 4, 5, 6 and more");
+    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}), "3: ( 130 , 110 ) NE");
+    EXPECT_EQ(hint_menu_item(1, none), "1: ( 0 , 255 ) no direction");
+    EXPECT_EQ(leave_out_item(2), "Leave out hint 2");
+    EXPECT_EQ(draw_step(3), "hint 3");
+    EXPECT_EQ(direction_step(3), "direction of hint 3");
+    EXPECT_EQ(leave_out_step(2), "leave out hint 2");
+    EXPECT_EQ(reset_step(), "Reset");
 }
 
 }  // namespace

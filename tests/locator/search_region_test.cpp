@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -40,12 +41,62 @@ class BruteForce {
     }
 
     RegionSurvey survey(const SearchRegion& r) const {
+        RegionSurvey survey = nearest_to_mean(r);
+        if (!survey.best_spot) {
+            return survey;
+        }
+        // Settled when none of the four hints from there leaves fewer positions.
+        const MapPoint spot = project(survey.best_spot->x, survey.best_spot->y);
+        for (const Direction dir : {Direction::NE, Direction::NW, Direction::SE, Direction::SW}) {
+            if (count(cut_by_hand(r, spot, dir)) < survey.positions) {
+                return survey;
+            }
+        }
+        survey.best_spot.reset();
+        survey.settled = true;
+        return survey;
+    }
+
+  private:
+    struct Tile {
+        GamePosition position;
+        MapPoint point;
+    };
+
+    static bool inside(const SearchRegion& r, MapPoint point) {
+        return r.p_left < point.X && point.X < r.p_right && r.p_up < point.Y && point.Y < r.p_down;
+    }
+
+    int32_t count(const SearchRegion& r) const {
+        int32_t inside_count = 0;
+        for (const Tile& tile : tiles_) {
+            inside_count += inside(r, tile.point) ? 1 : 0;
+        }
+        return inside_count;
+    }
+
+    // The cut written out again: an axis where the point lies strictly between the edges gets
+    // an edge 75 twips beyond it, rounded to nearest with halves to even (the default mode).
+    static SearchRegion cut_by_hand(SearchRegion r, MapPoint point, Direction dir) {
+        const bool east = dir == Direction::NE || dir == Direction::SE;
+        const bool north = dir == Direction::NE || dir == Direction::NW;
+        if (r.p_left < point.X && point.X < r.p_right) {
+            (east ? r.p_left : r.p_right) =
+                static_cast<int32_t>(std::nearbyint(east ? point.X - 75 : point.X + 75));
+        }
+        if (r.p_up < point.Y && point.Y < r.p_down) {
+            (north ? r.p_down : r.p_up) =
+                static_cast<int32_t>(std::nearbyint(north ? point.Y + 75 : point.Y - 75));
+        }
+        return r;
+    }
+
+    RegionSurvey nearest_to_mean(const SearchRegion& r) const {
         std::vector<GamePosition> inside;
         int64_t across_sum = 0;
         int64_t down_sum = 0;
         for (const Tile& tile : tiles_) {
-            if (r.p_left < tile.point.X && tile.point.X < r.p_right && r.p_up < tile.point.Y &&
-                tile.point.Y < r.p_down) {
+            if (BruteForce::inside(r, tile.point)) {
                 inside.push_back(tile.position);
                 across_sum += tile.position.x - tile.position.y;
                 down_sum += tile.position.x + tile.position.y - 255;
@@ -70,11 +121,6 @@ class BruteForce {
         return survey;
     }
 
-  private:
-    struct Tile {
-        GamePosition position;
-        MapPoint point;
-    };
     std::vector<Tile> tiles_;
 };
 
@@ -85,14 +131,20 @@ void expect_same_survey(const RegionSurvey& actual, const RegionSurvey& expected
         << left << " " << up << " " << down << " " << right;
     EXPECT_EQ(actual.best_spot, expected.best_spot)
         << left << " " << up << " " << down << " " << right;
+    EXPECT_EQ(actual.settled, expected.settled) << left << " " << up << " " << down << " " << right;
 }
 
-// Counted and searched with exact fractions, apart from this program.
+// Counted and searched with exact fractions, apart from this program. A region is settled when
+// every hint from the position nearest the mean moves its edges out or leaves them: the two
+// last rows of five contradictory hints have it on the left and right edges already (X of
+// x - y = -68 is 2988.3, and 2988.3 -/+ 75 rounds to 2913 and 3063) and only farther out above
+// and below; a two-tile region is cut to at least 150 twips either way.
 TEST(SurveyRegion, KnownRegions) {
     struct Case {
         SearchRegion region;  // left, up, down, right
         int32_t positions;
         std::optional<GamePosition> best_spot;
+        bool settled = false;
     };
     const Case kCases[] = {
         {{-100, -100, 10000, 10000}, 65536, std::nullopt},          // the start region: no cut yet
@@ -100,16 +152,17 @@ TEST(SurveyRegion, KnownRegions) {
         {{3980, -100, 3263, 4601}, 3705, GamePosition{62, 47}},     // then SW at (150, 120)
         {{4294, -100, 3263, 4601}, 1715, GamePosition{70, 45}},     // then NE at (130, 110)
         {{-100, 4210, 10000, 4601}, 19005, GamePosition{146, 208}},
-        {{2913, 4571, 4705, 3063}, 36, GamePosition{112, 180}},  // five contradictory hints
-        {{2913, 4680, 4768, 3063}, 23, GamePosition{115, 183}},  // and Draw once more
-        {{4050, 3180, 3210, 4075}, 2, GamePosition{100, 100}},   // (100, 100) and (101, 100)
-        {{4035, 3180, 3210, 4060}, 2, GamePosition{100, 100}},   // (100, 100) and (100, 101)
-        {{4056, 3180, 3200, 4070}, 0, std::nullopt},             // between the tiles
-        {{0, 0, 0, 0}, 0, std::nullopt},                         // before the first Draw
-        {{5000, 100, 200, 4000}, 0, std::nullopt},               // left of right
+        {{2913, 4571, 4705, 3063}, 36, std::nullopt, true},  // five contradictory hints
+        {{2913, 4680, 4768, 3063}, 23, std::nullopt, true},  // and Draw once more
+        {{4050, 3180, 3210, 4075}, 2, std::nullopt, true},   // (100, 100) and (101, 100)
+        {{4035, 3180, 3210, 4060}, 2, std::nullopt, true},   // (100, 100) and (100, 101)
+        {{4056, 3180, 3200, 4070}, 0, std::nullopt},         // between the tiles
+        {{0, 0, 0, 0}, 0, std::nullopt},                     // before the first Draw
+        {{5000, 100, 200, 4000}, 0, std::nullopt},           // left of right
     };
     for (const Case& c : kCases) {
-        expect_same_survey(survey_region(c.region), {c.region, c.positions, c.best_spot});
+        expect_same_survey(survey_region(c.region),
+                           {c.region, c.positions, c.best_spot, c.settled});
     }
 }
 

@@ -1,6 +1,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPoint>
 #include <QSet>
 #include <QSvgRenderer>
@@ -173,6 +174,42 @@ class PicturesTest : public QObject {
         }
         std::sort(sizes.begin(), sizes.end());
         QCOMPARE(sizes, kIconSizes);
+    }
+
+    // Asked for a size, the window icon gives the picture drawn at it; between drawn sizes, the
+    // next larger picture scaled down; beyond the largest, the largest as it is. Drawn through
+    // paint, the same.
+    void window_icon_gives_the_picture_that_suits_each_size_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("drawn_at");
+        for (const int size : kIconSizes) {
+            QTest::addRow("%d", size) << size << size;
+        }
+        QTest::addRow("20, between 16 and 24") << 20 << 24;
+        QTest::addRow("100, between 64 and 128") << 100 << 128;
+        QTest::addRow("300, beyond 256") << 300 << 256;
+    }
+
+    void window_icon_gives_the_picture_that_suits_each_size() {
+        QFETCH(int, asked);
+        QFETCH(int, drawn_at);
+        const int side = std::min(asked, drawn_at);
+        const QImage expected =
+            QPixmap(icon_file(drawn_at))
+                .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QIcon icon = orvel::toolkit::program_icon();
+        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(side, side));
+        QCOMPARE(icon.pixmap(asked).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected);
+
+        QImage painted(side, side, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        icon.paint(&painter, painted.rect());
+        painter.end();
+        QCOMPARE(painted, expected);
     }
 
     // The scalable icon, for the sizes in between: it must parse and draw the same ring.

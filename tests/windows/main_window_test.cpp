@@ -40,13 +40,17 @@ QPointF shown_at(const DrawCommand& command) {
     return QPointF(toolkit::pixels(line.x1 + line.x2), toolkit::pixels(line.y1 + line.y2)) / 2;
 }
 
-// How many of the commands have green pixels around their point, among those whose point lies
-// on the window.
-int commands_seen_green(QWidget& window, const std::vector<DrawCommand>& commands) {
+// How many of the commands have green pixels, or the orange of contradicting hints, around
+// their point, among those whose point lies on the window.
+int commands_seen_drawn(QWidget& window, const std::vector<DrawCommand>& commands) {
     const QImage image = testing::shown(window);
     int seen = 0;
     for (const DrawCommand& command : commands) {
-        seen += testing::green_pixels_near(image, shown_at(command), 5) > 0 ? 1 : 0;
+        const QPointF at = shown_at(command);
+        seen += testing::green_pixels_near(image, at, 5) > 0 ||
+                        testing::pixels_near(image, at, 5, testing::kContradictionOrange) > 0
+                    ? 1
+                    : 0;
     }
     return seen;
 }
@@ -100,13 +104,13 @@ class MainWindowTest : public testing::MainWindowFixture {
   private slots:
     void the_road_of_hints_draws_circles_and_region_edges() {
         const std::vector<DrawCommand> expected = road_overlay();
-        QCOMPARE(commands_seen_green(*form_, expected), 0);
+        QCOMPARE(commands_seen_drawn(*form_, expected), 0);
 
         for (const Hint& hint : kRoad) {
             enter_hint(*form_, hint);
         }
         QVERIFY(form_->drawing() == expected);
-        QCOMPARE(commands_seen_green(*form_, expected), commands_on_window(*form_, expected));
+        QCOMPARE(commands_seen_drawn(*form_, expected), commands_on_window(*form_, expected));
         QCOMPARE(commands_on_window(*form_, expected), 6);  // every circle, three of the edges
     }
 
@@ -174,7 +178,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(seen.title, QString("Orvel Sewers"));
         QCOMPARE(seen.buttons, 1);
         QVERIFY(form_->drawing().empty());
-        QCOMPARE(commands_seen_green(*form_, drawn), 0);
+        QCOMPARE(commands_seen_drawn(*form_, drawn), 0);
     }
 
     // Assistive software sets a box's text and presses Draw without moving the focus; a drop
@@ -187,7 +191,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QTest::addColumn<QPointF>("circle");
         // Circles worked out by hand: (255, 7) is X = 4055 + 15.68627 * 248, Y = 4050 +
         // 15.67627 * 7; "11.5" reads as 12, and (0, 12) is X = 4055 - 15.68627 * 12, Y = 4050 -
-        // 15.67627 * 243. (0, 0) is where an empty log already stands: no circle.
+        // 15.67627 * 243; (0, 0) is X = 4055, Y = 4050 - 15.67627 * 255.
         struct Row {
             const char* name;
             const char* first;
@@ -199,7 +203,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         const Row rows[] = {
             {"too large", "300", "7", "255", "7", {7945.19496, 4159.73389}},
             {"negative and a fraction", "-3", "11.5", "0", "11.5", {3866.76476, 240.66639}},
-            {"letters and beyond 16 bits", "abc", "999999", "0", "0", {}},
+            {"letters and beyond 16 bits", "abc", "999999", "0", "0", {4055, 52.55115}},
         };
         for (const Row& row : rows) {
             QTest::newRow(row.name)
@@ -229,12 +233,8 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), first_shown);
         QCOMPARE(control<QLineEdit>(*form_, "txtY")->text(), second_shown);
         const std::vector<Circle> circles = circles_of(form_->drawing());
-        if (circle.isNull()) {
-            QVERIFY(circles.empty());  // (0, 0) is where an empty log already stands
-        } else {
-            QCOMPARE(circles.size(), size_t{1});
-            QVERIFY(centred_at(circles[0], circle));
-        }
+        QCOMPARE(circles.size(), size_t{1});
+        QVERIFY(centred_at(circles[0], circle));
     }
 
     void a_text_dropped_on_a_box_is_refused() {
@@ -273,10 +273,10 @@ class MainWindowTest : public testing::MainWindowFixture {
         type_into(*form_, "Text4", "3");
         click(*form_, "Command1");
 
-        QCOMPARE(commands_seen_green(*form_, first_overlay), 3);  // the circle, two edges
+        QCOMPARE(commands_seen_drawn(*form_, first_overlay), 3);  // the circle, two edges
         click(*form_, "Command5");
         QVERIFY(form_->drawing().empty());
-        QCOMPARE(commands_seen_green(*form_, first_overlay), 0);
+        QCOMPARE(commands_seen_drawn(*form_, first_overlay), 0);
         QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), QString("100"));
         QVERIFY(control<QRadioButton>(*form_, "Option1")->isChecked());
         QCOMPARE(control<QLabel>(*form_, "Label8")->text(), QString("Mushrooms: Chylmoth"));
@@ -295,11 +295,11 @@ class MainWindowTest : public testing::MainWindowFixture {
         QVERIFY(form_->drawing().empty());
         form_->showNormal();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QCOMPARE(commands_seen_green(*form_, drawn), 0);
+        QCOMPARE(commands_seen_drawn(*form_, drawn), 0);
 
         click(*form_, "Button");
         QVERIFY(form_->drawing() == drawn);
-        QCOMPARE(commands_seen_green(*form_, drawn), commands_on_window(*form_, drawn));
+        QCOMPARE(commands_seen_drawn(*form_, drawn), commands_on_window(*form_, drawn));
     }
 
     void show_and_where_set_their_captions_data() {
@@ -344,13 +344,13 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(control<QLabel>(*form_, label.toLatin1().constData())->text(), caption);
     }
 
-    void the_keyboard_starts_on_nw_and_tabs_past_the_other_options_and_three_buttons() {
+    void the_keyboard_starts_on_nw_and_tabs_past_the_other_options_and_three_buttons_to_the_map() {
         auto* nw = control<QRadioButton>(*form_, "Option2");
         QCOMPARE(focused_name(), QString("Option2"));
         QVERIFY(!nw->isChecked());
 
-        for (const char* next :
-             {"txtX", "txtY", "Button", "Text1", "Command2", "Text4", "Command1", "Option2"}) {
+        for (const char* next : {"txtX", "txtY", "Button", "Text1", "Command2", "Text4", "Command1",
+                                 "map", "Option2"}) {
             press(Qt::Key_Tab);
             QCOMPARE(focused_name(), QString(next));
         }
@@ -390,12 +390,90 @@ class MainWindowTest : public testing::MainWindowFixture {
         enter_position(ObservationLog::kCapacity + 1);
         const testing::MessageSeen seen = message_from([&] { click(*form_, "Button"); });
         QCOMPARE(seen.text, QString("The log is full: 1000 positions are recorded. Press Reset to "
-                                    "start a new search."));
+                                    "start a new search, or Ctrl+Z to take back the last hint."));
         QCOMPARE(form_->drawing().size(), size_t{1004});
 
         click(*form_, "Command5");
         QCOMPARE(message_from([&] { click(*form_, "Button"); }).text, QString());
         QCOMPARE(form_->drawing().size(), size_t{5});
+    }
+
+    // Return or Enter presses the button that has the focus; in a level box it answers as the
+    // box's button does.
+    void return_presses_the_focused_button_and_answers_in_the_level_boxes() {
+        type_into(*form_, "Text4", "3");
+        press(Qt::Key_Return);
+        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
+        type_into(*form_, "Text1", "13");
+        press(Qt::Key_Enter);
+        QCOMPARE(control<QLabel>(*form_, "Label5")->text(),
+                 QString("Your item might be in: Sewers 1, 2, 3, or 4."));
+
+        click(*form_, "Option1");
+        type_into(*form_, "txtX", "100");
+        type_into(*form_, "txtY", "100");
+        press(Qt::Key_Tab);
+        QCOMPARE(focused_name(), QString("Button"));
+        press(Qt::Key_Return);
+        QCOMPARE(form_->drawing().size(), size_t{5});
+
+        control<QLabel>(*form_, "Label7")->clear();
+        control(*form_, "Command1")->setFocus();
+        press(Qt::Key_Enter);
+        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
+        control(*form_, "Command5")->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(form_->drawing().size(), size_t{0});
+    }
+
+    void access_keys_press_their_buttons() {
+        click(*form_, "Option1");
+        type_into(*form_, "txtX", "100");
+        type_into(*form_, "txtY", "100");
+        type_into(*form_, "Text4", "3");
+        type_into(*form_, "Text1", "13");
+        const auto alt = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        };
+        // An access key presses its button as a click would, with the button shown pressed
+        // for a moment.
+        alt(Qt::Key_D);
+        QTRY_COMPARE(form_->drawing().size(), size_t{5});
+        alt(Qt::Key_R);
+        QTRY_COMPARE(form_->drawing().size(), size_t{0});
+        alt(Qt::Key_S);
+        QTRY_COMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
+        alt(Qt::Key_W);
+        QTRY_COMPARE(control<QLabel>(*form_, "Label5")->text(),
+                     QString("Your item might be in: Sewers 1, 2, 3, or 4."));
+        alt(Qt::Key_H);
+        QTRY_VERIFY(testing::top_level("Form2") != nullptr);
+        QWidget* help = testing::top_level("Form2");
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        alt(Qt::Key_R);
+        QTRY_VERIFY(help->isHidden());
+        QVERIFY(form_->isVisible());
+    }
+
+    // The captions carry their access keys; a screen reader hears them plainly, and the boxes
+    // by what they hold.
+    void screen_readers_hear_plain_captions_and_named_boxes() {
+        const std::pair<const char*, const char*> names[] = {{"Button", "Draw"},
+                                                             {"Command5", "Reset"},
+                                                             {"Command4", "Help!"},
+                                                             {"Command3", "Quit"},
+                                                             {"Command1", "Show"},
+                                                             {"Command2", "Where?"},
+                                                             {"txtX", "X coordinate"},
+                                                             {"txtY", "Y coordinate"},
+                                                             {"Text4", "Sewer level (1 to 16)"},
+                                                             {"Text1", "Your character's level"}};
+        for (const auto& [control_name, name] : names) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, control_name))
+                         ->text(QAccessible::Name),
+                     QString(name));
+        }
+        QCOMPARE(control<QPushButton>(*form_, "Button")->text(), QString("&Draw"));
     }
 
     void every_caption_fits_its_box() {
@@ -421,6 +499,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QTest::addColumn<bool>("help_opened_before");
         QTest::addColumn<QString>("how");
         QTest::newRow("Quit") << false << "Quit";
+        QTest::newRow("Alt+Q") << false << "Alt+Q";
         QTest::newRow("close control") << false << "close";
         QTest::newRow("close control with the help window hidden") << true << "close";
     }
@@ -436,6 +515,8 @@ class MainWindowTest : public testing::MainWindowFixture {
         const int code = testing::exit_code_of_loop([&] {
             if (how == "Quit") {
                 click(*form_, "Command3");
+            } else if (how == "Alt+Q") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
             } else {
                 form_->close();
             }

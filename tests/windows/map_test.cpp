@@ -23,12 +23,19 @@ using testing::type_into;
 const testing::Hint kRoad[] = {
     {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
 
-// Pixels of projected points: (127, 128) near the centre, (70, 45) and (62, 47) in the upper
+// Pixels of projected points: (128, 128) near the centre, (70, 45) and (62, 47) in the upper
 // quarter, (130, 110) just above the centre.
 const QPoint kNearCentre(270, 270);
 const QPointF kSpotAfterRoad(296.48, 123.69);
 const QPointF kSpotBeforeLastHint(286.02, 117.42);
 const QPoint kAt130And110(291, 254);
+// The circles of the three hints, in pixels.
+const QPointF kCircle1(270.33, 212.52);
+const QPointF kCircle2(301.71, 285.68);
+const QPointF kCircle3(291.25, 254.32);
+// Bare map outside the diamond, clear of every control: the window's white corners.
+const QPoint kBareCorner(535, 535);
+const QPoint kOtherBareCorner(535, 5);
 
 const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
 
@@ -49,6 +56,8 @@ QString tooltip_at(QWidget& window, QPoint at) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+using Items = QList<std::pair<QString, bool>>;
+
 QString description_of_map(const QWidget& window) {
     return QAccessible::queryAccessibleInterface(map_of(window))->text(QAccessible::Description);
 }
@@ -62,11 +71,31 @@ int red_pixels_near(QWidget& window, QPointF point) {
 class MapTest : public testing::MainWindowFixture {
     Q_OBJECT
 
+    // The items of the map's menu opened at a point, chosen none; the window gets its
+    // activation back after, as a desktop gives it.
+    Items menu_items_at(QPoint at) {
+        const Items items = testing::choose_from_context_menu(*map_of(*form_), at, "");
+        testing::give_activation_back(*form_);
+        return items;
+    }
+
+    QStringList submenu_items() {
+        QStringList texts;
+        for (const auto& [text, enabled] :
+             testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Leave out a hint/")) {
+            texts.append(text);
+        }
+        testing::give_activation_back(*form_);
+        return texts;
+    }
+
   private slots:
     void the_tooltip_names_the_position_under_the_pointer() {
-        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 127 , 128 )"));
-        QCOMPARE(tooltip_at(*form_, QPoint(20, 20)), QString());  // outside the diamond
-        QCOMPARE(tooltip_at(*form_, QPoint(540, 270)), QString());
+        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 128 , 128 )"));
+        for (const QPoint outside : {kBareCorner, kOtherBareCorner, QPoint(540, 270)}) {
+            QCOMPARE(form_->childAt(outside), map_of(*form_));
+            QCOMPARE(tooltip_at(*form_, outside), QString());
+        }
         const QWidget* draw = testing::control(*form_, "Button");
         QCOMPARE(tooltip_at(*form_, draw->geometry().center()), QString());
 
@@ -77,16 +106,90 @@ class MapTest : public testing::MainWindowFixture {
                  QString("( 70 , 45 )\ninside the search region (1715 positions)\n"
                          "best spot for the next hint: ( 70 , 45 )"));
         QCOMPARE(tooltip_at(*form_, kAt130And110),
-                 QString("( 130 , 110 )\noutside the search region (1715 positions)\n"
+                 QString("hint 3 of 3 at ( 130 , 110 ): NE, contradicts hint 2\n( 130 , 110 )\n"
+                         "outside the search region (1715 positions)\n"
                          "best spot for the next hint: ( 70 , 45 )"));
     }
 
     void the_tooltip_follows_the_pointer() {
-        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 127 , 128 )"));
+        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 128 , 128 )"));
         QTest::mouseMove(map_of(*form_), kAt130And110);
-        QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
-        QTest::mouseMove(map_of(*form_), QPoint(20, 20));
+        QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));  // no hint there yet
+        QCOMPARE(form_->childAt(kBareCorner), map_of(*form_));
+        QTest::mouseMove(map_of(*form_), kBareCorner);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The pixel that holds the red cross of (70, 45) names (70, 45), not a neighbour.
+    void the_tooltip_names_the_tile_whose_point_the_pixel_holds() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        const QPoint cross_pixel(296, 123);  // (4447.39, 1855.43) twips
+        QVERIFY(red_pixels_near(*form_, cross_pixel) > 0);
+        QVERIFY(tooltip_at(*form_, cross_pixel).startsWith("( 70 , 45 )\n"));
+    }
+
+    // A tooltip that shows while the hints change tells what they say now.
+    void a_shown_tooltip_is_renewed_on_every_change() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        QCOMPARE(testing::focused_name(), QString("Button"));
+        QVERIFY(tooltip_at(*form_, kAt130And110).contains("1715 positions"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+                 QString("( 130 , 110 )\noutside the search region (3705 positions)\n"
+                         "best spot for the next hint: ( 62 , 47 )"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // Reset
+        QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
+        type_into(*form_, "txtX", "100");
+        type_into(*form_, "txtY", "100");
+        QVERIFY(tooltip_at(*form_, kAt130And110) == "( 130 , 110 )");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Draw
+        QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the search region (11015 "
+                                           "positions)\nbest spot for the next hint: ( 100 , "
+                                           "35 )"));
+    }
+
+    // Enter draws and leaves the box with no typing of its own to undo, so the Undo key takes
+    // back the hint; typing again gives the box its own Undo until the next Draw.
+    void after_enter_draws_the_undo_key_takes_back_the_hint() {
+        click(*form_, "Option1");
+        type_into(*form_, "txtX", "100");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "120");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form_->drawing().size(), size_t{6});
+        auto* box = testing::control<QLineEdit>(*form_, "txtY");
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("120"));
+        QCOMPARE(form_->drawing().size(), size_t{5});
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("120"));
+        QCOMPARE(form_->drawing().size(), size_t{0});
+
+        QTest::keyClicks(box, "7");
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("120"));
+    }
+
+    // The player comes from the game's window: the map tells what lies under the pointer
+    // while another window is active.
+    void tooltips_show_while_another_window_is_active() {
+        QWidget game;
+        game.resize(100, 100);
+        game.show();
+        game.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game));
+        QVERIFY(!form_->isActiveWindow());
+        QTest::mouseMove(map_of(*form_), kNearCentre);
+        QTRY_COMPARE(QToolTip::text(), QString("( 128 , 128 )"));
+        QVERIFY(QToolTip::isVisible());
     }
 
     void the_best_spot_is_marked_after_draw_and_undo_and_goes_with_the_drawing() {
@@ -111,12 +214,13 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
     }
 
-    void undo_takes_back_the_last_hint_from_the_keys_or_the_menu() {
+    // Ctrl+Z and Ctrl+Shift+Z take back and put back Draws; a text box with typing of its own
+    // keeps them.
+    void undo_and_redo_take_back_and_put_back_draws() {
         for (const auto& hint : kRoad) {
             enter_hint(*form_, hint);
         }
         const std::vector<DrawCommand> three = form_->drawing();
-        // In a text box the Undo key undoes the typing, not a hint.
         type_into(*form_, "txtX", "7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(testing::control<QLineEdit>(*form_, "txtX")->text(), QString("130"));
@@ -125,25 +229,174 @@ class MapTest : public testing::MainWindowFixture {
         click(*form_, "Option2");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form_->drawing().size(), size_t{6});  // two circles and four edges
-        const auto items =
-            testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo last hint");
-        QCOMPARE(items,
-                 (QList<std::pair<QString, bool>>{{"Undo last hint", true}, {"Copy map", true}}));
+        QCOMPARE(menu_items_at(kNearCentre), (Items{{"Undo hint 2", true},
+                                                    {"Redo hint 3", true},
+                                                    {"Leave out a hint", true},
+                                                    {"Copy map", true}}));
+        testing::give_activation_back(*form_);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(form_->drawing() == three);
+        QVERIFY(red_pixels_near(*form_, kSpotAfterRoad) > 0);
+
+        // The menu's items do the same.
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo hint 3");
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo hint 2");
         QCOMPARE(form_->drawing().size(), size_t{5});
         const std::vector<DrawCommand> one = form_->drawing();
-
-        // The menu took the window's activation; a desktop gives it back.
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form_->drawing().size(), size_t{4});  // only the start region's edges
-        const auto empty_menu =
-            testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo last hint");
-        QCOMPARE(empty_menu.front(), (std::pair<QString, bool>{"Undo last hint", false}));
-        QCOMPARE(form_->drawing().size(), size_t{4});
-        // After the undo, the first hint again at the same place is new to the log.
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo hint 1");
+        QVERIFY(form_->drawing().empty());
+        QCOMPARE(menu_items_at(kNearCentre), (Items{{"Undo", false},
+                                                    {"Redo hint 1", true},
+                                                    {"Leave out a hint", false},
+                                                    {"Copy map", true}}));
+        // A new Draw drops what could have been redone; the first hint again is new to the log.
+        testing::give_activation_back(*form_);
         enter_hint(*form_, kRoad[0]);
         QVERIFY(form_->drawing() == one);
+        QCOMPARE(menu_items_at(kNearCentre).at(1), (std::pair<QString, bool>{"Redo", false}));
+    }
+
+    // Right-clicking a circle offers to leave that hint out first; every hint is in the list.
+    // Without hint 2 the walk-through keeps 9,025 positions, without hints 2 and 3 11,015.
+    void any_hint_can_be_left_out_and_brought_back() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        const std::vector<DrawCommand> three = form_->drawing();
+        const Items items = testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(),
+                                                              "Leave out hint 2");
+        QCOMPARE(items, (Items{{"Leave out hint 2", true},
+                               {"Undo hint 3", true},
+                               {"Redo", false},
+                               {"Leave out a hint", true},
+                               {"Copy map", true}}));
+        QCOMPARE(form_->drawing().size(), size_t{6});
+        QVERIFY(description_of_map(*form_).startsWith(
+            "2 hints recorded; the search region holds 9025 positions."));
+        QCOMPARE(submenu_items(), (QStringList{"2: ( 130 , 110 ) NE", "1: ( 100 , 100 ) NE"}));
+
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
+                                          "Leave out a hint/2: ( 130 , 110 ) NE");
+        QVERIFY(description_of_map(*form_).startsWith(
+            "1 hint recorded; the search region holds 11015 positions."));
+        QCOMPARE(menu_items_at(kNearCentre).front(),
+                 (std::pair<QString, bool>{"Undo leave out hint 2", true}));
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo leave out hint 2");
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo leave out hint 2");
+        QVERIFY(form_->drawing() == three);
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Redo leave out hint 2");
+        QVERIFY(description_of_map(*form_).contains("9025 positions"));
+    }
+
+    // Five contradictory hints and a Draw at the last place again, which moves the top and
+    // bottom edges from 4571 and 4705 to 4680 and 4768 without a step of its own: undo takes
+    // that back with the fifth hint, and redo brings back both.
+    void redo_brings_back_what_undo_took_away() {
+        const testing::Hint contradictory[] = {{"114", "174", "Option2"},
+                                               {"114", "182", "Option2"},
+                                               {"116", "184", "Option3"},
+                                               {"116", "176", "Option1"},
+                                               {"108", "185", "Option4"}};
+        for (const auto& hint : contradictory) {
+            enter_hint(*form_, hint);
+        }
+        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4571, 3063, 4571}));  // top
+        click(*form_, "Button");
+        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->drawing().size(), size_t{8});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
+        QCOMPARE(std::get<Line>(form_->drawing()[6]), (Line{2913, 4768, 3063, 4768}));
+    }
+
+    // Reset is a step too: undone, it brings back every hint, the region, the drawing and the
+    // cross, with the edges where the last Draw left them.
+    void reset_can_be_undone_and_redone() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        click(*form_, "Button");  // the same place again moves no edge here, and is no step
+        const std::vector<DrawCommand> three = form_->drawing();
+        const QString described = description_of_map(*form_);
+        click(*form_, "Command5");
+        QVERIFY(form_->drawing().empty());
+        QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
+        QCOMPARE(menu_items_at(kNearCentre).front(),
+                 (std::pair<QString, bool>{"Undo Reset", true}));
+        testing::give_activation_back(*form_);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(form_->drawing() == three);
+        QCOMPARE(description_of_map(*form_), described);
+        QVERIFY(red_pixels_near(*form_, kSpotAfterRoad) > 0);
+        QCOMPARE(menu_items_at(kNearCentre).at(1), (std::pair<QString, bool>{"Redo Reset", true}));
+        testing::give_activation_back(*form_);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(form_->drawing().empty());
+        QCOMPARE(red_pixels_near(*form_, kSpotAfterRoad), 0);
+    }
+
+    // Drawn with the wrong option, a hint is corrected by choosing the right one and drawing
+    // again at the same place. NE at (100, 100) keeps 11,015 positions; as SW it cuts the region
+    // NE left to {3980, 3113, 3263, 4130}.
+    void a_draw_with_another_direction_corrects_the_last_hint() {
+        enter_hint(*form_, kRoad[0]);
+        click(*form_, "Option4");
+        click(*form_, "Button");
+        QCOMPARE(form_->drawing().size(), size_t{5});
+        const QPoint circle = kCircle1.toPoint();
+        QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
+        QCOMPARE(std::get<Line>(form_->drawing()[2]), (Line{3980, 3263, 4130, 3263}));  // bottom
+        QCOMPARE(menu_items_at(kNearCentre).front(),
+                 (std::pair<QString, bool>{"Undo direction of hint 1", true}));
+        testing::give_activation_back(*form_);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): NE\n"));
+        QVERIFY(description_of_map(*form_).contains("11015 positions"));
+        click(*form_, "Button");  // SW is still chosen: the same correction again
+        QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
+    }
+
+    // The map comes last on the tab road, shows a focus frame, and opens its menu from the
+    // keyboard: Shift+F10, or the Menu key, which desktops turn into a keyboard context menu.
+    void the_map_takes_the_focus_last_and_opens_its_menu_from_the_keys() {
+        enter_hint(*form_, kRoad[0]);
+        const QImage unfocused = testing::shown(*form_);
+        testing::control(*form_, "Command1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(testing::focused_name(), QString("map"));
+        const QImage focused = testing::shown(*form_);
+        int changed = 0;
+        for (int x = 0; x < focused.width(); ++x) {
+            changed += focused.pixel(x, 2) != unfocused.pixel(x, 2) ? 1 : 0;
+        }
+        QVERIFY2(changed > 100, qPrintable(QString::number(changed)));  // a frame along the top
+
+        const Items by_keys = testing::choose_from_menu(
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); },
+            "Undo hint 1");
+        QVERIFY(!by_keys.isEmpty());  // a menu opened
+        QCOMPARE(by_keys.front(), (std::pair<QString, bool>{"Undo hint 1", true}));
+        QVERIFY(form_->drawing().empty());
+        testing::give_activation_back(*form_);
+        QCOMPARE(testing::focused_name(), QString("map"));
+        const Items by_menu_key = testing::choose_from_menu(
+            [&] {
+                QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                                           map_of(*form_)->mapToGlobal(QPoint(20, 20)));
+                QApplication::sendEvent(map_of(*form_), &menu_key);
+            },
+            "Redo hint 1");
+        QVERIFY(!by_menu_key.isEmpty());
+        QCOMPARE(by_menu_key.front(), (std::pair<QString, bool>{"Undo", false}));
+        QCOMPARE(form_->drawing().size(), size_t{5});
+        testing::give_activation_back(*form_);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(testing::focused_name(), QString("Option1"));  // the chosen one of the options
     }
 
     void return_in_a_coordinate_box_draws_and_selects_the_box() {
@@ -192,14 +445,55 @@ class MapTest : public testing::MainWindowFixture {
         }
         QCOMPARE(description_of_map(*form_),
                  QString("3 hints recorded; the search region holds 1715 positions. Stand near "
-                         "( 70 , 45 ) for the next hint."));
+                         "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3."));
         click(*form_, "Option2");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*form_),
                  QString("2 hints recorded; the search region holds 3705 positions. Stand near "
-                         "( 62 , 47 ) for the next hint."));
+                         "( 62 , 47 ) for the next hint. Hints 1 and 2 contradict each other."));
         click(*form_, "Command5");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
+    }
+
+    // Hint 2, SW at (150, 120), keeps x + y >= 266; hint 1, NE at (100, 100), keeps
+    // x + y <= 204, and hint 3, NE at (130, 110), x + y <= 244. Hint 2 contradicts both.
+    void contradicting_hints_are_drawn_orange_and_named() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        const auto orange_near = [&](QPointF at) {
+            return testing::pixels_near(testing::shown(*form_), at, 5,
+                                        testing::kContradictionOrange);
+        };
+        for (const QPointF circle : {kCircle1, kCircle2, kCircle3}) {
+            QVERIFY(orange_near(circle) > 0);
+        }
+        QVERIFY(description_of_map(*form_).endsWith(" Contradicting hints: 1 and 2, 2 and 3."));
+        QVERIFY(tooltip_at(*form_, kCircle2.toPoint())
+                    .startsWith("hint 2 of 3 at ( 150 , 120 ): SW, contradicts hints 1 and 3\n"));
+        QVERIFY(tooltip_at(*form_, kCircle1.toPoint())
+                    .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n"));
+
+        // Without hint 2 nothing contradicts: the circles are green again.
+        testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(), "Leave out hint 2");
+        for (const QPointF circle : {kCircle1, kCircle3}) {
+            QCOMPARE(orange_near(circle), 0);
+            QVERIFY(testing::green_pixels_near(testing::shown(*form_), circle, 5) > 0);
+        }
+        QVERIFY(!description_of_map(*form_).contains("contradict"));
+    }
+
+    // The pointer names a hint within its circle's radius and two pixels: (128, 128), drawn
+    // with no direction, is at (4055, 4065.68) twips; 5 pixels to the right of its pixel is
+    // 77.8 twips away, 6 pixels 92.7.
+    void the_tooltip_names_the_hint_whose_circle_is_under_the_pointer() {
+        type_into(*form_, "txtX", "128");
+        type_into(*form_, "txtY", "128");
+        click(*form_, "Button");  // no option chosen
+        QVERIFY(tooltip_at(*form_, QPoint(270, 271))
+                    .startsWith("hint 1 of 1 at ( 128 , 128 ): no direction\n( 128 , 128 )"));
+        QVERIFY(tooltip_at(*form_, QPoint(275, 271)).startsWith("hint 1 of 1"));
+        QVERIFY(!tooltip_at(*form_, QPoint(276, 271)).startsWith("hint"));
     }
 };
 

@@ -1,10 +1,12 @@
 // Thousands of random but reproducible steps on both windows, as a player takes them: hints
-// typed or pasted and drawn with the button or with Enter, taken back with the Undo key or the
-// map's menu, Reset, the two lookups, the help pages, minimising, and the pointer resting on the
-// map. The texts hold digits and signs, letters of other scripts, control characters and NUL.
-// After every step both windows must agree with a model kept beside them: the log and its
-// drawing, the marked best spot, every label in full, the tooltip, what a screen reader hears,
-// the coordinate rule on a box the focus has left, and each message box with its title.
+// typed or pasted and drawn with the button or with Enter, taken back and put back with the Undo
+// and Redo keys or the map's menu, left out from a circle or the list of hints, Reset (and its
+// undo), the two lookups, the help pages, minimising, and the pointer resting on the map. The texts
+// hold digits and signs, letters of other scripts, control characters and NUL. After every step
+// both windows must agree with a model kept beside them: the log and its drawing with the
+// contradicting hints, the marked best spot, the history of steps, every label in full, the
+// tooltip, the map's menu, what a screen reader hears, the coordinate rule on a box the focus has
+// left, and each message box with its title.
 //
 // ORVEL_STRESS_SEED and ORVEL_STRESS_ACTIONS choose the run (the number of steps); a failure
 // names both and the step, so the run can be replayed.
@@ -23,6 +25,7 @@
 
 #include "help/help_pages.h"
 #include "locator/coordinate_rules.h"
+#include "locator/hints.h"
 #include "locator/map_texts.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
@@ -43,13 +46,16 @@ constexpr unsigned kDefaultSeed = 20261212;
 constexpr unsigned kDefaultActions = 8000;
 
 constexpr double kTwipsPerPixel = 15;  // at 96 dots per inch
+// The pointer falls on a hint's circle within its radius, 50 twips, and two pixels.
+constexpr double kCircleReach = 80;
 constexpr int kHelpPages = 6;
 
 // What the player must read, as the layout and the messages give it.
 const QString kTitle = "Orvel Sewers";
 const QString kRefusal = "Coordinates must be between 0 and 255";
 const QString kLogFull =
-    "The log is full: 1000 positions are recorded. Press Reset to start a new search.";
+    "The log is full: 1000 positions are recorded. Press Reset to start a new search, or Ctrl+Z "
+    "to take back the last hint.";
 const QString kRatlingsAtStart = "Level of Ratlings: ---";
 const QString kMushroomsAtStart = "Mushrooms: -------";
 
@@ -148,10 +154,12 @@ class StressTest : public testing::MainWindowFixture {
         }
         qInfo(
             "highest hint count %d; refusals %d; message boxes %zu; undos %d by key and %d "
-            "from the menu; draws by Enter %d; tooltips %d shown and %d none; help opened %d "
+            "from the menu, %d of them of Reset; redos %d; hints left out %d; directions "
+            "corrected %d; draws by Enter %d; tooltips %d shown and %d none; help opened %d "
             "times",
             highest_count_, refusals_, answerer_.seen().size(), undos_by_key_, undos_from_menu_,
-            draws_by_enter_, tooltips_shown_, tooltips_none_, help_opened_);
+            resets_undone_, redos_, left_out_, corrections_, draws_by_enter_, tooltips_shown_,
+            tooltips_none_, help_opened_);
         if (full_log_messages_ > 0) {
             qInfo("the log filled: %d full-log messages, the first at step %d", full_log_messages_,
                   first_full_log_step_);
@@ -178,17 +186,13 @@ class StressTest : public testing::MainWindowFixture {
             return;
         }
         static constexpr Turn kTurns[] = {
-            {40, &StressTest::enter_hint},
-            {30, &StressTest::walk_on},
-            {5, &StressTest::type_or_paste_anything},
-            {2, &StressTest::choose_option},
-            {3, &StressTest::move_focus_with_keys},
-            {4, &StressTest::undo_with_key},
-            {2, &StressTest::use_map_menu},
-            {7, &StressTest::rest_pointer_on_map},
-            {3, &StressTest::look_up},
-            {2, &StressTest::open_help},
-            {2, &StressTest::minimise_and_restore},
+            {40, &StressTest::enter_hint},         {23, &StressTest::walk_on},
+            {2, &StressTest::correct_direction},   {5, &StressTest::type_or_paste_anything},
+            {2, &StressTest::choose_option},       {3, &StressTest::move_focus_with_keys},
+            {4, &StressTest::undo_with_key},       {2, &StressTest::redo_with_key},
+            {3, &StressTest::leave_out_a_hint},    {2, &StressTest::use_map_menu},
+            {7, &StressTest::rest_pointer_on_map}, {3, &StressTest::look_up},
+            {2, &StressTest::open_help},           {2, &StressTest::minimise_and_restore},
         };
         int roll = pick(100);
         for (const Turn& turn : kTurns) {
@@ -303,29 +307,84 @@ class StressTest : public testing::MainWindowFixture {
         step("press " + QKeySequence(key).toString(), [&] { press(key); });
     }
 
-    // Ctrl+Z takes back a hint unless a text box has the focus: then it takes back typing.
+    // Ctrl+Z takes back a hint unless the focus is in a text box with typing of its own to
+    // take back.
     void undo_with_key() {
         if (pick(4) != 0) {
             choose_option();  // the focus away from the boxes
         }
         for (int i = hints_to_take_back(); i > 0; --i) {
             step("Ctrl+Z", [&] {
-                QWidget* focus = QApplication::focusWidget();
-                if (press(Qt::Key_Z, Qt::ControlModifier) &&
-                    qobject_cast<QLineEdit*>(focus) == nullptr && expect_undo()) {
+                const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                const bool typing_to_undo = box != nullptr && box->isUndoAvailable();
+                if (press(Qt::Key_Z, Qt::ControlModifier) && !typing_to_undo && expect_undo()) {
                     ++undos_by_key_;
                 }
             });
         }
     }
 
-    void use_map_menu() {
-        if (pick(4) == 0) {
-            choose_from_map_menu("Copy map");
+    // Another option chosen and Draw again at the same place: the last hint's direction changes.
+    void correct_direction() {
+        choose_option();
+        step("click Draw", [&] {
+            expect_draw(QApplication::focusWidget());
+            click(*form_, "Button");
+        });
+    }
+
+    // Ctrl+Shift+Z puts back what was taken back, unless the focus is in a text box with
+    // typing of its own to put back.
+    void redo_with_key() {
+        if (pick(4) != 0) {
+            choose_option();
+        }
+        for (int i = 1 + pick(2); i > 0; --i) {
+            step("Ctrl+Shift+Z", [&] {
+                const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                const bool typing_to_redo = box != nullptr && box->isRedoAvailable();
+                if (press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier) && !typing_to_redo &&
+                    expect_redo()) {
+                    ++redos_;
+                }
+            });
+        }
+    }
+
+    // A hint left out by right-clicking its circle, or from the list of every hint.
+    void leave_out_a_hint() {
+        if (log_.count() == 0) {
             return;
         }
-        for (int i = hints_to_take_back(); i > 0; --i) {
-            choose_from_map_menu("Undo last hint");
+        const auto hint = static_cast<int16_t>(1 + pick(log_.count()));
+        const MapPoint point = project(log_.position(hint).x, log_.position(hint).y);
+        const QPoint circle(static_cast<int>(point.X / kTwipsPerPixel),
+                            static_cast<int>(point.Y / kTwipsPerPixel));
+        if (pick(2) == 0 && form_->childAt(circle) == map()) {
+            // Another hint's circle may lie nearer; the menu offers the hint it names.
+            const std::optional<int16_t> named =
+                hint_at(log_.tail(1).observations, testing_pixel_centre(circle), kCircleReach);
+            choose_from_map_menu(QString::fromStdString(leave_out_item(named.value_or(0))), circle);
+        } else {
+            choose_from_map_menu("Leave out a hint/" + QString::fromStdString(hint_menu_item(
+                                                           hint, log_.observation(hint))),
+                                 QPoint(pick(form_->width()), pick(form_->height())));
+        }
+    }
+
+    void use_map_menu() {
+        const QPoint at(pick(form_->width()), pick(form_->height()));
+        switch (pick(4)) {
+            case 0:
+                choose_from_map_menu("Copy map", at);
+                return;
+            case 1:
+                choose_from_map_menu(history_item(false), at);
+                return;
+            default:
+                for (int i = hints_to_take_back(); i > 0; --i) {
+                    choose_from_map_menu(history_item(true), at);
+                }
         }
     }
 
@@ -335,18 +394,25 @@ class StressTest : public testing::MainWindowFixture {
         return log_.count() < 20 && pick(3) == 0 ? log_.count() + 1 : 1 + pick(2);
     }
 
-    void choose_from_map_menu(const QString& item) {
-        const QPoint at(pick(form_->width()), pick(form_->height()));
+    // Opens the map's menu at a point of the window (on a control, no menu opens) and chooses
+    // the item: "Undo …", "Redo …", "Leave out hint N", "Leave out a hint/…" or "Copy map".
+    void choose_from_map_menu(const QString& item, QPoint at) {
         step("choose " + item + " from the map's menu", [&] {
-            const QList<std::pair<QString, bool>> expected_items = {
-                {"Undo last hint", log_.count() > 0}, {"Copy map", true}};
+            if (form_->childAt(at) != map()) {
+                return;
+            }
+            const QList<std::pair<QString, bool>> expected_items = expected_menu(at, item);
             const auto items = testing::choose_from_context_menu(*map(), at, item);
             verify(items == expected_items, "the map's menu and what is enabled on it");
             if (item == "Copy map") {
                 verify(QGuiApplication::clipboard()->image().size() == QSize(543, 543),
                        "the copied map is 543 by 543 pixels");
-            } else if (expect_undo()) {
-                ++undos_from_menu_;
+            } else if (item.startsWith("Undo")) {
+                undos_from_menu_ += expect_undo() ? 1 : 0;
+            } else if (item.startsWith("Redo")) {
+                redos_ += expect_redo() ? 1 : 0;
+            } else if (item.startsWith("Leave out")) {
+                expect_leave_out(item);
             }
         });
     }
@@ -386,13 +452,26 @@ class StressTest : public testing::MainWindowFixture {
         });
     }
 
+    // Reset, and now and then taken back at once.
     void reset() {
         step("Reset", [&] {
             click(*form_, "Command5");
-            log_.reset_log();
+            if (log_.count() > 0) {
+                LogTail before = log_.tail(1);
+                log_.reset_log();
+                record_step(reset_step(), std::move(before));
+            }
             expected_drawing_.clear();
             start_hunt();
         });
+        if (pick(3) == 0) {
+            step("Ctrl+Z after Reset", [&] {
+                const bool reset_on_top = history_item(true) == "Undo Reset";
+                if (press(Qt::Key_Z, Qt::ControlModifier) && expect_undo() && reset_on_top) {
+                    ++resets_undone_;
+                }
+            });
+        }
     }
 
     // Help! hides the main window, which wipes its drawing; the help opens at page 1 the first
@@ -465,7 +544,15 @@ class StressTest : public testing::MainWindowFixture {
             ++refusals_;
             return;
         }
+        const int16_t last = log_.count();
+        LogTail before = log_.tail(std::max<int16_t>(last, 1));
         const DrawResult result = log_.record_draw(at->x, at->y, chosen_direction());
+        if (result.outcome == DrawOutcome::Recorded) {
+            record_step(draw_step(log_.count()), std::move(before));
+        } else if (result.outcome == DrawOutcome::DirectionChanged) {
+            record_step(direction_step(last), std::move(before));
+            ++corrections_;
+        }
         expected_drawing_ = result.overlay;
         highest_count_ = std::max<int>(highest_count_, log_.count());
         if (result.outcome == DrawOutcome::LogFull) {
@@ -477,13 +564,104 @@ class StressTest : public testing::MainWindowFixture {
         }
     }
 
-    // Whether there was a hint to take back.
+    // A step of the history: the tails of the log that a change touched, before and after.
+    struct Step {
+        std::string name;
+        LogTail before;
+        LogTail after;
+    };
+
+    // A new step drops the steps that could have been redone.
+    void record_step(const std::string& name, LogTail before) {
+        history_.resize(done_);
+        LogTail after = log_.tail(before.from);
+        history_.push_back({name, std::move(before), std::move(after)});
+        ++done_;
+    }
+
+    // Whether there was a step to take back. Edges moved by Draws that recorded nothing since
+    // the step go with it, and come back with its redo.
     bool expect_undo() {
-        const std::optional<std::vector<DrawCommand>> overlay = log_.undo_last();
-        if (overlay) {
-            expected_drawing_ = *overlay;
+        if (done_ == 0) {
+            return false;
         }
-        return overlay.has_value();
+        Step& taken_back = history_[--done_];
+        taken_back.after = log_.tail(taken_back.before.from);
+        log_.restore(taken_back.before);
+        expected_drawing_ = drawing_of_log();
+        return true;
+    }
+
+    bool expect_redo() {
+        if (done_ == history_.size()) {
+            return false;
+        }
+        log_.restore(history_[done_++].after);
+        expected_drawing_ = drawing_of_log();
+        return true;
+    }
+
+    // "Leave out hint 3", or "Leave out a hint/3: ( 130 , 110 ) NE".
+    void expect_leave_out(const QString& item) {
+        const QString last_part = item.section('/', -1);
+        const QString number =
+            item.contains('/') ? last_part.section(':', 0, 0) : last_part.section(' ', -1);
+        const auto hint = static_cast<int16_t>(number.toInt());
+        LogTail before = log_.tail(1);
+        log_.leave_out(hint);
+        record_step(leave_out_step(hint), std::move(before));
+        expected_drawing_ = drawing_of_log();
+        ++left_out_;
+    }
+
+    // Found again only when the hints changed: most steps leave them, and a full log has half
+    // a million pairs to weigh.
+    const Contradictions& contradictions_of_log() {
+        std::vector<Observation> hints = log_.tail(1).observations;
+        if (hints != contradictions_found_for_) {
+            contradictions_ = find_contradictions(hints);
+            contradictions_found_for_ = std::move(hints);
+        }
+        return contradictions_;
+    }
+
+    std::vector<DrawCommand> drawing_of_log() const {
+        return log_.count() > 0 ? log_.overlay() : std::vector<DrawCommand>();
+    }
+
+    // "Undo hint 3" or "Redo leave out hint 2"; the bare word when there is nothing to do.
+    QString history_item(bool undo) const {
+        const bool can = undo ? done_ > 0 : done_ < history_.size();
+        const std::string name = can ? " " + history_[undo ? done_ - 1 : done_].name : "";
+        return QString::fromStdString((undo ? "Undo" : "Redo") + name);
+    }
+
+    // The map's menu at a point: leaving out the hint under it, if any, then Undo, Redo, the
+    // list of hints and Copy map.
+    QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) const {
+        QList<std::pair<QString, bool>> items;
+        const std::optional<int16_t> hint =
+            hint_at(log_.tail(1).observations, testing_pixel_centre(at), kCircleReach);
+        if (hint) {
+            items.append({QString::fromStdString(leave_out_item(*hint)), true});
+        }
+        items.append({history_item(true), done_ > 0});
+        items.append({history_item(false), done_ < history_.size()});
+        if (chosen.startsWith("Leave out a hint/")) {
+            items.clear();  // the items of the list, the latest first
+            for (auto h = log_.count(); h >= 1; --h) {
+                items.append(
+                    {QString::fromStdString(hint_menu_item(h, log_.observation(h))), true});
+            }
+            return items;
+        }
+        items.append({"Leave out a hint", log_.count() > 0});
+        items.append({"Copy map", true});
+        return items;
+    }
+
+    static MapPoint testing_pixel_centre(QPoint pixel) {
+        return {(pixel.x() + 0.5) * kTwipsPerPixel, (pixel.y() + 0.5) * kTwipsPerPixel};
     }
 
     std::optional<RegionSurvey> survey() const {
@@ -496,9 +674,17 @@ class StressTest : public testing::MainWindowFixture {
         if (form_->childAt(at) != map()) {
             return {};
         }
-        const std::optional<GamePosition> position =
-            position_at({at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel});
-        return position ? shown(map_tooltip(*position, survey())) : QString();
+        const MapPoint point = testing_pixel_centre(at);
+        const std::vector<Observation> hints = log_.tail(1).observations;
+        QStringList lines;
+        if (const std::optional<int16_t> hint = hint_at(hints, point, kCircleReach)) {
+            lines.append(shown(
+                hint_line(*hint, log_.count(), hints[*hint - 1], contradicting(hints, *hint))));
+        }
+        if (const std::optional<GamePosition> position = position_at(point)) {
+            lines.append(shown(map_tooltip(*position, survey())));
+        }
+        return lines.isEmpty() ? QString() : lines.join('\n');
     }
 
     // --- Steps and checks
@@ -577,12 +763,26 @@ class StressTest : public testing::MainWindowFixture {
         verify(marked.has_value() == spot.has_value() &&
                    (!marked || (marked->X == spot->X && marked->Y == spot->Y)),
                "the cross on the best spot");
+        const Contradictions& contradictions = contradictions_of_log();
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
-                     shown(map_description(log_.count(), now)), "the map's description");
-        const QList<QAction*> actions = map()->actions();
-        const auto undo = std::ranges::find(actions, QString("Undo last hint"), &QAction::text);
-        verify(undo != actions.end() && (*undo)->isEnabled() == (log_.count() > 0),
-               "Undo last hint is enabled just while there is a hint to take back");
+                     shown(map_description(log_.count(), now, contradictions)),
+                     "the map's description");
+        std::vector<DrawCommand> orange;
+        for (size_t i = 0; i < contradictions.contradicted.size() && !expected_drawing_.empty();
+             ++i) {
+            if (contradictions.contradicted[i]) {
+                orange.push_back(expected_drawing_[i]);
+            }
+        }
+        verify(form_->highlighted() == orange, "the circles of contradicting hints in orange");
+        const QList<QAction*> actions = form_->actions();
+        for (const bool undo : {true, false}) {
+            const QString text = history_item(undo);
+            const auto action = std::ranges::find(actions, text, &QAction::text);
+            verify(action != actions.end() &&
+                       (*action)->isEnabled() == (undo ? done_ > 0 : done_ < history_.size()),
+                   "the window's " + text + " is there, enabled just while there is a step");
+        }
     }
 
     // A coordinate box the focus has left holds a text the coordinate rule keeps; Draw leaves
@@ -766,6 +966,10 @@ class StressTest : public testing::MainWindowFixture {
 
     // The model.
     ObservationLog log_;
+    std::vector<Step> history_;
+    std::vector<Observation> contradictions_found_for_;
+    Contradictions contradictions_;
+    size_t done_ = 0;  // the steps before this are done, the rest can be redone
     std::vector<DrawCommand> expected_drawing_;
     std::map<QString, QString> labels_;  // every label of the main window, by name
     bool help_shown_ = false;
@@ -790,6 +994,10 @@ class StressTest : public testing::MainWindowFixture {
     int refusals_ = 0;
     int undos_by_key_ = 0;
     int undos_from_menu_ = 0;
+    int redos_ = 0;
+    int left_out_ = 0;
+    int corrections_ = 0;
+    int resets_undone_ = 0;
     int draws_by_enter_ = 0;
     int tooltips_shown_ = 0;
     int tooltips_none_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -163,6 +165,7 @@ inline QImage shown(const QWidget& window) {
 }
 
 inline const QRgb kDrawingGreen = qRgb(0x00, 0xFF, 0x00);
+inline const QRgb kContradictionOrange = qRgb(0xFF, 0x8C, 0x00);
 
 // How many pixels of a colour lie within `reach` pixels of a point.
 inline int pixels_near(const QImage& image, QPointF point, int reach, QRgb colour) {
@@ -182,11 +185,13 @@ inline int green_pixels_near(const QImage& image, QPointF point, int reach) {
     return pixels_near(image, point, reach, kDrawingGreen);
 }
 
-// Opens the widget's context menu at a point and chooses an item, if it is there and enabled.
-// Returns each item of the menu with whether it was enabled.
-inline QList<std::pair<QString, bool>> choose_from_context_menu(QWidget& widget, QPoint at,
-                                                                const QString& item) {
+// Opens a menu by the action given and chooses an item, if it is there and enabled: an item of
+// a submenu as "Submenu/Item". Returns each item of the menu, or of the submenu for a submenu's
+// item, with whether it was enabled; none when no menu opened.
+inline QList<std::pair<QString, bool>> choose_from_menu(const std::function<void()>& open,
+                                                        const QString& item) {
     QList<std::pair<QString, bool>> items;
+    const QStringList path = item.split('/');
     QTimer chooser;
     chooser.setInterval(0);
     QObject::connect(&chooser, &QTimer::timeout, [&] {
@@ -198,9 +203,20 @@ inline QList<std::pair<QString, bool>> choose_from_context_menu(QWidget& widget,
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             items.append({action->text(), action->isEnabled()});
-            if (action->text() == item && action->isEnabled()) {
+            if (action->text() == path.front() && action->isEnabled()) {
                 chosen = action;
             }
+        }
+        if (path.size() > 1) {
+            const QList<QAction*> inner = chosen != nullptr && chosen->menu() != nullptr
+                                              ? chosen->menu()->actions()
+                                              : QList<QAction*>();
+            items.clear();
+            for (QAction* action : inner) {
+                items.append({action->text(), action->isEnabled()});
+            }
+            const auto found = std::ranges::find(inner, path.back(), &QAction::text);
+            chosen = found != inner.end() && (*found)->isEnabled() ? *found : nullptr;
         }
         menu->close();
         if (chosen != nullptr) {
@@ -208,9 +224,19 @@ inline QList<std::pair<QString, bool>> choose_from_context_menu(QWidget& widget,
         }
     });
     chooser.start();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
-    QApplication::sendEvent(&widget, &event);
+    open();
     return items;
+}
+
+// Opens the widget's context menu at a point, as a right click does, and chooses an item.
+inline QList<std::pair<QString, bool>> choose_from_context_menu(QWidget& widget, QPoint at,
+                                                                const QString& item) {
+    return choose_from_menu(
+        [&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+            QApplication::sendEvent(&widget, &event);
+        },
+        item);
 }
 
 // Whether a label's or a button's caption fits inside it in the control's own font.

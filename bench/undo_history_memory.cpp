@@ -1,0 +1,119 @@
+// The heap that the undo history holds with a full log, kept as the main window keeps it: 1000
+// Draws, a few hints left out and a Reset, each pushed on a QUndoStack as a LogStep, every step
+// still undoable. Then undoes every step and redoes every step, and says whether the log came
+// back exactly at the start, after the Draws and at the end.
+//
+//   undo_history_memory
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <QUndoStack>
+
+#include "locator/map_texts.h"
+#include "locator/observation_log.h"
+#include "windows/log_step.h"
+
+namespace {
+
+using orvel::Direction;
+using orvel::LogTail;
+using orvel::ObservationLog;
+
+constexpr int16_t kLeftOut[] = {500, 2, 997};  // the hints left out, in turn
+constexpr size_t kLimit = 1024 * 1024;
+
+// Bytes in use on the heap, with what malloc adds to each block.
+size_t heap_in_use() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The n-th of the Draws that fill the log: each a new position, the directions in turn.
+void draw(ObservationLog& log, int n) {
+    constexpr Direction kDirections[] = {Direction::NE, Direction::NW, Direction::SE,
+                                         Direction::SW};
+    const orvel::DrawResult result =
+        log.record_draw(static_cast<int16_t>((n * 37) % 256), static_cast<int16_t>((n * 91) % 256),
+                        kDirections[n % 4]);
+    if (result.outcome != orvel::DrawOutcome::Recorded) {
+        std::fprintf(stderr, "Draw %d recorded nothing\n", n);
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+void push(QUndoStack& history, ObservationLog& log, const std::string& name, LogTail before) {
+    history.push(new orvel::LogStep(QString::fromStdString(name), log, std::move(before), [] {}));
+}
+
+// Each change as the window makes it: the tail it can touch taken first, the change made, then
+// the step pushed.
+void fill_history(QUndoStack& history, ObservationLog& log) {
+    for (int n = 1; n <= ObservationLog::kCapacity; ++n) {
+        LogTail before = log.tail(std::max<int16_t>(log.count(), 1));
+        draw(log, n);
+        push(history, log, orvel::draw_step(log.count()), std::move(before));
+    }
+    for (const int16_t hint : kLeftOut) {
+        LogTail before = log.tail(1);
+        log.leave_out(hint);
+        push(history, log, orvel::leave_out_step(hint), std::move(before));
+    }
+    LogTail before = log.tail(1);
+    log.reset_log();
+    push(history, log, orvel::reset_step(), std::move(before));
+}
+
+const char* yes_or_no(bool holds) {
+    return holds ? "yes" : "NO";
+}
+
+}  // namespace
+
+int main() {
+    ObservationLog log;
+    log.reset_log();  // as the main window starts it
+    const LogTail start = log.tail(1);
+    QUndoStack history;
+
+    const size_t heap_before = heap_in_use();
+    fill_history(history, log);
+    const size_t held = heap_in_use() - heap_before;
+    const LogTail end = log.tail(1);
+
+    ObservationLog drawn_only;  // the same Draws, with no history
+    drawn_only.reset_log();
+    for (int n = 1; n <= ObservationLog::kCapacity; ++n) {
+        draw(drawn_only, n);
+    }
+
+    const int steps = history.count();
+    std::printf("%d steps: %d Draws, %zu hints left out, a Reset; %d undoable\n", steps,
+                ObservationLog::kCapacity, std::size(kLeftOut), history.index());
+    std::printf("Heap held by the history: %zu bytes (%.2f MiB, %.0f bytes a step; limit 1 MiB)\n",
+                held, static_cast<double>(held) / kLimit, static_cast<double>(held) / steps);
+
+    for (size_t i = 0; i < std::size(kLeftOut) + 1; ++i) {
+        history.undo();
+    }
+    const bool full_again = log.tail(1) == drawn_only.tail(1);
+    while (history.canUndo()) {
+        history.undo();
+    }
+    const bool start_again = log.tail(1) == start;
+    while (history.canRedo()) {
+        history.redo();
+    }
+    const bool end_again = log.tail(1) == end;
+    std::printf("Undoing the Reset and the leave-outs gives the full log again: %s\n",
+                yes_or_no(full_again));
+    std::printf("Undoing every step gives the log as it started: %s\n", yes_or_no(start_again));
+    std::printf("Redoing every step gives the log as it ended: %s\n", yes_or_no(end_again));
+    const bool fine =
+        held < kLimit && history.index() == steps && full_again && start_again && end_again;
+    return fine ? EXIT_SUCCESS : EXIT_FAILURE;
+}
