@@ -15,10 +15,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QToolTip>
 
 namespace orvel::toolkit {
 namespace {
@@ -156,6 +158,20 @@ class FocusLossFilter : public QObject {
     std::function<void()> handler_;
 };
 
+// Qt lays out a new text box's empty text in the program's default font before the box takes
+// its window's font; with the control font as the default, start-up loads no font that the
+// windows do not show. Menus, tooltips and message boxes keep the desktop's font.
+void make_default_font(const QFont& control_font) {
+    if (QApplication::font() == control_font) {
+        return;
+    }
+    const QFont desktop_font = QApplication::font();
+    QApplication::setFont(control_font);  // first: it forgets the fonts given to kinds of control
+    QApplication::setFont(desktop_font, QMenu::staticMetaObject.className());
+    QApplication::setFont(desktop_font, QMessageBox::staticMetaObject.className());
+    QToolTip::setFont(desktop_font);
+}
+
 }  // namespace
 
 double pixels(double twips) {
@@ -202,7 +218,9 @@ void set_up_window(QWidget& window, const char* name, const char* caption, Title
     QPalette palette = window.palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     window.setPalette(palette);
-    window.setFont(point_font({"Liberation Sans", "Arial"}, kControlFontPoints));
+    const QFont control_font = point_font({"Liberation Sans", "Arial"}, kControlFontPoints);
+    make_default_font(control_font);
+    window.setFont(control_font);
     centre_on_screen(window);
 }
 

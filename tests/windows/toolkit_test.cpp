@@ -1,10 +1,14 @@
 // The toolkit layer on its own: the checks that stop a faulty layout table at start-up, where
 // the pointer points, the cross that marks a point in a box, the fonts a layout gives its
-// controls, the picture of a window around its controls, and the window icon's arrival.
+// controls and the program, the picture of a window around its controls, and the window icon's
+// arrival.
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRegion>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <cmath>
 #include <map>
@@ -53,6 +57,8 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { desktop_font_ = QApplication::font(); }
+
     void a_faulty_layout_is_named() {
         struct Case {
             const char* what;
@@ -180,6 +186,23 @@ class ToolkitTest : public QObject {
         }
     }
 
+    // A window makes its control font the program's, which a new text box lays out its empty
+    // text in before it takes its window's font; menus, tooltips and message boxes keep the
+    // desktop's font.
+    void the_control_font_is_the_programs_but_menus_and_messages_keep_the_desktops() {
+        QWidget window;
+        toolkit::set_up_window(window, "Window", "Caption", toolkit::TitleButtons::None);
+        QVERIFY(window.font() != desktop_font_);
+        QCOMPARE(QApplication::font(), window.font());
+        QMenu menu(&window);
+        QMessageBox box(&window);
+        for (QWidget* shown : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&box)}) {
+            shown->ensurePolished();  // as showing it does; a kind's font comes with its polish
+            QCOMPARE(shown->font(), desktop_font_);
+        }
+        QCOMPARE(QToolTip::font(), desktop_font_);
+    }
+
     // Controls that fill their own background are left out of what the window itself paints;
     // around them, the screen shows the picture pixel for pixel.
     void the_picture_shows_whole_around_controls_with_a_background() {
@@ -224,6 +247,9 @@ class ToolkitTest : public QObject {
         QTRY_VERIFY(!window.windowIcon().isNull());
         QCOMPARE(window.windowIcon().availableSizes().size(), 7);
     }
+
+  private:
+    QFont desktop_font_;  // the program's font before any window was set up
 };
 
 }  // namespace orvel
