@@ -49,7 +49,7 @@ cross_build() {
 
 build_qt() {
     [ -f "$qt_prefix/.complete" ] && return
-    echo "== Building Qt $qt_version for Windows into $qt_prefix (about an hour the first time)"
+    echo "== Building Qt $qt_version for Windows into $qt_prefix (40 minutes to an hour on two cores, once)"
     add_source_archive
     rm -rf "$qt_prefix-work"
     mkdir -p "$qt_prefix-work"
