@@ -159,17 +159,21 @@ class FocusLossFilter : public QObject {
 };
 
 // Qt lays out a new text box's empty text in the program's default font before the box takes
-// its window's font; with the control font as the default, start-up loads no font that the
-// windows do not show. Menus, tooltips and message boxes keep the desktop's font.
+// its window's; with the control font as the default, start-up loads no font that the windows
+// do not show. Menus, message boxes and tooltips keep the fonts the desktop gives them.
 void make_default_font(const QFont& control_font) {
     if (QApplication::font() == control_font) {
         return;
     }
-    const QFont desktop_font = QApplication::font();
+    const char* const menu = QMenu::staticMetaObject.className();
+    const char* const message_box = QMessageBox::staticMetaObject.className();
+    const QFont menu_font = QApplication::font(menu);
+    const QFont message_box_font = QApplication::font(message_box);
+    const QFont tooltip_font = QToolTip::font();
     QApplication::setFont(control_font);  // first: it forgets the fonts given to kinds of control
-    QApplication::setFont(desktop_font, QMenu::staticMetaObject.className());
-    QApplication::setFont(desktop_font, QMessageBox::staticMetaObject.className());
-    QToolTip::setFont(desktop_font);
+    QApplication::setFont(menu_font, menu);
+    QApplication::setFont(message_box_font, message_box);
+    QToolTip::setFont(tooltip_font);
 }
 
 }  // namespace

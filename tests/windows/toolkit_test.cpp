@@ -57,7 +57,13 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { desktop_font_ = QApplication::font(); }
+    // A desktop that gives menus, message boxes and tooltips fonts of their own, as some do.
+    void initTestCase() {
+        desktop_font_ = QApplication::font();
+        QApplication::setFont(menu_font_, QMenu::staticMetaObject.className());
+        QApplication::setFont(message_box_font_, QMessageBox::staticMetaObject.className());
+        QToolTip::setFont(tooltip_font_);
+    }
 
     void a_faulty_layout_is_named() {
         struct Case {
@@ -187,8 +193,8 @@ class ToolkitTest : public QObject {
     }
 
     // A window makes its control font the program's, which a new text box lays out its empty
-    // text in before it takes its window's font; menus, tooltips and message boxes keep the
-    // desktop's font.
+    // text in before it takes its window's font; menus, message boxes and tooltips keep the
+    // desktop's fonts.
     void the_control_font_is_the_programs_but_menus_and_messages_keep_the_desktops() {
         QWidget window;
         toolkit::set_up_window(window, "Window", "Caption", toolkit::TitleButtons::None);
@@ -196,11 +202,12 @@ class ToolkitTest : public QObject {
         QCOMPARE(QApplication::font(), window.font());
         QMenu menu(&window);
         QMessageBox box(&window);
-        for (QWidget* shown : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&box)}) {
-            shown->ensurePolished();  // as showing it does; a kind's font comes with its polish
-            QCOMPARE(shown->font(), desktop_font_);
-        }
-        QCOMPARE(QToolTip::font(), desktop_font_);
+        // As showing them does: a kind's font comes with its polish.
+        menu.ensurePolished();
+        box.ensurePolished();
+        QCOMPARE(menu.font(), menu_font_);
+        QCOMPARE(box.font(), message_box_font_);
+        QCOMPARE(QToolTip::font(), tooltip_font_);
     }
 
     // Controls that fill their own background are left out of what the window itself paints;
@@ -250,6 +257,9 @@ class ToolkitTest : public QObject {
 
   private:
     QFont desktop_font_;  // the program's font before any window was set up
+    const QFont menu_font_{"DejaVu Serif", 10};
+    const QFont message_box_font_{"DejaVu Sans Mono", 11};
+    const QFont tooltip_font_{"Liberation Serif", 12};
 };
 
 }  // namespace orvel
