@@ -137,12 +137,17 @@ run_tests() {
     trap - EXIT
 }
 
-# The program on a private X display with a window manager; its screenshots go to
-# build-windows/screenshots/.
+# The program from the unzipped zip, which must find every DLL it needs beside itself, on a
+# private X display with a window manager; the screenshots go to build-windows/screenshots/.
 look_at_program() {
-    echo "== The program under Wine"
+    echo "== The program under Wine, from the zip"
+    rm -rf "$build/unzipped"
+    mkdir -p "$build/unzipped"
+    (cd "$build/unzipped" && cmake -E tar xf "$build"/orvel-sewers-*-windows-x64.zip)
+    local program
+    program=$(echo "$build"/unzipped/orvel-sewers-*-windows-x64/orvel-sewers.exe)
     xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-        "$root/tools/windows/look_at_program.sh" "$build" "$build/screenshots"
+        "$root/tools/windows/look_at_program.sh" "$program" "$build" "$build/screenshots"
 }
 
 # The zip from CPack, the installer from NSIS; both carry what `cmake --install` installs.
@@ -185,6 +190,6 @@ check_installer() {
 set_up_wine
 build_program
 run_tests
-look_at_program
 make_packages
+look_at_program
 check_installer

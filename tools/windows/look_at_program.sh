@@ -2,10 +2,13 @@
 # Starts the Windows program under Wine with a window manager, checks its main window as a player
 # meets it, and saves the screenshots that the program's own tool, built for Windows, takes.
 # tools/windows.sh runs it on a private X display (xvfb-run) with its Wine prefix:
-#   look_at_program.sh BUILD_FOLDER SCREENSHOT_FOLDER
+#   look_at_program.sh PROGRAM BUILD_FOLDER SCREENSHOT_FOLDER
+# The program gets no WINEPATH: as on a Windows machine with nothing installed, it finds its
+# DLLs beside itself or not at all. The screenshot tool runs from the build with Qt's.
 set -euo pipefail
-build=$1
-screenshots=$2
+program_file=$1
+build=$2
+screenshots=$3
 
 openbox >/dev/null 2>&1 &
 window_manager=$!
@@ -13,7 +16,7 @@ window_manager=$!
 timeout 30 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
     sleep 0.1
 done'
-wine "$build/windows/orvel-sewers.exe" &
+env -u WINEPATH wine "$program_file" &
 program=$!
 # Ends every Wine program of the prefix while the display is still there.
 trap 'kill "$program" "$window_manager" 2>/dev/null; wineserver --kill || true' EXIT
