@@ -21,7 +21,7 @@ program=$!
 # Ends every Wine program of the prefix while the display is still there.
 trap 'kill "$program" "$window_manager" 2>/dev/null; wineserver --kill || true' EXIT
 
-window=$(timeout 120 xdotool search --sync --name '^Orvel Sewers$' | head -n 1)
+window=$(timeout 120 xdotool search --sync --name '^Orvel Sewers$' | head -n 1) || true
 if [ -z "$window" ]; then
     echo "No window titled \"Orvel Sewers\" appeared" >&2
     exit 1
