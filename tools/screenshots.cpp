@@ -40,9 +40,9 @@ bool fading(const QWidget& window) {
 }
 
 // The window as the screen shows it at rest, with any tooltip that shows over it, moved left
-// where it would reach past the window's right edge. (A fresh
-// grab() would paint the window anew, and under Wine the Windows style then loses parts of its
-// controls, such as the dot of the chosen option.)
+// where it would reach past the window's right edge. (A fresh grab() would paint the window
+// anew, and under Wine the Windows style then loses parts of its controls, such as the dot of
+// the chosen option.)
 QImage picture_of(QWidget& window) {
     // A control that never settles is pictured as it happens to look.
     static_cast<void>(QTest::qWaitFor([&window] { return !fading(window); }));
