@@ -10,8 +10,10 @@ toolchain=$root/tools/windows/mingw-w64-x86_64.cmake
 build=$root/build-windows
 jobs=$(nproc)
 
+# Qt's cross build runs the host's Qt tools and reads the host's Qt CMake files (Qt6HostInfo
+# among them), which qt6-base-dev installs.
 windows_packages=(
-    cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools googletest
+    cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev qt6-base-dev-tools googletest
     wine wine64 fonts-wine fonts-liberation2 nsis xvfb openbox xdotool x11-utils
 )
 
