@@ -104,7 +104,7 @@ class BestSpotPlayer : public Player {
         if (!last) {
             return orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY});
         }
-        const orvel::RegionSurvey survey = orvel::survey_region(log.region());
+        const orvel::RegionSurvey survey = orvel::survey_region(log.region(), log.tail(1).observations);
         const GamePosition spot = survey.best_spot.value_or(*last);
         if (spot != *last) {
             return spot;
@@ -147,7 +147,7 @@ class RandomSpotPlayer : public Player {
         const std::optional<GamePosition> last = last_recorded(log);
         if (reach_ == 0) {
             const int32_t others =
-                orvel::survey_region(region).positions - (last && inside(region, *last) ? 1 : 0);
+                orvel::survey_region(region, {}).positions - (last && inside(region, *last) ? 1 : 0);
             if (others == 0) {
                 return std::nullopt;
             }
@@ -184,7 +184,7 @@ orvel::ObservationLog hunt(Player& player, const Ratling& ratling,
                             ratling(static_cast<int16_t>(log.count() + 1), *spot));
         }
         if (left) {
-            left->push_back(orvel::survey_region(log.region()).positions);
+            left->push_back(orvel::survey_region(log.region(), log.tail(1).observations).positions);
         }
     }
     return log;

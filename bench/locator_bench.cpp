@@ -196,10 +196,10 @@ const orvel::SearchRegion kRegions[] = {
 void BM_SurveyRegion(benchmark::State& state) {
     const orvel::SearchRegion& region = kRegions[state.range(0)];
     for (auto _ : state) {
-        orvel::RegionSurvey survey = orvel::survey_region(region);
+        orvel::RegionSurvey survey = orvel::survey_region(region, {});
         benchmark::DoNotOptimize(survey);
     }
-    state.SetLabel(std::to_string(orvel::survey_region(region).positions) + " positions");
+    state.SetLabel(std::to_string(orvel::survey_region(region, {}).positions) + " positions");
 }
 BENCHMARK(BM_SurveyRegion)->DenseRange(0, std::size(kRegions) - 1);
 

@@ -10,18 +10,6 @@
 namespace orvel {
 namespace {
 
-constexpr int kMostAcross = kLargestCoordinate;   // x - y runs from -255 to 255
-constexpr int kMostSum = 2 * kLargestCoordinate;  // x + y runs from 0 to 510
-
-// The positions on a hint's side of the map, as a run of x - y and a run of x + y: the
-// projected X grows with x - y alone, and the projected Y with x + y alone.
-struct Side {
-    int across_first = -kMostAcross;
-    int across_last = kMostAcross;
-    int sum_first = 0;
-    int sum_last = kMostSum;
-};
-
 // The first whole number from `first` to `last` for which `holds` is true, or last + 1; `holds`
 // is false up to some number and true from there on.
 template <class Predicate>
@@ -53,16 +41,16 @@ double sum_y(int sum) {
     return down_y(sum - kLargestCoordinate);
 }
 
-// The side that the hint points to of the edges its cut would make, rounded as the cut rounds
-// them; none for a hint with no direction.
-std::optional<Side> side_of(const Observation& hint) {
+}  // namespace
+
+std::optional<HintSide> side_of(const Observation& hint) {
     if (hint.dir == Direction::None) {
         return std::nullopt;
     }
     const bool east = hint.dir == Direction::NE || hint.dir == Direction::SE;
     const bool north = hint.dir == Direction::NE || hint.dir == Direction::NW;
     const MapPoint point = project(hint.position.x, hint.position.y);
-    Side side;
+    HintSide side;
     if (east) {
         const double edge = round_half_even(point.X - kEdgeMargin);
         side.across_first = first_across_where([edge](int a) { return across_x(a) > edge; });
@@ -80,11 +68,18 @@ std::optional<Side> side_of(const Observation& hint) {
     return side;
 }
 
+bool fits(const Observation& hint, GamePosition position) {
+    const std::optional<HintSide> side = side_of(hint);
+    return !side || side->holds(position);
+}
+
+namespace {
+
 // Whether a position lies on both sides: a whole x - y within both sides' runs and x + y within
 // both, of the same parity (x and y are whole), with |x - y| <= x + y <= 510 - |x - y| (0..255
 // each). The sums allowed narrow as |x - y| grows, so the x - y nearest 0 decides; when it
 // leaves a single sum, of the other parity, its neighbour in the run fits that sum.
-bool meet(const Side& a, const Side& b) {
+bool meet(const HintSide& a, const HintSide& b) {
     const int across_first = std::max(a.across_first, b.across_first);
     const int across_last = std::min(a.across_last, b.across_last);
     if (across_first > across_last) {
@@ -99,21 +94,21 @@ bool meet(const Side& a, const Side& b) {
 // The sides of the hints that have a direction, with their 1-based numbers.
 struct NumberedSide {
     int16_t hint;
-    Side side;
+    HintSide side;
 };
 
 std::vector<NumberedSide> sides_of(std::span<const Observation> hints) {
     std::vector<NumberedSide> sides;
     sides.reserve(hints.size());
     for (size_t i = 0; i < hints.size(); ++i) {
-        if (const std::optional<Side> side = side_of(hints[i])) {
+        if (const std::optional<HintSide> side = side_of(hints[i])) {
             sides.push_back({static_cast<int16_t>(i + 1), *side});
         }
     }
     return sides;
 }
 
-bool contradict(const std::optional<Side>& a, const std::optional<Side>& b) {
+bool contradict(const std::optional<HintSide>& a, const std::optional<HintSide>& b) {
     return a && b && !meet(*a, *b);
 }
 
@@ -166,7 +161,7 @@ std::vector<int16_t> contradicting(std::span<const Observation> hints, int16_t h
     if (hint < 1 || static_cast<size_t>(hint) > hints.size()) {
         return partners;
     }
-    const std::optional<Side> side = side_of(hints[hint - 1]);
+    const std::optional<HintSide> side = side_of(hints[hint - 1]);
     for (size_t i = 0; i < hints.size(); ++i) {
         if (static_cast<int16_t>(i + 1) != hint && contradict(side, side_of(hints[i]))) {
             partners.push_back(static_cast<int16_t>(i + 1));

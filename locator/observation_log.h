@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "common/types.h"
+#include "locator/observation.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
 
@@ -20,13 +21,6 @@ enum class DrawOutcome {
     SameAsLast,        // the last recorded position and direction again: nothing recorded
     DirectionChanged,  // the last recorded position with another direction, which replaced its own
     LogFull,           // a new position, but the log has no room left: nothing recorded
-};
-
-// One recorded hint: where the player stood and the direction given there.
-struct Observation {
-    GamePosition position;
-    Direction dir;
-    friend bool operator==(const Observation&, const Observation&) = default;
 };
 
 // A log's observations from one slot on, with its region: what a change of the player's can

@@ -130,6 +130,12 @@ bool hint_could_shrink(const SearchRegion& region, int64_t positions, GamePositi
 
 }  // namespace
 
+bool hint_known_at(std::span<const Observation> hints, GamePosition position) {
+    return std::ranges::any_of(hints, [position](const Observation& hint) {
+        return hint.position == position && hint.dir != Direction::None;
+    });
+}
+
 SearchRegion cut(const SearchRegion& region, MapPoint point, Direction dir) {
     const bool east = dir == Direction::NE || dir == Direction::SE;
     const bool west = dir == Direction::NW || dir == Direction::SW;
@@ -163,7 +169,7 @@ bool contains(const SearchRegion& region, MapPoint point) {
            point.Y < region.p_down;
 }
 
-RegionSurvey survey_region(const SearchRegion& region) {
+RegionSurvey survey_region(const SearchRegion& region, std::span<const Observation> hints) {
     const Run across = across_run(region);
     const Run down = down_run(region);
     const MeanOf mean = positions_inside(across, down);
@@ -173,7 +179,7 @@ RegionSurvey survey_region(const SearchRegion& region) {
         return survey;
     }
     const GamePosition spot = nearest_to_mean(mean, across, down);
-    if (hint_could_shrink(region, mean.count, spot)) {
+    if (!hint_known_at(hints, spot) && hint_could_shrink(region, mean.count, spot)) {
         survey.best_spot = spot;
     } else {
         survey.settled = true;

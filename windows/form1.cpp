@@ -349,7 +349,7 @@ void Form1::show_log() {
     hints_ = log_.tail(1).observations;
     survey_.reset();
     if (!hints_.empty()) {
-        survey_ = survey_region(log_.region());
+        survey_ = survey_region(log_.region(), hints_);
     }
     contradictions_ = find_contradictions(hints_);
     map_->setAccessibleDescription(

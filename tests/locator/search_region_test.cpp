@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
+
+#include "locator/observation_log.h"
 
 namespace orvel {
 namespace {
@@ -161,7 +165,7 @@ TEST(SurveyRegion, KnownRegions) {
         {{5000, 100, 200, 4000}, 0, std::nullopt},           // left of right
     };
     for (const Case& c : kCases) {
-        expect_same_survey(survey_region(c.region),
+        expect_same_survey(survey_region(c.region, {}),
                            {c.region, c.positions, c.best_spot, c.settled});
     }
 }
@@ -192,8 +196,38 @@ TEST(SurveyRegion, AgreesWithTryingEveryPosition) {
         regions.push_back({left, up, up + width(random), left + width(random)});
     }
     for (const SearchRegion& region : regions) {
-        expect_same_survey(survey_region(region), brute_force.survey(region));
+        expect_same_survey(survey_region(region, {}), brute_force.survey(region));
     }
+}
+
+// The hunt for the grate at (100, 150), every hint true and each taken at the spot the survey
+// named. The last spot named was (100, 149), where hint 11 had just been taken: a new hint there
+// says SW again and records nothing, so the survey settles rather than name it again.
+TEST(SurveyRegion, SettlesWhereAHintWithADirectionIsRecorded) {
+    using enum Direction;
+    const Observation kHunt[] = {
+        {{30, 200}, SE}, {{170, 156}, NW}, {{100, 178}, NE}, {{111, 143}, NW},
+        {{93, 148}, SE}, {{102, 145}, SW}, {{101, 150}, NW}, {{98, 150}, SE},
+        {{99, 150}, SE}, {{100, 150}, NE}, {{100, 149}, SW},
+    };
+    ObservationLog log;
+    for (const Observation& hint : kHunt) {
+        log.record_draw(hint.position.x, hint.position.y, hint.dir);
+    }
+    const RegionSurvey unaware = survey_region(log.region(), {});
+    ASSERT_EQ(unaware.best_spot, (GamePosition{100, 149}));
+    ASSERT_EQ(unaware.positions, 50);
+
+    const RegionSurvey survey = survey_region(log.region(), kHunt);
+    EXPECT_TRUE(survey.settled);
+    EXPECT_FALSE(survey.best_spot);
+    EXPECT_TRUE(contains(log.region(), project(100, 150)));
+
+    // A hint with no direction there tells nothing: the spot is named still.
+    Observation without_direction[std::size(kHunt)];
+    std::copy(std::begin(kHunt), std::end(kHunt), without_direction);
+    without_direction[10].dir = None;
+    EXPECT_EQ(survey_region(log.region(), without_direction).best_spot, unaware.best_spot);
 }
 
 }  // namespace

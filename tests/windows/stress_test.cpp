@@ -665,7 +665,7 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     std::optional<RegionSurvey> survey() const {
-        return log_.count() > 0 ? std::optional(survey_region(log_.region())) : std::nullopt;
+        return log_.count() > 0 ? std::optional(survey_region(log_.region(), log_.tail(1).observations)) : std::nullopt;
     }
 
     // The tooltip of the map where it shows through the controls, for the position under the

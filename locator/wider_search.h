@@ -1,0 +1,57 @@
+// The search past the box, for when a hint was wrong: the positions searched already, how many
+// recorded hints each position does not fit, and the yellow area of the unsearched positions
+// that fit the most of them.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "locator/observation.h"
+#include "locator/search_region.h"
+
+namespace orvel {
+
+// Every position of the map, (0, 0) to (255, 255).
+constexpr int32_t kPositionCount = (kLargestCoordinate + 1) * (kLargestCoordinate + 1);
+
+// A set of positions, a bit each: 8 KiB.
+using PositionSet = std::bitset<kPositionCount>;
+
+constexpr int32_t position_index(GamePosition p) {
+    return p.x * (kLargestCoordinate + 1) + p.y;
+}
+
+constexpr GamePosition position_of(int32_t index) {
+    return {static_cast<int16_t>(index / (kLargestCoordinate + 1)),
+            static_cast<int16_t>(index % (kLargestCoordinate + 1))};
+}
+
+// The positions whose projected points the box contains.
+PositionSet positions_inside(const SearchRegion& box);
+
+// For each position, by position_index, the number of recorded hints it does not fit: its
+// misfits. A hint with no direction fits every position.
+std::vector<int16_t> misfits(std::span<const Observation> hints);
+
+// The unsearched positions with the fewest misfits: if that many hints are wrong, the grate is
+// among them.
+struct YellowArea {
+    PositionSet positions;
+    int32_t count = 0;    // 0 once every position has been searched
+    int16_t misfits = 0;  // of each of its positions
+    // Where to stand for the next hint: the position nearest the mean of the area's projected
+    // points, its middle, as for the box; a hint there cuts the most away. The area can lie in
+    // pieces around the searched box, so the middle may lie outside it. None when settled.
+    std::optional<GamePosition> best_spot;
+    // No new hint from that position would leave fewer positions in the area: a hint with a
+    // direction is recorded there already, or no direction would cut. Search every grate in it.
+    bool settled = false;
+};
+
+// A few milliseconds for a full log.
+YellowArea yellow_area(std::span<const Observation> hints, const PositionSet& searched);
+
+}  // namespace orvel
