@@ -11,6 +11,10 @@ namespace {
 
 constexpr char kLineBreak = '\r';
 constexpr const char* kSettled = "The box can't get smaller: search every grate in it.";
+constexpr const char* kWayOn =
+    "Not there? Pick \"Not in the box: search wider\" from the map's menu.";
+constexpr const char* kAreaSettled = "The yellow area can't get smaller: search every grate in it.";
+constexpr const char* kAllSearched = "Every position has been searched.";
 
 // "1 position", "412 positions".
 std::string count_of(int64_t count, std::string_view thing) {
@@ -56,6 +60,48 @@ std::string contradiction_sentence(const Contradictions& contradictions) {
     return text + (contradictions.more_pairs ? ", and more." : ".");
 }
 
+// "If one hint is wrong, the grate is in the yellow area: 541 positions."
+std::string yellow_area_sentence(const YellowArea& area) {
+    const char* const kWrong[] = {"no hint is", "one hint is", "two hints are"};
+    const std::string wrong = area.misfits < static_cast<int16_t>(std::size(kWrong))
+                                  ? kWrong[area.misfits]
+                                  : decimal_text(area.misfits) + " hints are";
+    return "If " + wrong +
+           " wrong, the grate is in the yellow area: " + count_of(area.count, "position") + ".";
+}
+
+// Where to stand next, or that the area is settled, or that nothing is left.
+std::string yellow_area_way_on(const YellowArea& area) {
+    if (area.best_spot) {
+        return "Stand near " + position_text(*area.best_spot) + " for the next hint.";
+    }
+    return area.settled ? kAreaSettled : kAllSearched;
+}
+
+std::string past_the_box_tooltip(GamePosition under_pointer, const YellowArea& area,
+                                 bool searched) {
+    std::string text = position_text(under_pointer) + kLineBreak;
+    if (searched) {
+        text += "searched";
+    } else {
+        text += area.positions[position_index(under_pointer)] ? "inside" : "outside";
+        text += " the yellow area (" + count_of(area.count, "position") + ")";
+    }
+    text += kLineBreak;
+    if (area.best_spot) {
+        return text + "best spot for the next hint: " + position_text(*area.best_spot);
+    }
+    return text + yellow_area_way_on(area);
+}
+
+std::string past_the_box_description(int16_t hints, const YellowArea& area) {
+    std::string text = count_of(hints, "hint") + " recorded; the box has been searched. ";
+    if (area.count == 0) {
+        return text + kAllSearched;
+    }
+    return text + yellow_area_sentence(area) + " " + yellow_area_way_on(area);
+}
+
 }  // namespace
 
 std::string refusal_message() {
@@ -72,7 +118,11 @@ std::string position_text(GamePosition position) {
     return "( " + decimal_text(position.x) + " , " + decimal_text(position.y) + " )";
 }
 
-std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey) {
+std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey,
+                        const std::optional<YellowArea>& yellow, bool searched) {
+    if (yellow) {
+        return past_the_box_tooltip(under_pointer, *yellow, searched);
+    }
     std::string text = position_text(under_pointer);
     if (!survey) {
         return text;
@@ -87,16 +137,21 @@ std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSu
         text += kLineBreak;
         text += "best spot for the next hint: " + position_text(*survey->best_spot);
     } else if (survey->settled) {
-        text += kLineBreak;
-        text += kSettled;
+        text += kLineBreak + std::string(kSettled) + kLineBreak + kWayOn;
     }
     return text;
 }
 
 std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey,
+                            const std::optional<YellowArea>& yellow,
                             const Contradictions& contradictions) {
     if (hints == 0) {
         return "No hints recorded.";
+    }
+    const std::string contradiction = contradiction_sentence(contradictions);
+    if (yellow) {
+        const std::string text = past_the_box_description(hints, *yellow);
+        return contradiction.empty() ? text : text + " " + contradiction;
     }
     std::string text = count_of(hints, "hint") + " recorded";
     if (survey) {
@@ -106,11 +161,10 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     if (survey && survey->best_spot) {
         text += " Stand near " + position_text(*survey->best_spot) + " for the next hint.";
     } else if (survey && survey->settled) {
-        text += std::string(" ") + kSettled;
+        text += std::string(" ") + kSettled + " " + kWayOn;
     } else if (survey && survey->positions == 0) {
         text += " No position fits every hint.";
     }
-    const std::string contradiction = contradiction_sentence(contradictions);
     return contradiction.empty() ? text : text + " " + contradiction;
 }
 
@@ -164,6 +218,15 @@ std::string leave_out_step(int16_t hint) {
 
 std::string reset_step() {
     return "Reset";
+}
+
+std::string search_wider_item(bool yellow_area_shown) {
+    return yellow_area_shown ? "Not in the yellow area: search &wider"
+                             : "Not in the box: search &wider";
+}
+
+std::string search_wider_step() {
+    return "search wider";
 }
 
 }  // namespace orvel

@@ -9,6 +9,7 @@
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
+#include "locator/wider_search.h"
 
 namespace orvel {
 
@@ -24,14 +25,17 @@ std::string position_text(GamePosition position);
 // The tooltip over the map, lines separated by '\r': the position under the pointer; once a
 // hint has cut the region, whether that position lies inside it and how many positions it
 // holds; and the best spot for the next hint while there is one, or that the region can't get
-// smaller. The survey is none while the
-// log is empty.
-std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey);
+// smaller and what to do when the grate is not there. The survey is none while the log is
+// empty. Once the box has been searched, the yellow area takes the box's place: whether the
+// position has been searched or lies inside the area, and where to stand next.
+std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey,
+                        const std::optional<YellowArea>& yellow, bool searched);
 
 // The map's description for screen readers: how many hints are recorded, how many positions
-// the search region holds, where to stand for the next hint, and which hints contradict each
-// other.
+// the search region (or, once the box has been searched, the yellow area) holds, where to stand
+// for the next hint, and which hints contradict each other.
 std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey,
+                            const std::optional<YellowArea>& yellow,
                             const Contradictions& contradictions);
 
 // "NE", or "no direction".
@@ -53,5 +57,10 @@ std::string draw_step(int16_t hint);       // "hint 3"
 std::string direction_step(int16_t hint);  // "direction of hint 3"
 std::string leave_out_step(int16_t hint);  // "leave out hint 2"
 std::string reset_step();                  // "Reset"
+std::string search_wider_step();           // "search wider"
+
+// The map menu's item that marks searched what the player searched in vain, with '&' before
+// its access key: the box at first, then the yellow area.
+std::string search_wider_item(bool yellow_area_shown);
 
 }  // namespace orvel

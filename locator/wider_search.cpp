@@ -154,4 +154,18 @@ YellowArea yellow_area(std::span<const Observation> hints, const PositionSet& se
     return area;
 }
 
+bool can_widen(const WiderSearch& search, std::span<const Observation> hints) {
+    const bool directed = std::ranges::any_of(
+        hints, [](const Observation& hint) { return hint.dir != Direction::None; });
+    return directed && !search.searched.all();
+}
+
+PositionSet to_search_next(const WiderSearch& search, const SearchRegion& box,
+                           const std::optional<YellowArea>& area) {
+    if (search.widenings > 0 && area) {
+        return area->positions;
+    }
+    return positions_inside(box) & ~search.searched;
+}
+
 }  // namespace orvel

@@ -54,4 +54,20 @@ struct YellowArea {
 // A few milliseconds for a full log.
 YellowArea yellow_area(std::span<const Observation> hints, const PositionSet& searched);
 
+// The search past the box: the positions the player has searched in vain, and how often the
+// player has widened the search. The yellow area shows from the first widening on.
+struct WiderSearch {
+    PositionSet searched;
+    int16_t widenings = 0;
+};
+
+// Whether the search can be widened: a hint with a direction is recorded, and a position is
+// left unsearched.
+bool can_widen(const WiderSearch& search, std::span<const Observation> hints);
+
+// What the next widening marks searched: the box's positions the first time, then the yellow
+// area's (none before the first widening).
+PositionSet to_search_next(const WiderSearch& search, const SearchRegion& box,
+                           const std::optional<YellowArea>& area);
+
 }  // namespace orvel

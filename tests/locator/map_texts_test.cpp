@@ -48,11 +48,12 @@ TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
         {{100, 100},
          kOneLeft,
          "( 100 , 100 )\rinside the search region (1 position)\r"
-         "The box can't get smaller: search every grate in it."},
+         "The box can't get smaller: search every grate in it.\r"
+         "Not there? Pick \"Not in the box: search wider\" from the map's menu."},
         {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the search region (0 positions)"},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_tooltip(c.under_pointer, c.survey), c.tooltip);
+        EXPECT_EQ(map_tooltip(c.under_pointer, c.survey, std::nullopt, false), c.tooltip);
     }
 }
 
@@ -74,7 +75,8 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          "the next hint."},
         {2, kOneLeft,
          "2 hints recorded; the search region holds 1 position. The box can't get smaller: "
-         "search every grate in it."},
+         "search every grate in it. Not there? Pick \"Not in the box: search wider\" from the "
+         "map's menu."},
         {5, kNoneLeft,
          "5 hints recorded; the search region holds 0 positions. No position fits every hint."},
         {3, kNoneLeft,
@@ -91,8 +93,87 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          kMany},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_description(c.hints, c.survey, c.contradictions), c.description);
+        EXPECT_EQ(map_description(c.hints, c.survey, std::nullopt, c.contradictions),
+                  c.description);
     }
+}
+
+// A yellow area of two positions, (10, 20) and (11, 20), whose positions fit all hints but one.
+YellowArea two_positions(int16_t misfits, std::optional<GamePosition> best_spot) {
+    YellowArea area;
+    area.positions.set(10 * 256 + 20);
+    area.positions.set(11 * 256 + 20);
+    area.count = 2;
+    area.misfits = misfits;
+    area.best_spot = best_spot;
+    area.settled = !best_spot;
+    return area;
+}
+
+TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
+    const YellowArea with_spot = two_positions(1, GamePosition{12, 30});
+    const YellowArea settled = two_positions(1, std::nullopt);
+    const YellowArea nothing_left;
+    struct Case {
+        GamePosition under_pointer;
+        bool searched;
+        const YellowArea& area;
+        std::string tooltip;
+    };
+    const Case kCases[] = {
+        {{11, 20},
+         false,
+         with_spot,
+         "( 11 , 20 )\rinside the yellow area (2 positions)\r"
+         "best spot for the next hint: ( 12 , 30 )"},
+        {{12, 20},
+         false,
+         with_spot,
+         "( 12 , 20 )\routside the yellow area (2 positions)\r"
+         "best spot for the next hint: ( 12 , 30 )"},
+        {{70, 45},
+         true,
+         settled,
+         "( 70 , 45 )\rsearched\rThe yellow area can't get smaller: search every grate in it."},
+        {{70, 45}, true, nothing_left, "( 70 , 45 )\rsearched\rEvery position has been searched."},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(map_tooltip(c.under_pointer, kWalkThrough, c.area, c.searched), c.tooltip);
+    }
+
+    const std::string searched = "9 hints recorded; the box has been searched. ";
+    EXPECT_EQ(map_description(9, kWalkThrough, with_spot, {}),
+              searched +
+                  "If one hint is wrong, the grate is in the yellow area: 2 positions. "
+                  "Stand near ( 12 , 30 ) for the next hint.");
+    EXPECT_EQ(map_description(9, kWalkThrough, settled, {}),
+              searched +
+                  "If one hint is wrong, the grate is in the yellow area: 2 positions. "
+                  "The yellow area can't get smaller: search every grate in it.");
+    EXPECT_EQ(map_description(9, kNoneLeft, nothing_left, {}),
+              searched + "Every position has been searched.");
+    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false};
+    EXPECT_EQ(map_description(9, kNoneLeft, nothing_left, kOnePair),
+              searched + "Every position has been searched. Hints 2 and 3 contradict each other.");
+
+    struct Wrong {
+        int16_t misfits;
+        const char* sentence;
+    };
+    const Wrong kWrong[] = {
+        {0, "If no hint is wrong, the grate is in the yellow area: 2 positions."},
+        {2, "If two hints are wrong, the grate is in the yellow area: 2 positions."},
+        {3, "If 3 hints are wrong, the grate is in the yellow area: 2 positions."},
+        {12, "If 12 hints are wrong, the grate is in the yellow area: 2 positions."},
+    };
+    for (const Wrong& w : kWrong) {
+        EXPECT_EQ(map_description(9, kWalkThrough, two_positions(w.misfits, std::nullopt), {}),
+                  searched + w.sentence +
+                      " The yellow area can't get smaller: search every grate in it.");
+    }
+    EXPECT_EQ(search_wider_item(false), "Not in the box: search &wider");
+    EXPECT_EQ(search_wider_item(true), "Not in the yellow area: search &wider");
+    EXPECT_EQ(search_wider_step(), "search wider");
 }
 
 TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
