@@ -35,6 +35,8 @@ constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
 constexpr int kDrawingWidth = 2;                          // pixels
 constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);       // stands out from the green drawing
 constexpr QColor kContradictionColour(0xFF, 0x8C, 0x00);  // orange: apart from green and red
+constexpr QColor kSearchedColour(96, 96, 96);             // dark grey
+constexpr QColor kYellowAreaColour(255, 255, 0);
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
@@ -217,6 +219,7 @@ Form1::Form1()
     redo_ = history_.createRedoAction(this, "Redo");
     redo_->setShortcuts(QKeySequence::Redo);
     addActions({undo_, redo_});
+    search_wider_ = new QAction(this);
     copy_ = new QAction("Copy map", this);
     show_log();
 
@@ -232,6 +235,7 @@ Form1::Form1()
     connect(txtY, &QLineEdit::returnPressed, this, [this] { draw_from(*txtY); });
     connect(Text4, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
+    connect(search_wider_, &QAction::triggered, this, &Form1::search_wider);
     connect(copy_, &QAction::triggered, this, &Form1::copy_map);
 }
 
@@ -282,13 +286,15 @@ void Form1::Button_Click() {
 
 // Reset: a step that can be undone, once there is something to forget.
 void Form1::Command5_Click() {
-    if (log_.count() == 0) {
+    if (log_.count() == 0 && wider_.widenings == 0) {
         clear_drawing();
         return;
     }
     LogTail before = log_.tail(1);
+    const SearchChange forgotten{wider_.searched, false, wider_.widenings, 0};
     log_.reset_log();
-    push_step(reset_step(), std::move(before));
+    wider_ = WiderSearch{};
+    push_step(reset_step(), std::move(before), &forgotten);
 }
 
 // Quit
@@ -336,13 +342,26 @@ void Form1::leave_out_hint(int16_t hint) {
     push_step(leave_out_step(hint), std::move(before));
 }
 
+void Form1::search_wider() {
+    const auto widenings = static_cast<int16_t>(wider_.widenings + 1);
+    const SearchChange searched{to_search_next(wider_, log_.region(), yellow_), true,
+                                wider_.widenings, widenings};
+    LogTail before = log_.tail(static_cast<int16_t>(log_.count() + 1));
+    wider_.searched |= searched.positions;
+    wider_.widenings = widenings;
+    push_step(search_wider_step(), std::move(before), &searched);
+}
+
 void Form1::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture());
 }
 
-void Form1::push_step(const std::string& name, LogTail before) {
-    history_.push(
-        new LogStep(QString::fromStdString(name), log_, std::move(before), [this] { show_log(); }));
+void Form1::push_step(const std::string& name, LogTail before, const SearchChange* search_change) {
+    const QString step = QString::fromStdString(name);
+    const auto changed = [this] { show_log(); };
+    history_.push(search_change
+                      ? new LogStep(step, log_, std::move(before), wider_, *search_change, changed)
+                      : new LogStep(step, log_, std::move(before), changed));
 }
 
 void Form1::show_log() {
@@ -352,10 +371,19 @@ void Form1::show_log() {
         survey_ = survey_region(log_.region(), hints_);
     }
     contradictions_ = find_contradictions(hints_);
+    // With every hint left out there is nothing to weigh the positions by; the searched ones are
+    // kept for the hints' return.
+    yellow_.reset();
+    if (wider_.widenings > 0 && !hints_.empty()) {
+        yellow_ = yellow_area(hints_, wider_.searched);
+    }
     map_->setAccessibleDescription(
-        toolkit::caption_text(map_description(log_.count(), survey_, contradictions_)));
+        toolkit::caption_text(map_description(log_.count(), survey_, yellow_, contradictions_)));
+    search_wider_->setText(QString::fromStdString(search_wider_item(yellow_.has_value())));
+    search_wider_->setEnabled(can_widen(wider_, hints_));
 
     clear_drawing();
+    colour_search();
     if (!hints_.empty()) {
         const std::vector<DrawCommand> overlay = log_.overlay();
         draw(overlay);
@@ -367,12 +395,36 @@ void Form1::show_log() {
         }
         highlight(contradicting_circles);
     }
-    if (survey_ && survey_->best_spot) {
+    if (yellow_ && yellow_->best_spot) {
+        // The yellow area has no box: the cross may take its full size anywhere on the map.
+        const TwipRect map{0, 0, static_cast<int32_t>(toolkit::twips(width())),
+                           static_cast<int32_t>(toolkit::twips(height()))};
+        mark(project(yellow_->best_spot->x, yellow_->best_spot->y), map);
+    } else if (!yellow_ && survey_ && survey_->best_spot) {
         const auto& [left, up, down, right] = survey_->region;
         mark(project(survey_->best_spot->x, survey_->best_spot->y),
              TwipRect{left, up, right - left, down - up});
     }
     map_->renew_tooltip();
+}
+
+// The pixel that holds each searched position's point in dark grey, then each of the yellow
+// area's in yellow.
+void Form1::colour_search() {
+    if (!yellow_) {
+        return;
+    }
+    std::vector<QPoint> searched;
+    std::vector<QPoint> area;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (wider_.searched[i] || yellow_->positions[i]) {
+            const GamePosition p = position_of(i);
+            (wider_.searched[i] ? searched : area)
+                .push_back(toolkit::pixel_holding(project(p.x, p.y)));
+        }
+    }
+    colour_pixels(searched, kSearchedColour);
+    colour_pixels(area, kYellowAreaColour);
 }
 
 // Over a hint's circle, the tooltip first names the hint; then the position under the pointer.
@@ -383,7 +435,8 @@ std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
             hint_line(*hint, log_.count(), hints_[*hint - 1], contradicting(hints_, *hint)));
     }
     if (const std::optional<GamePosition> position = position_at(point)) {
-        lines.push_back(map_tooltip(*position, survey_));
+        lines.push_back(
+            map_tooltip(*position, survey_, yellow_, wider_.searched[position_index(*position)]));
     }
     if (lines.empty()) {
         return std::nullopt;
@@ -411,6 +464,7 @@ void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
         connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),
                 &QAction::triggered, this, [this, h] { leave_out_hint(h); });
     }
+    menu.addAction(search_wider_);
     menu.addAction(copy_);
 }
 

@@ -13,6 +13,8 @@
 #include "locator/hints.h"
 #include "locator/observation_log.h"
 #include "locator/search_region.h"
+#include "locator/wider_search.h"
+#include "windows/log_step.h"
 #include "windows/map_area.h"
 #include "windows/picture_window.h"
 #include "windows/toolkit.h"
@@ -52,13 +54,18 @@ class Form1 : public toolkit::PictureWindow {
     // Return or Enter in a coordinate box: Draw, then the box's text selected for the next one.
     void draw_from(QLineEdit& box);
     void leave_out_hint(int16_t hint);
+    // Marks searched what the player searched in vain: the box, then the yellow area.
+    void search_wider();
     void copy_map();
     // Makes a change of the log that was just made, from the tail taken before it, a step that
     // can be undone and redone, and shows the log.
-    void push_step(const std::string& name, LogTail before);
-    // Brings the survey, the contradictions, the map's description and the drawing up to date
-    // with the log: the overlay with contradicting hints in orange and the best spot marked.
+    void push_step(const std::string& name, LogTail before,
+                   const SearchChange* search_change = nullptr);
+    // Brings the survey, the contradictions, the yellow area, the map's description and the
+    // drawing up to date with the log: the searched positions and the yellow area, the overlay
+    // with contradicting hints in orange, and the best spot marked.
     void show_log();
+    void colour_search();
     std::optional<QString> map_tooltip_at(MapPoint point) const;
     void fill_map_menu(QMenu& menu, std::optional<MapPoint> at);
 
@@ -88,14 +95,17 @@ class Form1 : public toolkit::PictureWindow {
 
     MapArea* map_;
     ObservationLog log_;
-    QUndoStack history_;  // of the changes to the log: Draws that record, leave-outs, Reset
-    QAction* undo_;       // "Undo …", also on the Undo key
-    QAction* redo_;       // "Redo …", also on the Redo key
-    QAction* copy_;       // "Copy map"
+    QUndoStack history_;     // of the changes to the log: Draws that record, leave-outs, Reset
+    QAction* undo_;          // "Undo …", also on the Undo key
+    QAction* redo_;          // "Redo …", also on the Redo key
+    QAction* search_wider_;  // "Not in the box: search wider", then "Not in the yellow area: …"
+    QAction* copy_;          // "Copy map"
     std::vector<Observation> hints_;      // the log's hints, in order
     std::optional<RegionSurvey> survey_;  // none while the log is empty
     Contradictions contradictions_;
-    std::unique_ptr<Form2> help_;  // created by the first Help!
+    WiderSearch wider_;                 // what the player searched past the box
+    std::optional<YellowArea> yellow_;  // from the first widening on
+    std::unique_ptr<Form2> help_;       // created by the first Help!
 };
 
 }  // namespace orvel

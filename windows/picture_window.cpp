@@ -53,6 +53,7 @@ PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen
     : picture_(picture), pen_(pen), highlight_pen_(highlight_pen), marker_pen_(marker_pen) {}
 
 void PictureWindow::clear_drawing() {
+    pixels_ = QImage();
     drawing_.clear();
     highlighted_.clear();
     marked_.reset();
@@ -71,6 +72,19 @@ void PictureWindow::highlight(std::span<const DrawCommand> commands) {
 
 void PictureWindow::mark(MapPoint point, TwipRect box) {
     marked_ = Mark{point, box};
+    update();
+}
+
+void PictureWindow::colour_pixels(std::span<const QPoint> pixels, const QColor& colour) {
+    if (pixels_.isNull()) {
+        pixels_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
+        pixels_.fill(Qt::transparent);
+    }
+    for (const QPoint& pixel : pixels) {
+        if (pixels_.valid(pixel)) {
+            pixels_.setPixelColor(pixel, colour);
+        }
+    }
     update();
 }
 
@@ -95,6 +109,9 @@ void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) cons
         painter.drawPixmap(0, 0, picture_);
     }
     painter.setClipping(false);
+    if (!pixels_.isNull()) {
+        painter.drawImage(0, 0, pixels_);
+    }
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
     const auto paint_all = [&painter](const std::vector<DrawCommand>& commands) {

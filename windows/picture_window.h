@@ -37,6 +37,8 @@ class PictureWindow : public QWidget {
     std::optional<MapPoint> marked() const {
         return marked_ ? std::optional(marked_->point) : std::nullopt;
     }
+    // Colours single pixels of the picture, under the drawing, until the drawing is cleared.
+    void colour_pixels(std::span<const QPoint> pixels, const QColor& colour);
     // The picture with what is drawn on it, without the controls.
     QImage drawn_picture() const;
 
@@ -49,6 +51,7 @@ class PictureWindow : public QWidget {
     void paint_picture(QPainter& painter, const QRegion& region) const;
 
     QPixmap picture_;
+    QImage pixels_;  // transparent but for the coloured pixels; null while there are none
     QPen pen_;
     QPen highlight_pen_;
     QPen marker_pen_;

@@ -56,6 +56,8 @@ double pixels(double twips);
 double twips(double pixels);
 // The point at the centre of a pixel, in twips: where the pointer resting on the pixel points.
 MapPoint pixel_centre(QPoint pixel);
+// The pixel that holds a point given in twips.
+QPoint pixel_holding(MapPoint point);
 // A window's size in whole pixels.
 QSize pixel_size(TwipSize size);
 

@@ -232,6 +232,7 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(menu_items_at(kNearCentre), (Items{{"Undo hint 2", true},
                                                     {"Redo hint 3", true},
                                                     {"Leave out a hint", true},
+                                                    {"Not in the box: search &wider", true},
                                                     {"Copy map", true}}));
         testing::give_activation_back(*form_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
@@ -249,6 +250,7 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(menu_items_at(kNearCentre), (Items{{"Undo", false},
                                                     {"Redo hint 1", true},
                                                     {"Leave out a hint", false},
+                                                    {"Not in the box: search &wider", false},
                                                     {"Copy map", true}}));
         // A new Draw drops what could have been redone; the first hint again is new to the log.
         testing::give_activation_back(*form_);
@@ -270,6 +272,7 @@ class MapTest : public testing::MainWindowFixture {
                                {"Undo hint 3", true},
                                {"Redo", false},
                                {"Leave out a hint", true},
+                               {"Not in the box: search &wider", true},
                                {"Copy map", true}}));
         QCOMPARE(form_->drawing().size(), size_t{6});
         QVERIFY(description_of_map(*form_).startsWith(

@@ -1,12 +1,13 @@
 // Thousands of random but reproducible steps on both windows, as a player takes them: hints
 // typed or pasted and drawn with the button or with Enter, taken back and put back with the Undo
 // and Redo keys or the map's menu, left out from a circle or the list of hints, Reset (and its
-// undo), the two lookups, the help pages, minimising, and the pointer resting on the map. The texts
-// hold digits and signs, letters of other scripts, control characters and NUL. After every step
-// both windows must agree with a model kept beside them: the log and its drawing with the
-// contradicting hints, the marked best spot, the history of steps, every label in full, the
-// tooltip, the map's menu, what a screen reader hears, the coordinate rule on a box the focus has
-// left, and each message box with its title.
+// undo), the search widened past the box and past the yellow area, the two lookups, the help pages,
+// minimising, and the pointer resting on the map. The texts hold digits and signs, letters of other
+// scripts, control characters and NUL. After every step both windows must agree with a model kept
+// beside them: the log and its drawing with the contradicting hints, the positions searched and the
+// yellow area, the marked best spot, the history of steps, every label in full, the tooltip, the
+// map's menu, what a screen reader hears, the coordinate rule on a box the focus has left, and each
+// message box with its title.
 //
 // ORVEL_STRESS_SEED and ORVEL_STRESS_ACTIONS choose the run (the number of steps); a failure
 // names both and the step, so the run can be replayed.
@@ -19,9 +20,11 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "help/help_pages.h"
 #include "locator/coordinate_rules.h"
@@ -30,6 +33,7 @@
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
+#include "locator/wider_search.h"
 #include "lookups/lookups.h"
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -154,12 +158,13 @@ class StressTest : public testing::MainWindowFixture {
         }
         qInfo(
             "highest hint count %d; refusals %d; message boxes %zu; undos %d by key and %d "
-            "from the menu, %d of them of Reset; redos %d; hints left out %d; directions "
+            "from the menu, %d of them of Reset; redos %d; hints left out %d; widenings %d; "
+            "directions "
             "corrected %d; draws by Enter %d; tooltips %d shown and %d none; help opened %d "
             "times",
             highest_count_, refusals_, answerer_.seen().size(), undos_by_key_, undos_from_menu_,
-            resets_undone_, redos_, left_out_, corrections_, draws_by_enter_, tooltips_shown_,
-            tooltips_none_, help_opened_);
+            resets_undone_, redos_, left_out_, widenings_, corrections_, draws_by_enter_,
+            tooltips_shown_, tooltips_none_, help_opened_);
         if (full_log_messages_ > 0) {
             qInfo("the log filled: %d full-log messages, the first at step %d", full_log_messages_,
                   first_full_log_step_);
@@ -374,9 +379,13 @@ class StressTest : public testing::MainWindowFixture {
 
     void use_map_menu() {
         const QPoint at(pick(form_->width()), pick(form_->height()));
-        switch (pick(4)) {
+        switch (pick(5)) {
             case 0:
                 choose_from_map_menu("Copy map", at);
+                return;
+            case 2:
+                choose_from_map_menu(
+                    QString::fromStdString(search_wider_item(yellow().has_value())), at);
                 return;
             case 1:
                 choose_from_map_menu(history_item(false), at);
@@ -395,7 +404,8 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     // Opens the map's menu at a point of the window (on a control, no menu opens) and chooses
-    // the item: "Undo …", "Redo …", "Leave out hint N", "Leave out a hint/…" or "Copy map".
+    // the item: "Undo …", "Redo …", "Leave out hint N", "Leave out a hint/…", "Not in the …: search
+    // &wider" or "Copy map".
     void choose_from_map_menu(const QString& item, QPoint at) {
         step("choose " + item + " from the map's menu", [&] {
             if (form_->childAt(at) != map()) {
@@ -413,6 +423,8 @@ class StressTest : public testing::MainWindowFixture {
                 redos_ += expect_redo() ? 1 : 0;
             } else if (item.startsWith("Leave out")) {
                 expect_leave_out(item);
+            } else if (item.startsWith("Not in the")) {
+                expect_search_wider();
             }
         });
     }
@@ -456,10 +468,12 @@ class StressTest : public testing::MainWindowFixture {
     void reset() {
         step("Reset", [&] {
             click(*form_, "Command5");
-            if (log_.count() > 0) {
+            if (log_.count() > 0 || wider_->widenings > 0) {
                 LogTail before = log_.tail(1);
+                const auto search_before = wider_;
                 log_.reset_log();
-                record_step(reset_step(), std::move(before));
+                wider_ = std::make_shared<const WiderSearch>();
+                record_step(reset_step(), std::move(before), search_before);
             }
             expected_drawing_.clear();
             start_hunt();
@@ -564,18 +578,24 @@ class StressTest : public testing::MainWindowFixture {
         }
     }
 
-    // A step of the history: the tails of the log that a change touched, before and after.
+    // A step of the history: the tails of the log that a change touched, and the search past
+    // the box, before and after.
     struct Step {
         std::string name;
         LogTail before;
         LogTail after;
+        std::shared_ptr<const WiderSearch> search_before;
+        std::shared_ptr<const WiderSearch> search_after;
     };
 
-    // A new step drops the steps that could have been redone.
-    void record_step(const std::string& name, LogTail before) {
+    // A new step drops the steps that could have been redone. A step that leaves the search as
+    // it was names none before it.
+    void record_step(const std::string& name, LogTail before,
+                     std::shared_ptr<const WiderSearch> search_before = nullptr) {
         history_.resize(done_);
         LogTail after = log_.tail(before.from);
-        history_.push_back({name, std::move(before), std::move(after)});
+        history_.push_back({name, std::move(before), std::move(after),
+                            search_before ? std::move(search_before) : wider_, wider_});
         ++done_;
     }
 
@@ -588,6 +608,7 @@ class StressTest : public testing::MainWindowFixture {
         Step& taken_back = history_[--done_];
         taken_back.after = log_.tail(taken_back.before.from);
         log_.restore(taken_back.before);
+        wider_ = taken_back.search_before;
         expected_drawing_ = drawing_of_log();
         return true;
     }
@@ -596,6 +617,7 @@ class StressTest : public testing::MainWindowFixture {
         if (done_ == history_.size()) {
             return false;
         }
+        wider_ = history_[done_].search_after;
         log_.restore(history_[done_++].after);
         expected_drawing_ = drawing_of_log();
         return true;
@@ -612,6 +634,26 @@ class StressTest : public testing::MainWindowFixture {
         record_step(leave_out_step(hint), std::move(before));
         expected_drawing_ = drawing_of_log();
         ++left_out_;
+    }
+
+    // The box the first time, the yellow area after: marked searched.
+    void expect_search_wider() {
+        auto search = std::make_shared<WiderSearch>(*wider_);
+        search->searched |= to_search_next(*wider_, log_.region(), yellow());
+        ++search->widenings;
+        const auto search_before = std::exchange(wider_, std::move(search));
+        record_step(search_wider_step(), log_.tail(static_cast<int16_t>(log_.count() + 1)),
+                    search_before);
+        expected_drawing_ = drawing_of_log();
+        ++widenings_;
+    }
+
+    // From the first widening on, while there are hints to weigh the positions by.
+    std::optional<YellowArea> yellow() const {
+        if (wider_->widenings == 0 || log_.count() == 0) {
+            return std::nullopt;
+        }
+        return yellow_area(log_.tail(1).observations, wider_->searched);
     }
 
     // Found again only when the hints changed: most steps leave them, and a full log has half
@@ -656,6 +698,8 @@ class StressTest : public testing::MainWindowFixture {
             return items;
         }
         items.append({"Leave out a hint", log_.count() > 0});
+        items.append({QString::fromStdString(search_wider_item(yellow().has_value())),
+                      can_widen(*wider_, log_.tail(1).observations)});
         items.append({"Copy map", true});
         return items;
     }
@@ -665,7 +709,9 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     std::optional<RegionSurvey> survey() const {
-        return log_.count() > 0 ? std::optional(survey_region(log_.region(), log_.tail(1).observations)) : std::nullopt;
+        return log_.count() > 0
+                   ? std::optional(survey_region(log_.region(), log_.tail(1).observations))
+                   : std::nullopt;
     }
 
     // The tooltip of the map where it shows through the controls, for the position under the
@@ -682,7 +728,8 @@ class StressTest : public testing::MainWindowFixture {
                 hint_line(*hint, log_.count(), hints[*hint - 1], contradicting(hints, *hint))));
         }
         if (const std::optional<GamePosition> position = position_at(point)) {
-            lines.append(shown(map_tooltip(*position, survey())));
+            lines.append(shown(map_tooltip(*position, survey(), yellow(),
+                                           wider_->searched[position_index(*position)])));
         }
         return lines.isEmpty() ? QString() : lines.join('\n');
     }
@@ -755,9 +802,12 @@ class StressTest : public testing::MainWindowFixture {
                    .arg(form_->drawing().size())
                    .arg(expected_drawing_.size()));
         const std::optional<RegionSurvey> now = survey();
+        const std::optional<YellowArea> area = yellow();
+        const std::optional<GamePosition> best_spot =
+            area ? area->best_spot : (now ? now->best_spot : std::nullopt);
         std::optional<MapPoint> spot;
-        if (!expected_drawing_.empty() && now && now->best_spot) {
-            spot = project(now->best_spot->x, now->best_spot->y);
+        if (!expected_drawing_.empty() && best_spot) {
+            spot = project(best_spot->x, best_spot->y);
         }
         const std::optional<MapPoint>& marked = form_->marked();
         verify(marked.has_value() == spot.has_value() &&
@@ -765,7 +815,7 @@ class StressTest : public testing::MainWindowFixture {
                "the cross on the best spot");
         const Contradictions& contradictions = contradictions_of_log();
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
-                     shown(map_description(log_.count(), now, contradictions)),
+                     shown(map_description(log_.count(), now, area, contradictions)),
                      "the map's description");
         std::vector<DrawCommand> orange;
         for (size_t i = 0; i < contradictions.contradicted.size() && !expected_drawing_.empty();
@@ -966,6 +1016,7 @@ class StressTest : public testing::MainWindowFixture {
 
     // The model.
     ObservationLog log_;
+    std::shared_ptr<const WiderSearch> wider_ = std::make_shared<const WiderSearch>();
     std::vector<Step> history_;
     std::vector<Observation> contradictions_found_for_;
     Contradictions contradictions_;
@@ -996,6 +1047,7 @@ class StressTest : public testing::MainWindowFixture {
     int undos_from_menu_ = 0;
     int redos_ = 0;
     int left_out_ = 0;
+    int widenings_ = 0;
     int corrections_ = 0;
     int resets_undone_ = 0;
     int draws_by_enter_ = 0;

@@ -1,0 +1,192 @@
+// Searching past the box when a hint was wrong: the map menu's item, the searched positions in
+// dark grey and the yellow area in yellow on the map, undo and redo of a widening, Reset, and
+// what the tooltip and a screen reader are told. Pixels are worked out by hand from the map's
+// projection: X = 15.68627 (x - y) + 4055 and Y = 15.67627 (x + y - 255) + 4050 twips, 15
+// twips to a pixel.
+#include <QAccessible>
+#include <QKeySequence>
+#include <QRegularExpression>
+
+#include "window_driver.h"
+#include "window_fixture.h"
+
+namespace orvel {
+namespace {
+
+using testing::enter_hint;
+
+// The grate at (100, 150); the fourth hint, at (111, 143), says NE where the grate lies NW.
+const testing::Hint kOneWrong[] = {{"30", "200", "Option3"},
+                                   {"170", "156", "Option2"},
+                                   {"100", "178", "Option1"},
+                                   {"111", "143", "Option1"},
+                                   {"93", "148", "Option3"}};
+
+// The pixel that holds the grate's point: (3270.69, 3971.62) twips.
+const QPoint kGratePixel(218, 264);
+// Bare map by the centre, clear of every control.
+const QPoint kNearCentre(270, 270);
+
+const QRgb kYellow = qRgb(255, 255, 0);
+const QRgb kSearchedGrey = qRgb(96, 96, 96);
+const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
+
+QWidget* map_of(const QWidget& window) {
+    return testing::control(window, "map");
+}
+
+QString description_of_map(const QWidget& window) {
+    return QAccessible::queryAccessibleInterface(map_of(window))->text(QAccessible::Description);
+}
+
+// The pixel that holds the point of the position named in "Stand near ( x , y )".
+QPoint pixel_of_named_spot(const QString& description) {
+    const QRegularExpressionMatch named =
+        QRegularExpression(R"(Stand near \( (\d+) , (\d+) \))").match(description);
+    if (!named.hasMatch()) {
+        return {-1, -1};
+    }
+    const int x = named.captured(1).toInt();
+    const int y = named.captured(2).toInt();
+    return {static_cast<int>((15.68627 * (x - y) + 4055) / 15),
+            static_cast<int>((15.67627 * (x + y - 255) + 4050) / 15)};
+}
+
+QRgb colour_at(const QWidget& window, QPoint pixel) {
+    return testing::shown(window).pixel(pixel);
+}
+
+}  // namespace
+
+class SearchWiderTest : public testing::MainWindowFixture {
+    Q_OBJECT
+
+    using Items = QList<std::pair<QString, bool>>;
+
+    // The map menu's item that widens the search, and whether it is enabled.
+    std::pair<QString, bool> widen_item() {
+        const Items items = testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "");
+        testing::give_activation_back(*form_);
+        return items.size() >= 2 ? items.at(items.size() - 2) : std::pair<QString, bool>{};
+    }
+
+    void choose(const QString& item) {
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, item);
+        testing::give_activation_back(*form_);
+    }
+
+  private slots:
+    // The item stands between the list of hints and Copy map, enabled once a hint with a
+    // direction is recorded, and W chooses it.
+    void the_item_waits_for_a_hint_with_a_direction() {
+        QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
+        testing::type_into(*form_, "txtX", "100");
+        testing::type_into(*form_, "txtY", "100");
+        testing::click(*form_, "Button");  // no option chosen
+        QCOMPARE(widen_item().second, false);
+        enter_hint(*form_, kOneWrong[0]);
+        QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", true}));
+        QCOMPARE(QKeySequence::mnemonic("Not in the box: search &wider"),
+                 QKeySequence(Qt::ALT | Qt::Key_W));
+    }
+
+    // The box holds positions that fit every hint; the grate fits all but the wrong one, so it
+    // lies in the yellow area once the box is searched, and searched itself after the second
+    // widening.
+    void widening_greys_the_box_and_shows_the_yellow_area() {
+        for (const auto& hint : kOneWrong) {
+            enter_hint(*form_, hint);
+        }
+        const QString in_the_box = description_of_map(*form_);
+        const QPoint box_spot = pixel_of_named_spot(in_the_box);
+        QVERIFY(in_the_box.startsWith("5 hints recorded; the search region holds"));
+        QCOMPARE(colour_at(*form_, box_spot), kBestSpotRed);
+        const QRgb grate_before = colour_at(*form_, kGratePixel);
+
+        choose("Not in the box: search &wider");
+        const QString widened = description_of_map(*form_);
+        QVERIFY2(QRegularExpression("^5 hints recorded; the box has been searched. If one hint is "
+                                    "wrong, the grate is in the yellow area: \\d+ positions. "
+                                    "Stand near \\( \\d+ , \\d+ \\) for the next hint.$")
+                     .match(widened)
+                     .hasMatch(),
+                 qPrintable(widened));
+        QCOMPARE(colour_at(*form_, box_spot), kSearchedGrey);
+        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+        QVERIFY(testing::pixels_near(testing::shown(*form_), pixel_of_named_spot(widened), 2,
+                                     kBestSpotRed) > 0);
+        QCOMPARE(widen_item(),
+                 (std::pair<QString, bool>{"Not in the yellow area: search &wider", true}));
+        const QString tooltip = testing::tooltip_resting_at(*form_, kGratePixel);
+        QVERIFY2(tooltip.startsWith("( 100 , 150 )\ninside the yellow area ("),
+                 qPrintable(tooltip));
+        QVERIFY(testing::tooltip_resting_at(*form_, box_spot).contains("\nsearched\n"));
+
+        // Undo and redo of the widening, by the menu and by the keys.
+        choose("Undo search wider");
+        QCOMPARE(description_of_map(*form_), in_the_box);
+        QCOMPARE(colour_at(*form_, kGratePixel), grate_before);
+        QCOMPARE(colour_at(*form_, box_spot), kBestSpotRed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(description_of_map(*form_), widened);
+        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+
+        choose("Not in the yellow area: search &wider");
+        QCOMPARE(colour_at(*form_, kGratePixel), kSearchedGrey);
+        QCOMPARE(colour_at(*form_, box_spot), kSearchedGrey);
+        QVERIFY(description_of_map(*form_).contains("If two hints are wrong"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(description_of_map(*form_), widened);
+    }
+
+    // Reset forgets what was searched, and its undo brings it back; a hint drawn later weighs
+    // the positions again.
+    void reset_forgets_the_search_and_its_undo_brings_it_back() {
+        for (const auto& hint : kOneWrong) {
+            enter_hint(*form_, hint);
+        }
+        choose("Not in the box: search &wider");
+        const QString widened = description_of_map(*form_);
+
+        testing::click(*form_, "Command5");
+        QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
+        QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
+        QVERIFY(colour_at(*form_, kGratePixel) != kYellow);
+        // A new hunt starts with its box.
+        enter_hint(*form_, kOneWrong[0]);
+        QVERIFY(description_of_map(*form_).startsWith("1 hint recorded; the search region holds"));
+        choose("Undo hint 1");
+        choose("Undo Reset");
+        QCOMPARE(description_of_map(*form_), widened);
+        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+
+        // A true hint from the spot named: the grate stays in the yellow area, which shrinks.
+        const QString count_before = widened.section("yellow area: ", 1).section(' ', 0, 0);
+        const QRegularExpressionMatch spot =
+            QRegularExpression(R"(Stand near \( (\d+) , (\d+) \))").match(widened);
+        const int x = spot.captured(1).toInt();
+        const int y = spot.captured(2).toInt();
+        // From the spot, the grate at (100, 150) lies east where its x - y, -50, is not less
+        // than the spot's, and north where its x + y, 250, is not more.
+        const bool north = 250 <= x + y;
+        const bool east = -50 >= x - y;
+        const char* option =
+            north ? (east ? "Option1" : "Option2") : (east ? "Option3" : "Option4");
+        const QByteArray spot_x = spot.captured(1).toLatin1();
+        const QByteArray spot_y = spot.captured(2).toLatin1();
+        enter_hint(*form_, {spot_x.constData(), spot_y.constData(), option});
+        const QString after = description_of_map(*form_);
+        QVERIFY2(after.startsWith("6 hints recorded; the box has been searched. If one hint is "
+                                  "wrong"),
+                 qPrintable(after));
+        QVERIFY(after.section("yellow area: ", 1).section(' ', 0, 0).toInt() <
+                count_before.toInt());
+        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+    }
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::SearchWiderTest)
+#include "search_wider_test.moc"
