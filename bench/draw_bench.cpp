@@ -1,6 +1,7 @@
 // From a click on Draw to the painted overlay, on the real main window with 1000 hints recorded.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,22 +18,49 @@ void type_hint(orvel::Form1& window, int first, int second) {
     window.findChild<QLineEdit*>("txtY")->setText(QString::number(second));
 }
 
-void BM_DrawPaintedWithFullLog(benchmark::State& state) {
-    orvel::Form1 window;
-    window.show();
+void fill_log(orvel::Form1& window) {
     auto* draw = window.findChild<QPushButton*>("Button");
     window.findChild<QRadioButton*>("Option3")->setChecked(true);
     for (int i = 1; i <= orvel::ObservationLog::kCapacity; ++i) {
         type_hint(window, (i * 37) % 256, (i * 91) % 256);
         draw->click();
     }
+}
+
+void draw_again(benchmark::State& state, orvel::Form1& window) {
+    auto* draw = window.findChild<QPushButton*>("Button");
     QCoreApplication::processEvents();
     for (auto _ : state) {
         draw->click();     // the last position again: replays all 1000 hints
         window.repaint();  // paints the map and the whole overlay now
     }
 }
+
+void BM_DrawPaintedWithFullLog(benchmark::State& state) {
+    orvel::Form1 window;
+    window.show();
+    fill_log(window);
+    draw_again(state, window);
+}
 BENCHMARK(BM_DrawPaintedWithFullLog)->Unit(benchmark::kMicrosecond);
+
+// The same once the box and a yellow area have been searched: the yellow area worked out again
+// and its pixels and the searched ones painted with the rest.
+void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
+    orvel::Form1 window;
+    window.show();
+    fill_log(window);
+    for (int widening = 0; widening < 2; ++widening) {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text().startsWith("Not in the")) {
+                action->trigger();
+                break;
+            }
+        }
+    }
+    draw_again(state, window);
+}
+BENCHMARK(BM_DrawPaintedWithFullLogAndYellowArea)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,7 +5,12 @@
 // die near the box: prints how often the box misses the grate, how often contradicting hints
 // are shown and name the wrong one, and how often leaving out the hint they have in common
 // puts the grate back in the box; and, for the same hunts with every hint true, how many
-// contradictions are shown (none may be).
+// contradictions are shown (none may be). Last, every hunt played to its end, with one wrong
+// hint of eight, two of twelve, or none: hints until the box can't get smaller, the box
+// searched, and while the grate is not found, the search widened to the yellow area, hints
+// taken at its best spot until it can't get smaller, and the area searched; how many hints,
+// positions searched and widenings it took. A hunt that does not find the grate, or does not
+// end, stops the simulation as a fault.
 //
 //   hunt_simulation [seed]
 #include <algorithm>
@@ -25,6 +30,7 @@
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
+#include "locator/wider_search.h"
 
 namespace {
 
@@ -104,7 +110,8 @@ class BestSpotPlayer : public Player {
         if (!last) {
             return orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY});
         }
-        const orvel::RegionSurvey survey = orvel::survey_region(log.region(), log.tail(1).observations);
+        const orvel::RegionSurvey survey =
+            orvel::survey_region(log.region(), log.tail(1).observations);
         const GamePosition spot = survey.best_spot.value_or(*last);
         if (spot != *last) {
             return spot;
@@ -146,8 +153,8 @@ class RandomSpotPlayer : public Player {
         const orvel::SearchRegion& region = log.region();
         const std::optional<GamePosition> last = last_recorded(log);
         if (reach_ == 0) {
-            const int32_t others =
-                orvel::survey_region(region, {}).positions - (last && inside(region, *last) ? 1 : 0);
+            const int32_t others = orvel::survey_region(region, {}).positions -
+                                   (last && inside(region, *last) ? 1 : 0);
             if (others == 0) {
                 return std::nullopt;
             }
@@ -405,6 +412,173 @@ void weigh_wrong_hints(uint32_t seed) {
     row("every hint true (same grates): a contradiction is shown", &Tally::shown_when_true);
 }
 
+// --- Hunts played to their end
+
+// More hints than this in one hunt: it would not end.
+constexpr int kMostHints = 1000;
+
+// How one hunt played to its end went.
+struct HuntEnd {
+    int32_t hints = 0;
+    int32_t searched = 0;  // positions searched, every grate of each box or area searched
+    int32_t widenings = 0;
+};
+
+// Takes the hint at the spot, or stops the simulation when the hunt would not end.
+void take_hint(orvel::ObservationLog& log, GamePosition spot, const Ratling& ratling) {
+    if (log.count() >= kMostHints) {
+        stop("a hunt did not end");
+    }
+    log.record_draw(spot.x, spot.y, ratling(static_cast<int16_t>(log.count() + 1), spot));
+}
+
+// The first `own_way` hints where the player stands, the rest at the cross, until no cross
+// shows; then the box, and while the grate is not found each yellow area, are searched.
+HuntEnd play_to_end(Player& player, int own_way, const Ratling& ratling, GamePosition grate,
+                    bool every_hint_true) {
+    orvel::ObservationLog log;
+    log.reset_log();
+    while (true) {
+        const orvel::RegionSurvey survey =
+            orvel::survey_region(log.region(), log.tail(1).observations);
+        if (log.count() > 0 && !survey.best_spot) {
+            break;  // settled, or no position fits every hint
+        }
+        const std::optional<GamePosition> spot =
+            log.count() < own_way ? player.next_spot(log) : survey.best_spot;
+        if (!spot) {
+            break;
+        }
+        take_hint(log, *spot, ratling);
+    }
+    const orvel::RegionSurvey box = orvel::survey_region(log.region(), log.tail(1).observations);
+    HuntEnd end{log.count(), box.positions, 0};
+    if (every_hint_true && (!box.settled || !inside(log.region(), grate))) {
+        stop("with every hint true, the hunt ended before the box was settled on the grate");
+    }
+    if (inside(log.region(), grate)) {
+        return end;
+    }
+    orvel::WiderSearch wider;
+    std::optional<orvel::YellowArea> area;
+    while (true) {
+        wider.searched |= orvel::to_search_next(wider, log.region(), area);
+        ++wider.widenings;
+        area = orvel::yellow_area(log.tail(1).observations, wider.searched);
+        while (area->best_spot) {
+            take_hint(log, *area->best_spot, ratling);
+            area = orvel::yellow_area(log.tail(1).observations, wider.searched);
+        }
+        if (area->count == 0) {
+            stop("every position was searched, and the grate was not found");
+        }
+        end.searched += area->count;
+        if (area->positions[orvel::position_index(grate)]) {
+            end.hints = log.count();
+            end.widenings = wider.widenings;
+            return end;
+        }
+    }
+}
+
+// Hunts whose hints `wrong` (numbers from 2 to `own_way`) point another way.
+struct HuntToTheEnd {
+    GamePosition grate;
+    std::vector<int> wrong;
+    std::vector<int> turns;
+};
+
+std::vector<HuntToTheEnd> hunts_with_wrong_hints(std::mt19937& random, int wrong_hints,
+                                                 int own_way) {
+    std::vector<HuntToTheEnd> hunts;
+    std::uniform_int_distribution<int> turns(1, 3);
+    for (int i = 0; i < kWrongHintHunts; ++i) {
+        HuntToTheEnd hunt{random_position(random), {}, {}};
+        std::vector<int> numbers;
+        for (int n = 2; n <= own_way; ++n) {
+            numbers.push_back(n);
+        }
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        for (int w = 0; w < wrong_hints; ++w) {
+            hunt.wrong.push_back(numbers[w]);
+            hunt.turns.push_back(turns(random));
+        }
+        hunts.push_back(hunt);
+    }
+    return hunts;
+}
+
+int32_t percentile(std::vector<int32_t> values, int percent) {
+    std::sort(values.begin(), values.end());
+    const size_t at = (values.size() * percent + 99) / 100;
+    return values[std::max<size_t>(at, 1) - 1];
+}
+
+// "8 / 11 / 19": the median, the 90th percentile and the largest.
+std::string spread(const std::vector<int32_t>& values) {
+    return grouped(median(values)) + " / " + grouped(percentile(values, 90)) + " / " +
+           grouped(*std::max_element(values.begin(), values.end()));
+}
+
+void play_hunts_to_the_end(uint32_t seed) {
+    std::mt19937 random(seed + 5);
+    struct Set {
+        const char* name;
+        int own_way;
+        std::vector<HuntToTheEnd> hunts;
+        bool every_hint_true;
+    };
+    std::vector<Set> sets;
+    sets.push_back({"one wrong of 8", kHints, hunts_with_wrong_hints(random, 1, kHints), false});
+    sets.push_back({"two wrong of 12", 12, hunts_with_wrong_hints(random, 2, 12), false});
+    sets.push_back({"every hint true", kHints, sets[0].hunts, true});
+    for (HuntToTheEnd& hunt : sets.back().hunts) {
+        hunt.wrong.clear();
+    }
+
+    std::printf(
+        "\n%d hunts each, seed %u, played to their end: the first hints (8, or 12 with two "
+        "wrong) taken where the player stands, the rest at the cross\n\n",
+        kWrongHintHunts, seed);
+    std::printf("| Hints | Standing | Found | Hints taken | Positions searched | Widenings |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (const Set& set : sets) {
+        struct Way {
+            const char* name;
+            std::unique_ptr<Player> player;
+        };
+        Way ways[] = {{"best spot", std::make_unique<BestSpotPlayer>()},
+                      {"within 10 tiles", std::make_unique<RandomSpotPlayer>(seed + 6, 10)},
+                      {"within 25 tiles", std::make_unique<RandomSpotPlayer>(seed + 7, 25)}};
+        for (Way& way : ways) {
+            std::vector<int32_t> hints;
+            std::vector<int32_t> searched;
+            std::vector<int32_t> widenings;
+            for (const HuntToTheEnd& hunt : set.hunts) {
+                const Ratling ratling = [&hunt](int16_t hint_number, GamePosition spot) {
+                    const Direction dir = hint(spot, hunt.grate);
+                    for (size_t w = 0; w < hunt.wrong.size(); ++w) {
+                        if (hunt.wrong[w] == hint_number) {
+                            return turned(dir, hunt.turns[w]);
+                        }
+                    }
+                    return dir;
+                };
+                const HuntEnd end =
+                    play_to_end(*way.player, set.own_way, ratling, hunt.grate, set.every_hint_true);
+                hints.push_back(end.hints);
+                searched.push_back(end.searched);
+                widenings.push_back(end.widenings);
+            }
+            std::printf("| %s | %s | %zu of %zu | %s | %s | %s |\n", set.name, way.name,
+                        set.hunts.size(), set.hunts.size(), spread(hints).c_str(),
+                        spread(searched).c_str(), spread(widenings).c_str());
+            std::fflush(stdout);
+        }
+    }
+    std::printf("\n(median / 90th percentile / largest)\n");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -412,5 +586,6 @@ int main(int argc, char* argv[]) {
         argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 20261212;
     compare_spots(seed);
     weigh_wrong_hints(seed);
+    play_hunts_to_the_end(seed);
     return 0;
 }
