@@ -168,6 +168,34 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     return contradiction.empty() ? text : text + " " + contradiction;
 }
 
+std::string hunt_caption(int16_t hints, const std::optional<RegionSurvey>& survey,
+                         const std::optional<YellowArea>& yellow,
+                         const Contradictions& contradictions) {
+    if (hints == 0 || !survey) {
+        return "";
+    }
+    if (yellow) {
+        if (yellow->count == 0) {
+            return "Every position has been searched";
+        }
+        return yellow->settled ? count_of(yellow->count, "yellow position") + ": search every grate"
+                               : "Yellow area: " + count_of(yellow->count, "position");
+    }
+    const auto& pairs = contradictions.pairs;
+    if (pairs.size() == 1 && !contradictions.more_pairs) {
+        return "Hints " + decimal_text(pairs.front().first) + " and " +
+               decimal_text(pairs.front().second) + " contradict each other";
+    }
+    if (!pairs.empty()) {
+        return "Orange hints contradict each other";
+    }
+    if (survey->positions == 0) {
+        return "No position fits every hint";
+    }
+    const std::string left = count_of(survey->positions, "position") + " left";
+    return survey->settled ? left + ": search every grate" : left;
+}
+
 std::string direction_text(Direction dir) {
     switch (dir) {
         case Direction::NE:

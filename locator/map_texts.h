@@ -38,6 +38,13 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
                             const std::optional<YellowArea>& yellow,
                             const Contradictions& contradictions);
 
+// The state of the hunt in a few words, for the caption the map always shows: how many
+// positions are left and whether to search them, which hints contradict each other, or the
+// yellow area; empty while no hint is recorded.
+std::string hunt_caption(int16_t hints, const std::optional<RegionSurvey>& survey,
+                         const std::optional<YellowArea>& yellow,
+                         const Contradictions& contradictions);
+
 // "NE", or "no direction".
 std::string direction_text(Direction dir);
 

@@ -193,6 +193,12 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .centred = true,
           .background = Background::System,
           .border = true}},
+        // In the white corner below the lookups, clear of the map's diamond and of any box.
+        {&Form1::Label10,
+         {.name = "Label10",
+          .geometry = TwipRect{120, 7860, 3630, 285},
+          .tab_index = 23,
+          .background = Background::White}},
     };
     return kLayout;
 }
@@ -379,6 +385,8 @@ void Form1::show_log() {
     }
     map_->setAccessibleDescription(
         toolkit::caption_text(map_description(log_.count(), survey_, yellow_, contradictions_)));
+    Label10->setText(
+        toolkit::caption_text(hunt_caption(log_.count(), survey_, yellow_, contradictions_)));
     search_wider_->setText(QString::fromStdString(search_wider_item(yellow_.has_value())));
     search_wider_->setEnabled(can_widen(wider_, hints_));
 

@@ -92,6 +92,7 @@ class Form1 : public toolkit::PictureWindow {
     QLineEdit* Text1;       // character's level
     QPushButton* Command2;  // "Where?"
     QLabel* Label5;         // starting area advice
+    QLabel* Label10;        // the state of the hunt, in a few words
 
     MapArea* map_;
     ObservationLog log_;

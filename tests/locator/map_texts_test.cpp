@@ -176,6 +176,37 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
     EXPECT_EQ(search_wider_step(), "search wider");
 }
 
+TEST(MapTexts, CaptionSaysTheStateOfTheHuntInAFewWords) {
+    const Contradictions kNone{};
+    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false};
+    const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false};
+    const YellowArea nothing_left;
+    struct Case {
+        int16_t hints;
+        std::optional<RegionSurvey> survey;
+        std::optional<YellowArea> yellow;
+        const Contradictions& contradictions;
+        std::string caption;
+    };
+    const Case kCases[] = {
+        {0, std::nullopt, std::nullopt, kNone, ""},
+        {1, kUncut, std::nullopt, kNone, "65536 positions left"},
+        {3, kWalkThrough, std::nullopt, kNone, "1715 positions left"},
+        {2, kOneLeft, std::nullopt, kNone, "1 position left: search every grate"},
+        {5, kNoneLeft, std::nullopt, kNone, "No position fits every hint"},
+        {3, kWalkThrough, std::nullopt, kOnePair, "Hints 2 and 3 contradict each other"},
+        {3, kNoneLeft, std::nullopt, kTwoPairs, "Orange hints contradict each other"},
+        {9, kNoneLeft, two_positions(1, GamePosition{12, 30}), kTwoPairs,
+         "Yellow area: 2 positions"},
+        {9, kNoneLeft, two_positions(2, std::nullopt), kNone,
+         "2 yellow positions: search every grate"},
+        {9, kNoneLeft, nothing_left, kNone, "Every position has been searched"},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(hunt_caption(c.hints, c.survey, c.yellow, c.contradictions), c.caption);
+    }
+}
+
 TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
     const Observation sw{{150, 120}, Direction::SW};
     const Observation none{{0, 255}, Direction::None};

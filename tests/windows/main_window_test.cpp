@@ -486,6 +486,13 @@ class MainWindowTest : public testing::MainWindowFixture {
         for (const char* level : {"", "x", "1", "13", "20", "30", "37", "999"}) {
             answers.emplace_back("Label5", where_caption(level));
         }
+        // The longest captions of the hunt's state.
+        for (const char* caption :
+             {"Hints 999 and 1000 contradict each other", "Orange hints contradict each other",
+              "65536 positions left: search every grate", "Yellow area: 65536 positions",
+              "65536 yellow positions: search every grate", "Every position has been searched"}) {
+            answers.emplace_back("Label10", caption);
+        }
         for (const auto& [label, text] : answers) {
             control<QLabel>(*form_, label)->setText(QString::fromStdString(text));
             QVERIFY2(testing::caption_fits(*control(*form_, label)), text.c_str());

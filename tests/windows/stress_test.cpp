@@ -817,6 +817,7 @@ class StressTest : public testing::MainWindowFixture {
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
                      shown(map_description(log_.count(), now, area, contradictions)),
                      "the map's description");
+        labels_["Label10"] = shown(hunt_caption(log_.count(), now, area, contradictions));
         std::vector<DrawCommand> orange;
         for (size_t i = 0; i < contradictions.contradicted.size() && !expected_drawing_.empty();
              ++i) {
