@@ -246,13 +246,15 @@ void Form1::Button_Click() {
     clear_drawing();
     // A drop or assistive software can set a box's text without the focus passing through it,
     // so Draw applies the focus-loss rule itself. A box that never had a text stays empty.
-    // Setting the text anew also forgets the box's typing, so that the Undo key next takes
-    // back a hint rather than the digits of one already drawn.
     for (QLineEdit* box : {txtX, txtY}) {
         if (!box->text().isEmpty()) {
             validate_box(*box);
         }
-        box->setText(box->text());
+    }
+    // Every box forgets its typing, so that the Undo key next takes back a hint rather than the
+    // digits of one already drawn, until the player types again.
+    for (QLineEdit* box : {txtX, txtY, Text4, Text1}) {
+        toolkit::forget_typing(*box);
     }
     const std::optional<GamePosition> position =
         read_coordinates(toolkit::box_text(txtX), toolkit::box_text(txtY));

@@ -178,6 +178,47 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(box->text(), QString("120"));
     }
 
+    // A box typed in since the last Draw keeps both keys once its own typing is all taken back:
+    // one press too many must not undo the Reset or redo a hint behind the player's back. A
+    // level box forgets its typing at Draw too.
+    void a_box_typed_in_keeps_the_undo_keys_until_the_next_draw() {
+        const auto key = [](Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, modifiers);
+        };
+        const Qt::KeyboardModifiers undo = Qt::ControlModifier;
+        const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+        auto* box = testing::control<QLineEdit>(*form_, "txtY");
+        enter_hint(*form_, kRoad[0]);
+        click(*form_, "Command5");  // Reset
+        type_into(*form_, "txtY", "5");
+        key(undo);
+        QCOMPARE(box->text(), QString("100"));
+        key(undo);
+        QVERIFY(form_->drawing().empty());  // the Reset stands
+        key(redo);
+        QCOMPARE(box->text(), QString("5"));
+        key(redo);
+        QCOMPARE(box->text(), QString("5"));
+
+        click(*form_, "Option1");
+        key(undo);  // the Reset
+        key(undo);  // hint 1, which can now be redone
+        QVERIFY(form_->drawing().empty());
+        type_into(*form_, "txtY", "6");
+        key(undo);
+        key(redo);
+        key(redo);
+        QVERIFY(form_->drawing().empty());  // hint 1 not redone
+
+        type_into(*form_, "Text4", "3");
+        click(*form_, "Button");  // Draw (100, 6) NE
+        QCOMPARE(form_->drawing().size(), size_t{5});
+        click(*form_, "Text4");
+        key(undo);
+        QVERIFY(form_->drawing().empty());
+        QCOMPARE(testing::control<QLineEdit>(*form_, "Text4")->text(), QString("3"));
+    }
+
     // The player comes from the game's window: the map tells what lies under the pointer
     // while another window is active.
     void tooltips_show_while_another_window_is_active() {

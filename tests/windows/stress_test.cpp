@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "help/help_pages.h"
@@ -307,17 +308,15 @@ class StressTest : public testing::MainWindowFixture {
         step("press " + QKeySequence(key).toString(), [&] { press(key); });
     }
 
-    // Ctrl+Z takes back a hint unless the focus is in a text box with typing of its own to
-    // take back.
+    // Ctrl+Z takes back a hint unless the focus is in a text box typed in since the last Draw.
     void undo_with_key() {
         if (pick(4) != 0) {
             choose_option();  // the focus away from the boxes
         }
         for (int i = hints_to_take_back(); i > 0; --i) {
             step("Ctrl+Z", [&] {
-                const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                const bool typing_to_undo = box != nullptr && box->isUndoAvailable();
-                if (press(Qt::Key_Z, Qt::ControlModifier) && !typing_to_undo && expect_undo()) {
+                const bool kept = in_typed_box();
+                if (press(Qt::Key_Z, Qt::ControlModifier) && !kept && expect_undo()) {
                     ++undos_by_key_;
                 }
             });
@@ -333,17 +332,16 @@ class StressTest : public testing::MainWindowFixture {
         });
     }
 
-    // Ctrl+Shift+Z puts back what was taken back, unless the focus is in a text box with
-    // typing of its own to put back.
+    // Ctrl+Shift+Z puts back what was taken back, unless the focus is in a text box typed in
+    // since the last Draw.
     void redo_with_key() {
         if (pick(4) != 0) {
             choose_option();
         }
         for (int i = 1 + pick(2); i > 0; --i) {
             step("Ctrl+Shift+Z", [&] {
-                const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                const bool typing_to_redo = box != nullptr && box->isRedoAvailable();
-                if (press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier) && !typing_to_redo &&
+                const bool kept = in_typed_box();
+                if (press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier) && !kept &&
                     expect_redo()) {
                     ++redos_;
                 }
@@ -536,6 +534,7 @@ class StressTest : public testing::MainWindowFixture {
             return text.empty() && !left ? text : validate_coordinate(text);
         };
         expected_boxes_ = {rule("txtX"), rule("txtY")};
+        typed_in_.clear();  // every box forgets its typing, even when Draw refuses
         const std::optional<GamePosition> at =
             read_coordinates(expected_boxes_->first, expected_boxes_->second);
         if (!at) {
@@ -701,6 +700,7 @@ class StressTest : public testing::MainWindowFixture {
         entered_box_ = nullptr;
         action();
         QCoreApplication::processEvents();
+        note_typing();
         QWidget* showing = help_shown_ ? top_level("Form2") : form_.get();
         if (verify(showing != nullptr && testing::give_activation_back(*showing),
                    "the window that shows takes the activation back")) {
@@ -876,6 +876,22 @@ class StressTest : public testing::MainWindowFixture {
         return focus != nullptr;
     }
 
+    // A box counts as typed in once it has shown typing of its own to take back or put back,
+    // until the next Draw.
+    void note_typing() {
+        for (const char* name : kBoxes) {
+            const auto* box = control<QLineEdit>(*form_, name);
+            if (box->isUndoAvailable() || box->isRedoAvailable()) {
+                typed_in_.insert(box);
+            }
+        }
+    }
+
+    // Whether the focus is in a box that keeps the Undo and Redo keys to itself.
+    bool in_typed_box() const {
+        return typed_in_.contains(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    }
+
     bool is_coordinate_box(const QWidget* widget) const {
         return widget == control(*form_, "txtX") || widget == control(*form_, "txtY");
     }
@@ -971,7 +987,8 @@ class StressTest : public testing::MainWindowFixture {
     Contradictions contradictions_;
     size_t done_ = 0;  // the steps before this are done, the rest can be redone
     std::vector<DrawCommand> expected_drawing_;
-    std::map<QString, QString> labels_;  // every label of the main window, by name
+    std::map<QString, QString> labels_;    // every label of the main window, by name
+    std::set<const QLineEdit*> typed_in_;  // the boxes typed in since the last Draw
     bool help_shown_ = false;
     int help_page_ = 0;  // 0 until the help first opens
     int hunt_hints_ = 0;
