@@ -16,7 +16,7 @@
 namespace orvel::toolkit {
 
 // Circles and lines are drawn in twips with the window's pen, some of them again over it with the
-// highlight pen, and one marked point as a small cross with the marker's pen, kept inside a box.
+// highlight pen, and one marked point as a small cross with the marker's pen, in a box.
 // They stay until the next clear_drawing, or until the window is minimised or hidden; a window
 // covering this one does not erase them.
 class PictureWindow : public QWidget {
@@ -30,7 +30,8 @@ class PictureWindow : public QWidget {
     // Draws the commands again over the drawing with the highlight pen.
     void highlight(std::span<const DrawCommand> commands);
     // Marks one point inside a box with a cross over the drawing, until the drawing is cleared.
-    // The cross is sized to the box and kept off its edges, so that a small box still shows.
+    // The cross is sized to the box, never too small to find, and passes under the box's edges,
+    // drawn again over it with the window's pen, so that a narrow box still shows whole.
     void mark(MapPoint point, TwipRect box);
     const std::vector<DrawCommand>& drawing() const { return drawing_; }
     const std::vector<DrawCommand>& highlighted() const { return highlighted_; }
