@@ -117,21 +117,28 @@ bool contradict(const std::optional<Side>& a, const std::optional<Side>& b) {
     return a && b && !meet(*a, *b);
 }
 
+// The hint with the most partners, if it alone has that many and has any.
+std::optional<LikelyWrong> likely_wrong(const std::vector<int16_t>& partners) {
+    const auto most = std::ranges::max_element(partners);
+    if (most == partners.end() || *most == 0 || std::ranges::count(partners, *most) > 1) {
+        return std::nullopt;
+    }
+    return LikelyWrong{static_cast<int16_t>(most - partners.begin() + 1), *most};
+}
+
 }  // namespace
 
-std::optional<int16_t> hint_at(std::span<const Observation> hints, MapPoint point, double reach) {
-    std::optional<int16_t> nearest;
-    double nearest_distance = reach * reach;
-    for (size_t i = 0; i < hints.size(); ++i) {
-        const MapPoint at = project(hints[i].position.x, hints[i].position.y);
+std::vector<int16_t> hints_at(std::span<const Observation> hints, MapPoint point, double reach) {
+    std::vector<int16_t> found;
+    for (auto i = static_cast<int16_t>(hints.size()); i >= 1; --i) {
+        const MapPoint at = project(hints[i - 1].position.x, hints[i - 1].position.y);
         const double distance =
             (at.X - point.X) * (at.X - point.X) + (at.Y - point.Y) * (at.Y - point.Y);
-        if (distance <= nearest_distance) {
-            nearest_distance = distance;
-            nearest = static_cast<int16_t>(i + 1);
+        if (distance <= reach * reach) {
+            found.push_back(i);
         }
     }
-    return nearest;
+    return found;
 }
 
 bool contradict(const Observation& a, const Observation& b) {
@@ -140,16 +147,15 @@ bool contradict(const Observation& a, const Observation& b) {
 
 Contradictions find_contradictions(std::span<const Observation> hints) {
     const std::vector<NumberedSide> sides = sides_of(hints);
-    Contradictions found{{}, {}, false};
-    // Bytes, not the bits of a vector<bool>, for the many writes of a log full of contradictions.
-    std::vector<uint8_t> contradicted(hints.size(), 0);
+    Contradictions found{{}, {}, false, std::nullopt};
+    std::vector<int16_t> partners(hints.size(), 0);  // how many hints each one contradicts
     for (auto a = sides.begin(); a != sides.end(); ++a) {
         for (auto b = a + 1; b != sides.end(); ++b) {
             if (meet(a->side, b->side)) {
                 continue;
             }
-            contradicted[a->hint - 1] = 1;
-            contradicted[b->hint - 1] = 1;
+            ++partners[a->hint - 1];
+            ++partners[b->hint - 1];
             if (found.pairs.size() < kNamedPairs) {
                 found.pairs.emplace_back(a->hint, b->hint);
             } else {
@@ -157,7 +163,11 @@ Contradictions find_contradictions(std::span<const Observation> hints) {
             }
         }
     }
-    found.contradicted.assign(contradicted.begin(), contradicted.end());
+    found.contradicted.reserve(hints.size());
+    for (const int16_t count : partners) {
+        found.contradicted.push_back(count > 0);
+    }
+    found.likely_wrong = likely_wrong(partners);
     return found;
 }
 
@@ -173,6 +183,19 @@ std::vector<int16_t> contradicting(std::span<const Observation> hints, int16_t h
         }
     }
     return partners;
+}
+
+std::vector<int16_t> listed_hints(int16_t hints, const std::optional<LikelyWrong>& likely_wrong) {
+    std::vector<int16_t> listed;
+    if (likely_wrong) {
+        listed.push_back(likely_wrong->hint);
+    }
+    for (int16_t hint = hints; hint >= 1; --hint) {
+        if (!likely_wrong || hint != likely_wrong->hint) {
+            listed.push_back(hint);
+        }
+    }
+    return listed;
 }
 
 }  // namespace orvel

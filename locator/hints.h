@@ -1,4 +1,4 @@
-// What the recorded hints say together: which hint a point of the map falls on, and which hints
+// What the recorded hints say together: which hints a point of the map falls on, and which hints
 // contradict each other.
 #pragma once
 
@@ -13,9 +13,9 @@
 
 namespace orvel {
 
-// The hint (1-based, in log order) whose projected point lies nearest the given point, within
-// `reach` twips of it; on equal distances the later hint, as its circle is drawn on top.
-std::optional<int16_t> hint_at(std::span<const Observation> hints, MapPoint point, double reach);
+// The hints (1-based) whose projected points lie within `reach` twips of the given point, the
+// latest first, as their circles are drawn one over the other.
+std::vector<int16_t> hints_at(std::span<const Observation> hints, MapPoint point, double reach);
 
 // Two hints contradict each other when no position (0..255 each) lies on both of their sides of
 // the map, each side taken as far as the cut the hint makes reaches: for an NE hint at point
@@ -27,12 +27,23 @@ bool contradict(const Observation& a, const Observation& b);
 // How many contradicting pairs are named.
 constexpr size_t kNamedPairs = 5;
 
+// A hint that contradicts more other hints than any other hint does: with the grate on the side
+// of every true hint, leaving it out most often clears the contradictions.
+struct LikelyWrong {
+    int16_t hint;    // 1-based
+    int16_t others;  // how many hints it contradicts
+    friend bool operator==(const LikelyWrong&, const LikelyWrong&) = default;
+};
+
 struct Contradictions {
     std::vector<bool> contradicted;  // for each hint in log order: it contradicts another
     // The first kNamedPairs contradicting pairs of 1-based hint numbers, each pair in order and
     // the pairs ordered by their first hint, then their second.
     std::vector<std::pair<int16_t, int16_t>> pairs;
     bool more_pairs = false;  // there are more than those named
+    // None when no hint contradicts another, or when several contradict the most others alike:
+    // then no one of them stands out.
+    std::optional<LikelyWrong> likely_wrong;
 };
 
 // Every pair of hints with a direction weighed once, each in constant time: about a millisecond
@@ -41,5 +52,9 @@ Contradictions find_contradictions(std::span<const Observation> hints);
 
 // The hints (1-based, in order) that contradict the hint numbered `hint`.
 std::vector<int16_t> contradicting(std::span<const Observation> hints, int16_t hint);
+
+// The hints (1-based) the list of hints to leave out offers, in its order: the likely wrong one
+// first, where the player looks first, then the others, the latest first.
+std::vector<int16_t> listed_hints(int16_t hints, const std::optional<LikelyWrong>& likely_wrong);
 
 }  // namespace orvel

@@ -1,5 +1,6 @@
 #include "locator/map_texts.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,12 @@ std::string hint_numbers(const std::vector<int16_t>& hints) {
     return list_of(numbers, hints.size() > kNamedPairs);
 }
 
+// "contradicts hint 3", "contradicts hints 1, 3 and 9".
+std::string contradicts_text(const std::vector<int16_t>& partners) {
+    return std::string("contradicts hint") + (partners.size() > 1 ? "s " : " ") +
+           hint_numbers(partners);
+}
+
 std::string contradiction_sentence(const Contradictions& contradictions) {
     const auto& pairs = contradictions.pairs;
     if (pairs.empty()) {
@@ -54,6 +61,27 @@ std::string contradiction_sentence(const Contradictions& contradictions) {
         text += (i == 0 ? "" : ", ") + pair_text(pairs[i]);
     }
     return text + (contradictions.more_pairs ? ", and more." : ".");
+}
+
+// "hints 1 and 3 at ( 132 , 58 ): SW, NE; hint 3 contradicts hint 2": several hints (1-based,
+// in log order) at one position.
+std::string shared_place_line(std::span<const Observation> hints,
+                              const std::vector<int16_t>& here) {
+    std::vector<std::string> numbers;
+    std::string directions;
+    for (const int16_t hint : here) {
+        numbers.push_back(decimal_text(hint));
+        directions += (directions.empty() ? "" : ", ") + direction_text(hints[hint - 1].dir);
+    }
+    std::string text = "hints " + list_of(numbers, false) + " at " +
+                       position_text(hints[here.front() - 1].position) + ": " + directions;
+    for (const int16_t hint : here) {
+        const std::vector<int16_t> partners = contradicting(hints, hint);
+        if (!partners.empty()) {
+            text += "; hint " + decimal_text(hint) + " " + contradicts_text(partners);
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -111,7 +139,13 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
         text += " No position fits every hint.";
     }
     const std::string contradiction = contradiction_sentence(contradictions);
-    return contradiction.empty() ? text : text + " " + contradiction;
+    if (!contradiction.empty()) {
+        text += " " + contradiction;
+    }
+    if (contradictions.likely_wrong) {
+        text += " " + likely_wrong_sentence(*contradictions.likely_wrong);
+    }
+    return text;
 }
 
 std::string direction_text(Direction dir) {
@@ -135,10 +169,43 @@ std::string hint_line(int16_t hint, int16_t hints, const Observation& observatio
     std::string text = "hint " + decimal_text(hint) + " of " + decimal_text(hints) + " at " +
                        position_text(observation.position) + ": " + direction_text(observation.dir);
     if (!contradicting.empty()) {
-        text += std::string(", contradicts hint") + (contradicting.size() > 1 ? "s " : " ") +
-                hint_numbers(contradicting);
+        text += ", " + contradicts_text(contradicting);
     }
     return text;
+}
+
+std::string hints_lines(std::span<const Observation> hints, const std::vector<int16_t>& under,
+                        const std::optional<LikelyWrong>& likely_wrong) {
+    std::vector<GamePosition> positions;  // in the order their lines come
+    for (const int16_t hint : under) {
+        const GamePosition position = hints[hint - 1].position;
+        if (std::ranges::find(positions, position) == positions.end()) {
+            positions.push_back(position);
+        }
+    }
+    std::string text;
+    for (const GamePosition position : positions) {
+        std::vector<int16_t> here;  // in log order
+        for (auto i = std::ssize(under) - 1; i >= 0; --i) {
+            if (hints[under[i] - 1].position == position) {
+                here.push_back(under[i]);
+            }
+        }
+        text += text.empty() ? "" : std::string(1, kLineBreak);
+        text += here.size() == 1
+                    ? hint_line(here.front(), static_cast<int16_t>(hints.size()),
+                                hints[here.front() - 1], contradicting(hints, here.front()))
+                    : shared_place_line(hints, here);
+    }
+    if (likely_wrong && std::ranges::find(under, likely_wrong->hint) != under.end()) {
+        text += kLineBreak + likely_wrong_sentence(*likely_wrong);
+    }
+    return text;
+}
+
+std::string likely_wrong_sentence(const LikelyWrong& likely_wrong) {
+    return "Hint " + decimal_text(likely_wrong.hint) + " contradicts " +
+           count_of(likely_wrong.others, "other") + ": it is most likely the wrong one.";
 }
 
 std::string hint_menu_item(int16_t hint, const Observation& observation) {

@@ -368,6 +368,9 @@ void Form1::show_log() {
             }
         }
         highlight(contradicting_circles);
+        if (contradictions_.likely_wrong) {
+            single_out(overlay[contradictions_.likely_wrong->hint - 1]);
+        }
     }
     if (survey_ && survey_->best_spot) {
         const auto& [left, up, down, right] = survey_->region;
@@ -377,12 +380,12 @@ void Form1::show_log() {
     map_->renew_tooltip();
 }
 
-// Over a hint's circle, the tooltip first names the hint; then the position under the pointer.
+// Over hints' circles, the tooltip first names every hint there; then the position under the
+// pointer.
 std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
     std::vector<std::string> lines;
-    if (const std::optional<int16_t> hint = hint_at(hints_, point, kCircleReach)) {
-        lines.push_back(
-            hint_line(*hint, log_.count(), hints_[*hint - 1], contradicting(hints_, *hint)));
+    if (const std::vector<int16_t> under = hints_at(hints_, point, kCircleReach); !under.empty()) {
+        lines.push_back(hints_lines(hints_, under, contradictions_.likely_wrong));
     }
     if (const std::optional<GamePosition> position = position_at(point)) {
         lines.push_back(map_tooltip(*position, survey_));
@@ -397,19 +400,18 @@ std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
     return toolkit::caption_text(text);
 }
 
-// Over a hint's circle the menu first offers to leave that hint out; every hint can be left out
-// from the submenu, the latest first.
+// Over hints' circles the menu first offers to leave each of those hints out, the latest first;
+// the submenu lists the hints, the likely wrong one first.
 void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
-    const std::optional<int16_t> hint = at ? hint_at(hints_, *at, kCircleReach) : std::nullopt;
-    if (hint) {
-        connect(menu.addAction(QString::fromStdString(leave_out_item(*hint))), &QAction::triggered,
-                this, [this, h = *hint] { leave_out_hint(h); });
+    for (const int16_t hint : at ? hints_at(hints_, *at, kCircleReach) : std::vector<int16_t>()) {
+        connect(menu.addAction(QString::fromStdString(leave_out_item(hint))), &QAction::triggered,
+                this, [this, hint] { leave_out_hint(hint); });
     }
     menu.addAction(undo_);
     menu.addAction(redo_);
     QMenu* every_hint = menu.addMenu("Leave out a hint");
     every_hint->setEnabled(!hints_.empty());
-    for (auto h = static_cast<int16_t>(hints_.size()); h >= 1; --h) {
+    for (const int16_t h : listed_hints(log_.count(), contradictions_.likely_wrong)) {
         connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),
                 &QAction::triggered, this, [this, h] { leave_out_hint(h); });
     }

@@ -61,6 +61,7 @@ PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen
 void PictureWindow::clear_drawing() {
     drawing_.clear();
     highlighted_.clear();
+    singled_out_.reset();
     marked_.reset();
     update();
 }
@@ -72,6 +73,11 @@ void PictureWindow::draw(std::span<const DrawCommand> commands) {
 
 void PictureWindow::highlight(std::span<const DrawCommand> commands) {
     highlighted_.insert(highlighted_.end(), commands.begin(), commands.end());
+    update();
+}
+
+void PictureWindow::single_out(const DrawCommand& command) {
+    singled_out_ = command;
     update();
 }
 
@@ -111,6 +117,11 @@ void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) cons
     paint_all(drawing_);
     painter.setPen(highlight_pen_);
     paint_all(highlighted_);
+    if (singled_out_) {
+        painter.setBrush(highlight_pen_.color());
+        std::visit([&painter](const auto& shape) { paint(painter, shape); }, *singled_out_);
+        painter.setBrush(Qt::NoBrush);
+    }
     if (marked_) {
         painter.setPen(marker_pen_);
         paint_cross(painter, marked_->point, marked_->box, pen_);

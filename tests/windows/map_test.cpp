@@ -486,7 +486,8 @@ class MapTest : public testing::MainWindowFixture {
         }
         QCOMPARE(description_of_map(*form_),
                  QString("3 hints recorded; the search region holds 1715 positions. Stand near "
-                         "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3."));
+                         "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
+                         "Hint 2 contradicts 2 others: it is most likely the wrong one."));
         click(*form_, "Option2");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*form_),
@@ -497,31 +498,60 @@ class MapTest : public testing::MainWindowFixture {
     }
 
     // Hint 2, SW at (150, 120), keeps x + y >= 266; hint 1, NE at (100, 100), keeps
-    // x + y <= 204, and hint 3, NE at (130, 110), x + y <= 244. Hint 2 contradicts both.
+    // x + y <= 204, and hint 3, NE at (130, 110), x + y <= 244. Hint 2 contradicts both, the
+    // others one each: hint 2 stands apart, its circle filled, where the others are rings of
+    // radius 3.3 pixels with nothing orange within a pixel of their middle.
     void contradicting_hints_are_drawn_orange_and_named() {
         for (const auto& hint : kRoad) {
             enter_hint(*form_, hint);
         }
-        const auto orange_near = [&](QPointF at) {
-            return testing::pixels_near(testing::shown(*form_), at, 5,
+        const auto orange_near = [&](QPointF at, int reach) {
+            return testing::pixels_near(testing::shown(*form_), at, reach,
                                         testing::kContradictionOrange);
         };
         for (const QPointF circle : {kCircle1, kCircle2, kCircle3}) {
-            QVERIFY(orange_near(circle) > 0);
+            QVERIFY(orange_near(circle, 5) > 0);
         }
-        QVERIFY(description_of_map(*form_).endsWith(" Contradicting hints: 1 and 2, 2 and 3."));
+        QCOMPARE(orange_near(kCircle1, 1), 0);
+        QCOMPARE(orange_near(kCircle3, 1), 0);
+        QCOMPARE(orange_near(kCircle2, 1), 9);
+        QVERIFY(description_of_map(*form_).endsWith(
+            " Contradicting hints: 1 and 2, 2 and 3. Hint 2 contradicts 2 others: it is most "
+            "likely the wrong one."));
         QVERIFY(tooltip_at(*form_, kCircle2.toPoint())
-                    .startsWith("hint 2 of 3 at ( 150 , 120 ): SW, contradicts hints 1 and 3\n"));
+                    .startsWith("hint 2 of 3 at ( 150 , 120 ): SW, contradicts hints 1 and 3\n"
+                                "Hint 2 contradicts 2 others: it is most likely the wrong one.\n"
+                                "( "));
         QVERIFY(tooltip_at(*form_, kCircle1.toPoint())
-                    .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n"));
+                    .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n( "));
+        QCOMPARE(submenu_items(), (QStringList{"2: ( 150 , 120 ) SW", "3: ( 130 , 110 ) NE",
+                                               "1: ( 100 , 100 ) NE"}));
 
         // Without hint 2 nothing contradicts: the circles are green again.
         testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(), "Leave out hint 2");
         for (const QPointF circle : {kCircle1, kCircle3}) {
-            QCOMPARE(orange_near(circle), 0);
+            QCOMPARE(orange_near(circle, 5), 0);
             QVERIFY(testing::green_pixels_near(testing::shown(*form_), circle, 5) > 0);
         }
         QVERIFY(!description_of_map(*form_).contains("contradict"));
+    }
+
+    // Hints 1 and 3 at one place, hint 2 at another 133 twips away, beyond the pointer's reach
+    // of 80: (132, 58) lies at (5215.8, 3031.0) twips, in pixel (347, 202). The tooltip and the
+    // menu name both hints there, and hint 1 can be left out from its circle.
+    void every_hint_under_the_pointer_is_named_and_offered() {
+        const testing::Hint same_place[] = {
+            {"132", "58", "Option4"}, {"132", "64", "Option1"}, {"132", "58", "Option1"}};
+        for (const auto& hint : same_place) {
+            enter_hint(*form_, hint);
+        }
+        const QPoint at(347, 202);
+        QVERIFY(tooltip_at(*form_, at).startsWith("hints 1 and 3 at ( 132 , 58 ): SW, NE\n"));
+        const Items items =
+            testing::choose_from_context_menu(*map_of(*form_), at, "Leave out hint 1");
+        QCOMPARE(items.mid(0, 2), (Items{{"Leave out hint 3", true}, {"Leave out hint 1", true}}));
+        QCOMPARE(submenu_items(), (QStringList{"2: ( 132 , 58 ) NE", "1: ( 132 , 64 ) NE"}));
+        QVERIFY(tooltip_at(*form_, at).startsWith("hint 2 of 2 at ( 132 , 58 ): NE\n"));
     }
 
     // The pointer names a hint within its circle's radius and two pixels: (128, 128), drawn

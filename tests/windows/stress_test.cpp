@@ -359,10 +359,8 @@ class StressTest : public testing::MainWindowFixture {
         const QPoint circle(static_cast<int>(point.X / kTwipsPerPixel),
                             static_cast<int>(point.Y / kTwipsPerPixel));
         if (pick(2) == 0 && form_->childAt(circle) == map()) {
-            // Another hint's circle may lie nearer; the menu offers the hint it names.
-            const std::optional<int16_t> named =
-                hint_at(log_.tail(1).observations, testing_pixel_centre(circle), kCircleReach);
-            choose_from_map_menu(QString::fromStdString(leave_out_item(named.value_or(0))), circle);
+            // The menu offers every hint whose circle lies under the pointer, this one among them.
+            choose_from_map_menu(QString::fromStdString(leave_out_item(hint)), circle);
         } else {
             choose_from_map_menu("Leave out a hint/" + QString::fromStdString(hint_menu_item(
                                                            hint, log_.observation(hint))),
@@ -635,22 +633,30 @@ class StressTest : public testing::MainWindowFixture {
         return QString::fromStdString((undo ? "Undo" : "Redo") + name);
     }
 
-    // The map's menu at a point: leaving out the hint under it, if any, then Undo, Redo, the
-    // list of hints and Copy map.
-    QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) const {
+    // The map's menu at a point: leaving out each hint under it, the latest first, then Undo,
+    // Redo, the list of hints and Copy map.
+    QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) {
         QList<std::pair<QString, bool>> items;
-        const std::optional<int16_t> hint =
-            hint_at(log_.tail(1).observations, testing_pixel_centre(at), kCircleReach);
-        if (hint) {
-            items.append({QString::fromStdString(leave_out_item(*hint)), true});
+        for (const int16_t hint :
+             hints_at(log_.tail(1).observations, testing_pixel_centre(at), kCircleReach)) {
+            items.append({QString::fromStdString(leave_out_item(hint)), true});
         }
         items.append({history_item(true), done_ > 0});
         items.append({history_item(false), done_ < history_.size()});
         if (chosen.startsWith("Leave out a hint/")) {
-            items.clear();  // the items of the list, the latest first
-            for (auto h = log_.count(); h >= 1; --h) {
+            items.clear();  // the items of the list: the likely wrong hint, then the latest first
+            const std::optional<LikelyWrong> wrong = contradictions_of_log().likely_wrong;
+            const auto add = [&](int16_t h) {
                 items.append(
                     {QString::fromStdString(hint_menu_item(h, log_.observation(h))), true});
+            };
+            if (wrong) {
+                add(wrong->hint);
+            }
+            for (auto h = log_.count(); h >= 1; --h) {
+                if (!wrong || h != wrong->hint) {
+                    add(h);
+                }
             }
             return items;
         }
@@ -669,16 +675,16 @@ class StressTest : public testing::MainWindowFixture {
 
     // The tooltip of the map where it shows through the controls, for the position under the
     // pointer; none outside the map's diamond.
-    QString expected_tooltip(QPoint at) const {
+    QString expected_tooltip(QPoint at) {
         if (form_->childAt(at) != map()) {
             return {};
         }
         const MapPoint point = testing_pixel_centre(at);
         const std::vector<Observation> hints = log_.tail(1).observations;
         QStringList lines;
-        if (const std::optional<int16_t> hint = hint_at(hints, point, kCircleReach)) {
-            lines.append(shown(
-                hint_line(*hint, log_.count(), hints[*hint - 1], contradicting(hints, *hint))));
+        if (const std::vector<int16_t> under = hints_at(hints, point, kCircleReach);
+            !under.empty()) {
+            lines.append(shown(hints_lines(hints, under, contradictions_of_log().likely_wrong)));
         }
         if (const std::optional<GamePosition> position = position_at(point)) {
             lines.append(shown(map_tooltip(*position, survey())));
@@ -775,6 +781,11 @@ class StressTest : public testing::MainWindowFixture {
             }
         }
         verify(form_->highlighted() == orange, "the circles of contradicting hints in orange");
+        std::optional<DrawCommand> apart;
+        if (contradictions.likely_wrong && !expected_drawing_.empty()) {
+            apart = expected_drawing_[contradictions.likely_wrong->hint - 1];
+        }
+        verify(form_->singled_out() == apart, "the likely wrong hint's circle filled");
         const QList<QAction*> actions = form_->actions();
         for (const bool undo : {true, false}) {
             const QString text = history_item(undo);
