@@ -1,6 +1,7 @@
 #include "locator/hints.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/numbers.h"
@@ -190,12 +191,21 @@ std::vector<int16_t> listed_hints(int16_t hints, const std::optional<LikelyWrong
     if (likely_wrong) {
         listed.push_back(likely_wrong->hint);
     }
-    for (int16_t hint = hints; hint >= 1; --hint) {
+    const int16_t oldest = std::max<int16_t>(1, hints - kListedHints + 1);
+    for (int16_t hint = hints; hint >= oldest; --hint) {
         if (!likely_wrong || hint != likely_wrong->hint) {
             listed.push_back(hint);
         }
     }
     return listed;
+}
+
+std::optional<int16_t> read_hint_number(std::string_view text, int16_t hints) {
+    const std::optional<double> number = read_number(text);
+    if (!number || *number != std::floor(*number) || *number < 1 || *number > hints) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(*number);
 }
 
 }  // namespace orvel

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,8 +54,17 @@ Contradictions find_contradictions(std::span<const Observation> hints);
 // The hints (1-based, in order) that contradict the hint numbered `hint`.
 std::vector<int16_t> contradicting(std::span<const Observation> hints, int16_t hint);
 
+// How many of the latest hints the list of hints to leave out offers: a list of every hint
+// would outgrow the screen. Older hints are left out by their number.
+constexpr int16_t kListedHints = 20;
+
 // The hints (1-based) the list of hints to leave out offers, in its order: the likely wrong one
-// first, where the player looks first, then the others, the latest first.
+// first, where the player looks first, then the others of the latest kListedHints, the latest
+// first.
 std::vector<int16_t> listed_hints(int16_t hints, const std::optional<LikelyWrong>& likely_wrong);
+
+// The recorded hint a number typed by the player names: a whole number from 1 to `hints`, with
+// blanks around it allowed. None for anything else.
+std::optional<int16_t> read_hint_number(std::string_view text, int16_t hints);
 
 }  // namespace orvel

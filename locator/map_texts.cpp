@@ -217,6 +217,25 @@ std::string leave_out_item(int16_t hint) {
     return "Leave out hint " + decimal_text(hint);
 }
 
+std::string leave_out_number_item() {
+    return "Leave out hint number\u2026";
+}
+
+std::string hint_number_question(int16_t hints) {
+    return "Which hint do you want to leave out? (" +
+           (hints == 1 ? std::string("1") : "1 to " + decimal_text(hints)) + ")";
+}
+
+std::string hint_number_refusal(std::string_view text, int16_t hints) {
+    const std::string held = hints == 1 ? "the log holds only hint 1."
+                                        : "the log holds hints 1 to " + decimal_text(hints) + ".";
+    const std::optional<double> number = read_number(text);
+    if (const std::optional<int16_t> whole = read_whole_number(text); whole && *number == *whole) {
+        return "There is no hint " + decimal_text(*whole) + ": " + held;
+    }
+    return "Type a hint's number: " + held;
+}
+
 std::string draw_step(int16_t hint) {
     return "hint " + decimal_text(hint);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "locator/hints.h"
@@ -61,6 +62,10 @@ std::string hint_menu_item(int16_t hint, const Observation& observation);
 // "Leave out hint 2", the menu's item over that hint's circle.
 std::string leave_out_item(int16_t hint);
 
+// The last item of the list of hints to leave out, which asks for a hint's number.
+std::string leave_out_number_item();  // "Leave out hint number…"
+// Its question: "Which hint do you want to leave out? (1 to 1000)".
+std::string hint_number_question(int16_t hints);
 // Why a typed text names no recorded hint, which read_hint_number refused: "There is no hint
 // 1001: the log holds hints 1 to 1000.", or for what is no whole number, "Type a hint's number:
 // the log holds hints 1 to 1000."

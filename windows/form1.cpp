@@ -338,6 +338,19 @@ void Form1::leave_out_hint(int16_t hint) {
     push_step(leave_out_step(hint), std::move(before));
 }
 
+void Form1::leave_out_hint_by_number() {
+    const int16_t hints = log_.count();
+    const std::optional<std::string> answer =
+        toolkit::ask(*this, hint_number_question(hints), [hints](const std::string& typed) {
+            return read_hint_number(typed, hints)
+                       ? std::nullopt
+                       : std::optional(hint_number_refusal(typed, hints));
+        });
+    if (answer) {
+        leave_out_hint(*read_hint_number(*answer, hints));
+    }
+}
+
 void Form1::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture());
 }
@@ -401,7 +414,7 @@ std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
 }
 
 // Over hints' circles the menu first offers to leave each of those hints out, the latest first;
-// the submenu lists the hints, the likely wrong one first.
+// the submenu lists the latest hints, the likely wrong one first, then asks for any hint's number.
 void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
     for (const int16_t hint : at ? hints_at(hints_, *at, kCircleReach) : std::vector<int16_t>()) {
         connect(menu.addAction(QString::fromStdString(leave_out_item(hint))), &QAction::triggered,
@@ -415,6 +428,8 @@ void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
         connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),
                 &QAction::triggered, this, [this, h] { leave_out_hint(h); });
     }
+    connect(every_hint->addAction(QString::fromStdString(leave_out_number_item())),
+            &QAction::triggered, this, &Form1::leave_out_hint_by_number);
     menu.addAction(copy_);
 }
 

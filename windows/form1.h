@@ -52,6 +52,8 @@ class Form1 : public toolkit::PictureWindow {
     // Return or Enter in a coordinate box: Draw, then the box's text selected for the next one.
     void draw_from(QLineEdit& box);
     void leave_out_hint(int16_t hint);
+    // Asks for the number of a hint to leave out, one the list of hints may not reach.
+    void leave_out_hint_by_number();
     void copy_map();
     // Makes a change of the log that was just made, from the tail taken before it, a step that
     // can be undone and redone, and shows the log.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace orvel::toolkit {
 namespace {
@@ -331,6 +334,38 @@ void show_message(QWidget& parent, std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, kProgramTitle, caption_text(text), QMessageBox::Ok,
                     &parent);
     box.exec();
+}
+
+std::optional<std::string> ask(QWidget& parent, std::string_view question, const Refusal& refusal) {
+    QDialog dialog(&parent);
+    dialog.setObjectName("ask");
+    dialog.setWindowTitle(kProgramTitle);
+    auto* asked = new QLabel(caption_text(question), &dialog);
+    auto* answer = new QLineEdit(&dialog);
+    answer->setObjectName("answer");
+    asked->setBuddy(answer);
+    auto* refused = new QLabel(&dialog);
+    refused->setObjectName("refusal");
+    refused->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    for (QWidget* control : std::initializer_list<QWidget*>{asked, answer, refused, buttons}) {
+        layout->addWidget(control);
+    }
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (const std::optional<std::string> why = refusal(box_text(answer))) {
+            refused->setText(caption_text(*why));
+            answer->selectAll();
+            answer->setFocus();
+        } else {
+            dialog.accept();
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return box_text(answer);
 }
 
 void end_program() {

@@ -172,6 +172,14 @@ void on_focus_moved_away(QLineEdit& box, std::function<void()> handler);
 // A modal box with the text, a single OK button and the program's title.
 void show_message(QWidget& parent, std::string_view text);
 
+// Why an answer is refused, or none when it is taken.
+using Refusal = std::function<std::optional<std::string>(const std::string& answer)>;
+
+// A modal dialog with the program's title that asks the question and takes a typed answer. OK
+// with an answer that `refusal` refuses shows why under the box and keeps the dialog open, the
+// answer selected for typing over. The answer taken; none when the dialog was cancelled.
+std::optional<std::string> ask(QWidget& parent, std::string_view question, const Refusal& refusal);
+
 // Ends the program at once, with every window, and no further events.
 void end_program();
 

@@ -150,9 +150,42 @@ TEST(ListedHints, TheLikelyWrongHintFirstThenTheLatest) {
         {3, std::nullopt, {3, 2, 1}},
         {3, LikelyWrong{1, 2}, {1, 3, 2}},
         {3, LikelyWrong{3, 2}, {3, 2, 1}},
+        {20, std::nullopt, {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {22, std::nullopt, {22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+                            12, 11, 10, 9,  8,  7,  6,  5,  4,  3}},
+        {22, LikelyWrong{1, 5}, {1,  22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+                                 12, 11, 10, 9,  8,  7,  6,  5,  4,  3}},
+        {22, LikelyWrong{10, 5}, {10, 22, 21, 20, 19, 18, 17, 16, 15, 14,
+                                  13, 12, 11, 9,  8,  7,  6,  5,  4,  3}},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(listed_hints(c.hints, c.likely_wrong), c.listed) << c.hints;
+    }
+}
+
+TEST(ReadHintNumber, AWholeNumberOfARecordedHint) {
+    struct Case {
+        const char* text;
+        int16_t hints;
+        std::optional<int16_t> hint;
+    };
+    const Case kCases[] = {
+        {"1", 1, 1},
+        {"1000", 1000, 1000},
+        {" 7 ", 30, 7},
+        {"+7", 30, 7},
+        {"7.0", 30, 7},
+        {"0", 30, std::nullopt},
+        {"31", 30, std::nullopt},
+        {"-3", 30, std::nullopt},
+        {"7.5", 30, std::nullopt},
+        {"", 30, std::nullopt},
+        {"seven", 30, std::nullopt},
+        {"1e1", 30, std::nullopt},
+        {"40000", 30, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(read_hint_number(c.text, c.hints), c.hint) << '"' << c.text << '"';
     }
 }
 

@@ -115,6 +115,9 @@ TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
     EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}), "3: ( 130 , 110 ) NE");
     EXPECT_EQ(hint_menu_item(1, none), "1: ( 0 , 255 ) no direction");
     EXPECT_EQ(leave_out_item(2), "Leave out hint 2");
+    EXPECT_EQ(leave_out_number_item(), "Leave out hint number\u2026");
+    EXPECT_EQ(hint_number_question(1000), "Which hint do you want to leave out? (1 to 1000)");
+    EXPECT_EQ(hint_number_question(1), "Which hint do you want to leave out? (1)");
     EXPECT_EQ(draw_step(3), "hint 3");
     EXPECT_EQ(direction_step(3), "direction of hint 3");
     EXPECT_EQ(leave_out_step(2), "leave out hint 2");
@@ -170,6 +173,27 @@ TEST(MapTexts, HintsUnderThePointerOneLineAPosition) {
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(hints_lines(c.hints, c.under, c.likely_wrong), c.lines);
+    }
+}
+
+TEST(MapTexts, HintNumberRefusalsSayWhatTheLogHolds) {
+    struct Case {
+        const char* text;
+        int16_t hints;
+        std::string refusal;
+    };
+    const Case kCases[] = {
+        {"1001", 1000, "There is no hint 1001: the log holds hints 1 to 1000."},
+        {" 0 ", 30, "There is no hint 0: the log holds hints 1 to 30."},
+        {"-4", 30, "There is no hint -4: the log holds hints 1 to 30."},
+        {"2", 1, "There is no hint 2: the log holds only hint 1."},
+        {"7.5", 30, "Type a hint's number: the log holds hints 1 to 30."},
+        {"", 30, "Type a hint's number: the log holds hints 1 to 30."},
+        {"x", 1, "Type a hint's number: the log holds only hint 1."},
+        {"99999999999999999999", 30, "Type a hint's number: the log holds hints 1 to 30."},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(hint_number_refusal(c.text, c.hints), c.refusal) << '"' << c.text << '"';
     }
 }
 

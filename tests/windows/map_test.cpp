@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolTip>
 
 #include "window_driver.h"
@@ -38,6 +39,9 @@ const QPoint kBareCorner(535, 535);
 const QPoint kOtherBareCorner(535, 5);
 
 const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
+
+// The last item of the list of hints to leave out.
+const QString kByNumber = "Leave out hint number\u2026";
 
 QWidget* map_of(const QWidget& window) {
     return testing::control(window, "map");
@@ -315,7 +319,8 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(form_->drawing().size(), size_t{6});
         QVERIFY(description_of_map(*form_).startsWith(
             "2 hints recorded; the search region holds 9025 positions."));
-        QCOMPARE(submenu_items(), (QStringList{"2: ( 130 , 110 ) NE", "1: ( 100 , 100 ) NE"}));
+        QCOMPARE(submenu_items(),
+                 (QStringList{"2: ( 130 , 110 ) NE", "1: ( 100 , 100 ) NE", kByNumber}));
 
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
                                           "Leave out a hint/2: ( 130 , 110 ) NE");
@@ -328,6 +333,40 @@ class MapTest : public testing::MainWindowFixture {
         QVERIFY(form_->drawing() == three);
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Redo leave out hint 2");
         QVERIFY(description_of_map(*form_).contains("9025 positions"));
+    }
+
+    // The list holds the latest 20 hints; any other is left out by its number, which the dialog
+    // refuses until it names a recorded hint. Hints 1 to 25 stand at (1, 0) to (25, 0), drawn
+    // with no direction, so that none contradicts another.
+    void the_list_holds_the_latest_hints_and_any_hint_is_left_out_by_number() {
+        auto* first = testing::control<QLineEdit>(*form_, "txtX");
+        testing::control<QLineEdit>(*form_, "txtY")->setText("0");
+        for (int i = 1; i <= 25; ++i) {
+            first->setText(QString::number(i));
+            testing::control<QPushButton>(*form_, "Button")->click();
+        }
+        QStringList latest;
+        for (int i = 25; i >= 6; --i) {
+            latest.append(QString("%1: ( %1 , 0 ) no direction").arg(i));
+        }
+        QCOMPARE(submenu_items(), latest + QStringList{kByNumber});
+
+        const testing::DialogAnswerer answerer({"1001", "x", "0", "3"});
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
+                                          "Leave out a hint/" + kByNumber);
+        QCOMPARE(answerer.refusals(),
+                 (QStringList{"There is no hint 1001: the log holds hints 1 to 25.",
+                              "Type a hint's number: the log holds hints 1 to 25.",
+                              "There is no hint 0: the log holds hints 1 to 25."}));
+        QCOMPARE(answerer.title(), QString("Orvel Sewers"));
+        QVERIFY(description_of_map(*form_).startsWith("24 hints recorded"));
+        QCOMPARE(menu_items_at(kNearCentre).front(),
+                 (std::pair<QString, bool>{"Undo leave out hint 3", true}));
+
+        const testing::DialogAnswerer canceller({QString()});
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
+                                          "Leave out a hint/" + kByNumber);
+        QVERIFY(description_of_map(*form_).startsWith("24 hints recorded"));
     }
 
     // Five contradictory hints and a Draw at the last place again, which moves the top and
@@ -525,7 +564,7 @@ class MapTest : public testing::MainWindowFixture {
         QVERIFY(tooltip_at(*form_, kCircle1.toPoint())
                     .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n( "));
         QCOMPARE(submenu_items(), (QStringList{"2: ( 150 , 120 ) SW", "3: ( 130 , 110 ) NE",
-                                               "1: ( 100 , 100 ) NE"}));
+                                               "1: ( 100 , 100 ) NE", kByNumber}));
 
         // Without hint 2 nothing contradicts: the circles are green again.
         testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(), "Leave out hint 2");
@@ -550,7 +589,8 @@ class MapTest : public testing::MainWindowFixture {
         const Items items =
             testing::choose_from_context_menu(*map_of(*form_), at, "Leave out hint 1");
         QCOMPARE(items.mid(0, 2), (Items{{"Leave out hint 3", true}, {"Leave out hint 1", true}}));
-        QCOMPARE(submenu_items(), (QStringList{"2: ( 132 , 58 ) NE", "1: ( 132 , 64 ) NE"}));
+        QCOMPARE(submenu_items(),
+                 (QStringList{"2: ( 132 , 58 ) NE", "1: ( 132 , 64 ) NE", kByNumber}));
         QVERIFY(tooltip_at(*form_, at).startsWith("hint 2 of 2 at ( 132 , 58 ): NE\n"));
     }
 

@@ -349,7 +349,8 @@ class StressTest : public testing::MainWindowFixture {
         }
     }
 
-    // A hint left out by right-clicking its circle, or from the list of every hint.
+    // A hint left out by right-clicking its circle, from the list of the latest hints, or by its
+    // number, which any hint can be.
     void leave_out_a_hint() {
         if (log_.count() == 0) {
             return;
@@ -361,11 +362,45 @@ class StressTest : public testing::MainWindowFixture {
         if (pick(2) == 0 && form_->childAt(circle) == map()) {
             // The menu offers every hint whose circle lies under the pointer, this one among them.
             choose_from_map_menu(QString::fromStdString(leave_out_item(hint)), circle);
-        } else {
+        } else if (const std::vector<int16_t> list = expected_list();
+                   std::ranges::find(list, hint) != list.end() && pick(4) != 0) {
             choose_from_map_menu("Leave out a hint/" + QString::fromStdString(hint_menu_item(
                                                            hint, log_.observation(hint))),
                                  QPoint(pick(form_->width()), pick(form_->height())));
+        } else {
+            leave_out_by_number(hint, QPoint(pick(form_->width()), pick(form_->height())));
         }
+    }
+
+    // The dialog asks for the number; now and then a wrong answer comes first, which it must
+    // refuse, and now and then the player cancels.
+    void leave_out_by_number(int16_t hint, QPoint at) {
+        step(QString("leave out hint %1 by its number").arg(hint), [&] {
+            if (form_->childAt(at) != map()) {
+                return;
+            }
+            const int16_t hints = log_.count();
+            QStringList answers;
+            QStringList refusals;
+            if (pick(3) == 0) {
+                const QString wrong =
+                    pick(2) == 0 ? QString::number(hints + 1 + pick(1000)) : "#" + any_text(5);
+                answers.append(wrong);
+                refusals.append(shown(hint_number_refusal(wrong.toStdString(), hints)));
+            }
+            const bool cancel = pick(6) == 0;
+            answers.append(cancel ? QString() : QString::number(hint));
+            const QString item = "Leave out a hint/" + shown(leave_out_number_item());
+            const QList<std::pair<QString, bool>> expected_items = expected_menu(at, item);
+            const testing::DialogAnswerer answerer(answers);
+            const auto items = testing::choose_from_context_menu(*map(), at, item);
+            verify(items == expected_items, "the list of hints to leave out");
+            verify(answerer.refusals() == refusals, "the refusals of the hint's number");
+            verify_equal(answerer.title(), kTitle, "the title of the dialog");
+            if (!cancel) {
+                expect_leave_out(hint);
+            }
+        });
     }
 
     void use_map_menu() {
@@ -408,7 +443,7 @@ class StressTest : public testing::MainWindowFixture {
             } else if (item.startsWith("Redo")) {
                 redos_ += expect_redo() ? 1 : 0;
             } else if (item.startsWith("Leave out")) {
-                expect_leave_out(item);
+                expect_leave_out(hint_named_by(item));
             }
         });
     }
@@ -598,12 +633,15 @@ class StressTest : public testing::MainWindowFixture {
         return true;
     }
 
-    // "Leave out hint 3", or "Leave out a hint/3: ( 130 , 110 ) NE".
-    void expect_leave_out(const QString& item) {
+    // The hint of "Leave out hint 3", or of "Leave out a hint/3: ( 130 , 110 ) NE".
+    static int16_t hint_named_by(const QString& item) {
         const QString last_part = item.section('/', -1);
         const QString number =
             item.contains('/') ? last_part.section(':', 0, 0) : last_part.section(' ', -1);
-        const auto hint = static_cast<int16_t>(number.toInt());
+        return static_cast<int16_t>(number.toInt());
+    }
+
+    void expect_leave_out(int16_t hint) {
         LogTail before = log_.tail(1);
         log_.leave_out(hint);
         record_step(leave_out_step(hint), std::move(before));
@@ -644,25 +682,33 @@ class StressTest : public testing::MainWindowFixture {
         items.append({history_item(true), done_ > 0});
         items.append({history_item(false), done_ < history_.size()});
         if (chosen.startsWith("Leave out a hint/")) {
-            items.clear();  // the items of the list: the likely wrong hint, then the latest first
-            const std::optional<LikelyWrong> wrong = contradictions_of_log().likely_wrong;
-            const auto add = [&](int16_t h) {
+            items.clear();  // the items of the list, then the item that asks for a number
+            for (const int16_t h : expected_list()) {
                 items.append(
                     {QString::fromStdString(hint_menu_item(h, log_.observation(h))), true});
-            };
-            if (wrong) {
-                add(wrong->hint);
             }
-            for (auto h = log_.count(); h >= 1; --h) {
-                if (!wrong || h != wrong->hint) {
-                    add(h);
-                }
-            }
+            items.append({shown(leave_out_number_item()), true});
             return items;
         }
         items.append({"Leave out a hint", log_.count() > 0});
         items.append({"Copy map", true});
         return items;
+    }
+
+    // The hints of the list to leave out: the likely wrong one, then the others of the latest
+    // 20, the latest first.
+    std::vector<int16_t> expected_list() {
+        const std::optional<LikelyWrong> wrong = contradictions_of_log().likely_wrong;
+        std::vector<int16_t> list;
+        if (wrong) {
+            list.push_back(wrong->hint);
+        }
+        for (auto h = log_.count(); h >= 1 && h > log_.count() - 20; --h) {
+            if (!wrong || h != wrong->hint) {
+                list.push_back(h);
+            }
+        }
+        return list;
     }
 
     static MapPoint testing_pixel_centre(QPoint pixel) {
