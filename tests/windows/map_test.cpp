@@ -443,18 +443,40 @@ class MapTest : public testing::MainWindowFixture {
 
     // The map comes last on the tab road, shows a focus frame, and opens its menu from the
     // keyboard: Shift+F10, or the Menu key, which desktops turn into a keyboard context menu.
+    // The frame is a line around the diamond: beside the button that loses the focus, it changes
+    // only pixels of the white corners within 8 pixels of the map's drawing, in each quarter of
+    // the window, and far fewer than the corners hold.
     void the_map_takes_the_focus_last_and_opens_its_menu_from_the_keys() {
         enter_hint(*form_, kRoad[0]);
+        QWidget* show = testing::control(*form_, "Command1");
+        show->setFocus();
         const QImage unfocused = testing::shown(*form_);
-        testing::control(*form_, "Command1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(testing::focused_name(), QString("map"));
         const QImage focused = testing::shown(*form_);
+        const QImage picture(":/assets/map.png");
+        const auto near_the_drawing = [&picture](int x, int y) {
+            return testing::pixels_near(picture, QPoint(x, y), 8, qRgb(0xFF, 0xFF, 0xFF)) < 17 * 17;
+        };
         int changed = 0;
-        for (int x = 0; x < focused.width(); ++x) {
-            changed += focused.pixel(x, 2) != unfocused.pixel(x, 2) ? 1 : 0;
+        int quarters[2][2] = {};
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                // Show, which loses the focus, changes its own looks.
+                if (focused.pixel(x, y) == unfocused.pixel(x, y) ||
+                    show->geometry().adjusted(-2, -2, 2, 2).contains(x, y)) {
+                    continue;
+                }
+                ++changed;
+                ++quarters[y < 272 ? 0 : 1][x < 271 ? 0 : 1];
+                QVERIFY2(picture.pixel(x, y) == qRgb(0xFF, 0xFF, 0xFF) && near_the_drawing(x, y),
+                         qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            }
         }
-        QVERIFY2(changed > 100, qPrintable(QString::number(changed)));  // a frame along the top
+        QVERIFY2(changed < 2000, qPrintable(QString::number(changed)));
+        for (const auto& row : quarters) {
+            QVERIFY(row[0] > 50 && row[1] > 50);
+        }
 
         const Items by_keys = testing::choose_from_menu(
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); },
