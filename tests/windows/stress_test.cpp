@@ -1,12 +1,13 @@
 // Thousands of random but reproducible steps on both windows, as a player takes them: hints
 // typed or pasted and drawn with the button or with Enter, taken back and put back with the Undo
-// and Redo keys or the map's menu, left out from a circle or the list of hints, Reset (and its
-// undo), the two lookups, the help pages, minimising, and the pointer resting on the map. The texts
-// hold digits and signs, letters of other scripts, control characters and NUL. After every step
-// both windows must agree with a model kept beside them: the log and its drawing with the
-// contradicting hints, the marked best spot, the history of steps, every label in full, the
-// tooltip, the map's menu, what a screen reader hears, the coordinate rule on a box the focus has
-// left, and each message box with its title.
+// and Redo keys or the map's menu, left out from a circle, the list of hints or by number, Reset
+// (and its undo), the two lookups, the help pages, minimising, and the pointer resting on the map.
+// The texts hold digits and signs, letters of other scripts, control characters and NUL. After
+// every step both windows must agree with a model kept beside them: the log and its drawing with
+// the contradicting hints and the likely wrong one, the marked best spot, the history of steps,
+// the boxes that keep the Undo keys, every label in full, the tooltip, the map's menu, what a
+// screen reader hears, the coordinate rule on a box the focus has left, each message box with its
+// title, and the refusals of the dialog that asks for a hint's number.
 //
 // ORVEL_STRESS_SEED and ORVEL_STRESS_ACTIONS choose the run (the number of steps); a failure
 // names both and the step, so the run can be replayed.
