@@ -1,6 +1,7 @@
 #include "locator/hints.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/numbers.h"
@@ -112,21 +113,28 @@ bool contradict(const std::optional<HintSide>& a, const std::optional<HintSide>&
     return a && b && !meet(*a, *b);
 }
 
+// The hint with the most partners, if it alone has that many and has any.
+std::optional<LikelyWrong> likely_wrong(const std::vector<int16_t>& partners) {
+    const auto most = std::ranges::max_element(partners);
+    if (most == partners.end() || *most == 0 || std::ranges::count(partners, *most) > 1) {
+        return std::nullopt;
+    }
+    return LikelyWrong{static_cast<int16_t>(most - partners.begin() + 1), *most};
+}
+
 }  // namespace
 
-std::optional<int16_t> hint_at(std::span<const Observation> hints, MapPoint point, double reach) {
-    std::optional<int16_t> nearest;
-    double nearest_distance = reach * reach;
-    for (size_t i = 0; i < hints.size(); ++i) {
-        const MapPoint at = project(hints[i].position.x, hints[i].position.y);
+std::vector<int16_t> hints_at(std::span<const Observation> hints, MapPoint point, double reach) {
+    std::vector<int16_t> found;
+    for (auto i = static_cast<int16_t>(hints.size()); i >= 1; --i) {
+        const MapPoint at = project(hints[i - 1].position.x, hints[i - 1].position.y);
         const double distance =
             (at.X - point.X) * (at.X - point.X) + (at.Y - point.Y) * (at.Y - point.Y);
-        if (distance <= nearest_distance) {
-            nearest_distance = distance;
-            nearest = static_cast<int16_t>(i + 1);
+        if (distance <= reach * reach) {
+            found.push_back(i);
         }
     }
-    return nearest;
+    return found;
 }
 
 bool contradict(const Observation& a, const Observation& b) {
@@ -135,16 +143,15 @@ bool contradict(const Observation& a, const Observation& b) {
 
 Contradictions find_contradictions(std::span<const Observation> hints) {
     const std::vector<NumberedSide> sides = sides_of(hints);
-    Contradictions found{{}, {}, false};
-    // Bytes, not the bits of a vector<bool>, for the many writes of a log full of contradictions.
-    std::vector<uint8_t> contradicted(hints.size(), 0);
+    Contradictions found{{}, {}, false, std::nullopt};
+    std::vector<int16_t> partners(hints.size(), 0);  // how many hints each one contradicts
     for (auto a = sides.begin(); a != sides.end(); ++a) {
         for (auto b = a + 1; b != sides.end(); ++b) {
             if (meet(a->side, b->side)) {
                 continue;
             }
-            contradicted[a->hint - 1] = 1;
-            contradicted[b->hint - 1] = 1;
+            ++partners[a->hint - 1];
+            ++partners[b->hint - 1];
             if (found.pairs.size() < kNamedPairs) {
                 found.pairs.emplace_back(a->hint, b->hint);
             } else {
@@ -152,7 +159,11 @@ Contradictions find_contradictions(std::span<const Observation> hints) {
             }
         }
     }
-    found.contradicted.assign(contradicted.begin(), contradicted.end());
+    found.contradicted.reserve(hints.size());
+    for (const int16_t count : partners) {
+        found.contradicted.push_back(count > 0);
+    }
+    found.likely_wrong = likely_wrong(partners);
     return found;
 }
 
@@ -168,6 +179,28 @@ std::vector<int16_t> contradicting(std::span<const Observation> hints, int16_t h
         }
     }
     return partners;
+}
+
+std::vector<int16_t> listed_hints(int16_t hints, const std::optional<LikelyWrong>& likely_wrong) {
+    std::vector<int16_t> listed;
+    if (likely_wrong) {
+        listed.push_back(likely_wrong->hint);
+    }
+    const int16_t oldest = std::max<int16_t>(1, hints - kListedHints + 1);
+    for (int16_t hint = hints; hint >= oldest; --hint) {
+        if (!likely_wrong || hint != likely_wrong->hint) {
+            listed.push_back(hint);
+        }
+    }
+    return listed;
+}
+
+std::optional<int16_t> read_hint_number(std::string_view text, int16_t hints) {
+    const std::optional<double> number = read_number(text);
+    if (!number || *number != std::floor(*number) || *number < 1 || *number > hints) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(*number);
 }
 
 }  // namespace orvel

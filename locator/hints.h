@@ -1,10 +1,11 @@
-// What the recorded hints say together: which hint a point of the map falls on, and which hints
+// What the recorded hints say together: which hints a point of the map falls on, and which hints
 // contradict each other.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,9 +42,9 @@ std::optional<HintSide> side_of(const Observation& hint);
 // The grate fits every true hint.
 bool fits(const Observation& hint, GamePosition position);
 
-// The hint (1-based, in log order) whose projected point lies nearest the given point, within
-// `reach` twips of it; on equal distances the later hint, as its circle is drawn on top.
-std::optional<int16_t> hint_at(std::span<const Observation> hints, MapPoint point, double reach);
+// The hints (1-based) whose projected points lie within `reach` twips of the given point, the
+// latest first, as their circles are drawn one over the other.
+std::vector<int16_t> hints_at(std::span<const Observation> hints, MapPoint point, double reach);
 
 // Two hints contradict each other when no position (0..255 each) lies on both of their sides.
 // A hint with no direction contradicts nothing. The grate lies on the side
@@ -53,12 +54,23 @@ bool contradict(const Observation& a, const Observation& b);
 // How many contradicting pairs are named.
 constexpr size_t kNamedPairs = 5;
 
+// A hint that contradicts more other hints than any other hint does: with the grate on the side
+// of every true hint, leaving it out most often clears the contradictions.
+struct LikelyWrong {
+    int16_t hint;    // 1-based
+    int16_t others;  // how many hints it contradicts
+    friend bool operator==(const LikelyWrong&, const LikelyWrong&) = default;
+};
+
 struct Contradictions {
     std::vector<bool> contradicted;  // for each hint in log order: it contradicts another
     // The first kNamedPairs contradicting pairs of 1-based hint numbers, each pair in order and
     // the pairs ordered by their first hint, then their second.
     std::vector<std::pair<int16_t, int16_t>> pairs;
     bool more_pairs = false;  // there are more than those named
+    // None when no hint contradicts another, or when several contradict the most others alike:
+    // then no one of them stands out.
+    std::optional<LikelyWrong> likely_wrong;
 };
 
 // Every pair of hints with a direction weighed once, each in constant time: about a millisecond
@@ -67,5 +79,18 @@ Contradictions find_contradictions(std::span<const Observation> hints);
 
 // The hints (1-based, in order) that contradict the hint numbered `hint`.
 std::vector<int16_t> contradicting(std::span<const Observation> hints, int16_t hint);
+
+// How many of the latest hints the list of hints to leave out offers: a list of every hint
+// would outgrow the screen. Older hints are left out by their number.
+constexpr int16_t kListedHints = 20;
+
+// The hints (1-based) the list of hints to leave out offers, in its order: the likely wrong one
+// first, where the player looks first, then the others of the latest kListedHints, the latest
+// first.
+std::vector<int16_t> listed_hints(int16_t hints, const std::optional<LikelyWrong>& likely_wrong);
+
+// The recorded hint a number typed by the player names: a whole number from 1 to `hints`, with
+// blanks around it allowed. None for anything else.
+std::optional<int16_t> read_hint_number(std::string_view text, int16_t hints);
 
 }  // namespace orvel

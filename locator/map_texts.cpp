@@ -1,5 +1,6 @@
 #include "locator/map_texts.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,12 @@ std::string hint_numbers(const std::vector<int16_t>& hints) {
     return list_of(numbers, hints.size() > kNamedPairs);
 }
 
+// "contradicts hint 3", "contradicts hints 1, 3 and 9".
+std::string contradicts_text(const std::vector<int16_t>& partners) {
+    return std::string("contradicts hint") + (partners.size() > 1 ? "s " : " ") +
+           hint_numbers(partners);
+}
+
 std::string contradiction_sentence(const Contradictions& contradictions) {
     const auto& pairs = contradictions.pairs;
     if (pairs.empty()) {
@@ -58,6 +65,20 @@ std::string contradiction_sentence(const Contradictions& contradictions) {
         text += (i == 0 ? "" : ", ") + pair_text(pairs[i]);
     }
     return text + (contradictions.more_pairs ? ", and more." : ".");
+}
+
+// The sentences on contradicting hints, each after a blank: which contradict each other, and
+// which is most likely wrong.
+std::string contradictions_told(const Contradictions& contradictions) {
+    std::string text;
+    const std::string contradiction = contradiction_sentence(contradictions);
+    if (!contradiction.empty()) {
+        text += " " + contradiction;
+    }
+    if (contradictions.likely_wrong) {
+        text += " " + likely_wrong_sentence(*contradictions.likely_wrong);
+    }
+    return text;
 }
 
 // "If one hint is wrong, the grate is in the yellow area: 541 positions."
@@ -100,6 +121,27 @@ std::string past_the_box_description(int16_t hints, const YellowArea& area) {
         return text + kAllSearched;
     }
     return text + yellow_area_sentence(area) + " " + yellow_area_way_on(area);
+}
+
+// "hints 1 and 3 at ( 132 , 58 ): SW, NE; hint 3 contradicts hint 2": several hints (1-based,
+// in log order) at one position.
+std::string shared_place_line(std::span<const Observation> hints,
+                              const std::vector<int16_t>& here) {
+    std::vector<std::string> numbers;
+    std::string directions;
+    for (const int16_t hint : here) {
+        numbers.push_back(decimal_text(hint));
+        directions += (directions.empty() ? "" : ", ") + direction_text(hints[hint - 1].dir);
+    }
+    std::string text = "hints " + list_of(numbers, false) + " at " +
+                       position_text(hints[here.front() - 1].position) + ": " + directions;
+    for (const int16_t hint : here) {
+        const std::vector<int16_t> partners = contradicting(hints, hint);
+        if (!partners.empty()) {
+            text += "; hint " + decimal_text(hint) + " " + contradicts_text(partners);
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -148,10 +190,8 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     if (hints == 0) {
         return "No hints recorded.";
     }
-    const std::string contradiction = contradiction_sentence(contradictions);
     if (yellow) {
-        const std::string text = past_the_box_description(hints, *yellow);
-        return contradiction.empty() ? text : text + " " + contradiction;
+        return past_the_box_description(hints, *yellow) + contradictions_told(contradictions);
     }
     std::string text = count_of(hints, "hint") + " recorded";
     if (survey) {
@@ -165,7 +205,7 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     } else if (survey && survey->positions == 0) {
         text += " No position fits every hint.";
     }
-    return contradiction.empty() ? text : text + " " + contradiction;
+    return text + contradictions_told(contradictions);
 }
 
 std::string hunt_caption(int16_t hints, const std::optional<RegionSurvey>& survey,
@@ -185,6 +225,9 @@ std::string hunt_caption(int16_t hints, const std::optional<RegionSurvey>& surve
     if (pairs.size() == 1 && !contradictions.more_pairs) {
         return "Hints " + decimal_text(pairs.front().first) + " and " +
                decimal_text(pairs.front().second) + " contradict each other";
+    }
+    if (contradictions.likely_wrong) {
+        return "Hint " + decimal_text(contradictions.likely_wrong->hint) + " is most likely wrong";
     }
     if (!pairs.empty()) {
         return "Orange hints contradict each other";
@@ -217,10 +260,43 @@ std::string hint_line(int16_t hint, int16_t hints, const Observation& observatio
     std::string text = "hint " + decimal_text(hint) + " of " + decimal_text(hints) + " at " +
                        position_text(observation.position) + ": " + direction_text(observation.dir);
     if (!contradicting.empty()) {
-        text += std::string(", contradicts hint") + (contradicting.size() > 1 ? "s " : " ") +
-                hint_numbers(contradicting);
+        text += ", " + contradicts_text(contradicting);
     }
     return text;
+}
+
+std::string hints_lines(std::span<const Observation> hints, const std::vector<int16_t>& under,
+                        const std::optional<LikelyWrong>& likely_wrong) {
+    std::vector<GamePosition> positions;  // in the order their lines come
+    for (const int16_t hint : under) {
+        const GamePosition position = hints[hint - 1].position;
+        if (std::ranges::find(positions, position) == positions.end()) {
+            positions.push_back(position);
+        }
+    }
+    std::string text;
+    for (const GamePosition position : positions) {
+        std::vector<int16_t> here;  // in log order
+        for (auto i = std::ssize(under) - 1; i >= 0; --i) {
+            if (hints[under[i] - 1].position == position) {
+                here.push_back(under[i]);
+            }
+        }
+        text += text.empty() ? "" : std::string(1, kLineBreak);
+        text += here.size() == 1
+                    ? hint_line(here.front(), static_cast<int16_t>(hints.size()),
+                                hints[here.front() - 1], contradicting(hints, here.front()))
+                    : shared_place_line(hints, here);
+    }
+    if (likely_wrong && std::ranges::find(under, likely_wrong->hint) != under.end()) {
+        text += kLineBreak + likely_wrong_sentence(*likely_wrong);
+    }
+    return text;
+}
+
+std::string likely_wrong_sentence(const LikelyWrong& likely_wrong) {
+    return "Hint " + decimal_text(likely_wrong.hint) + " contradicts " +
+           count_of(likely_wrong.others, "other") + ": it is most likely the wrong one.";
 }
 
 std::string hint_menu_item(int16_t hint, const Observation& observation) {
@@ -230,6 +306,25 @@ std::string hint_menu_item(int16_t hint, const Observation& observation) {
 
 std::string leave_out_item(int16_t hint) {
     return "Leave out hint " + decimal_text(hint);
+}
+
+std::string leave_out_number_item() {
+    return "Leave out hint number\u2026";
+}
+
+std::string hint_number_question(int16_t hints) {
+    return "Which hint do you want to leave out? (" +
+           (hints == 1 ? std::string("1") : "1 to " + decimal_text(hints)) + ")";
+}
+
+std::string hint_number_refusal(std::string_view text, int16_t hints) {
+    const std::string held = hints == 1 ? "the log holds only hint 1."
+                                        : "the log holds hints 1 to " + decimal_text(hints) + ".";
+    const std::optional<double> number = read_number(text);
+    if (const std::optional<int16_t> whole = read_whole_number(text); whole && *number == *whole) {
+        return "There is no hint " + decimal_text(*whole) + ": " + held;
+    }
+    return "Type a hint's number: " + held;
 }
 
 std::string draw_step(int16_t hint) {

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "locator/hints.h"
 #include "locator/observation_log.h"
@@ -33,7 +36,7 @@ std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSu
 
 // The map's description for screen readers: how many hints are recorded, how many positions
 // the search region (or, once the box has been searched, the yellow area) holds, where to stand
-// for the next hint, and which hints contradict each other.
+// for the next hint, which hints contradict each other and which of them is most likely wrong.
 std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey,
                             const std::optional<YellowArea>& yellow,
                             const Contradictions& contradictions);
@@ -53,11 +56,31 @@ std::string direction_text(Direction dir);
 std::string hint_line(int16_t hint, int16_t hints, const Observation& observation,
                       const std::vector<int16_t>& contradicting);
 
+// The tooltip's lines over the circles of the hints under the pointer (1-based, the latest
+// first), one a position, the position of the latest hint first: hint_line for a hint alone at
+// its position; for several, "hints 1 and 3 at ( 132 , 58 ): SW, NE", then "; hint 3
+// contradicts hint 2" for each of them that other hints contradict. Then, when the likely wrong
+// hint is among them, the likely_wrong_sentence.
+std::string hints_lines(std::span<const Observation> hints, const std::vector<int16_t>& under,
+                        const std::optional<LikelyWrong>& likely_wrong);
+
+// "Hint 2 contradicts 3 others: it is most likely the wrong one."
+std::string likely_wrong_sentence(const LikelyWrong& likely_wrong);
+
 // A hint in the menu of hints to leave out: "3: ( 130 , 110 ) NE".
 std::string hint_menu_item(int16_t hint, const Observation& observation);
 
 // "Leave out hint 2", the menu's item over that hint's circle.
 std::string leave_out_item(int16_t hint);
+
+// The last item of the list of hints to leave out, which asks for a hint's number.
+std::string leave_out_number_item();  // "Leave out hint number…"
+// Its question: "Which hint do you want to leave out? (1 to 1000)".
+std::string hint_number_question(int16_t hints);
+// Why a typed text names no recorded hint, which read_hint_number refused: "There is no hint
+// 1001: the log holds hints 1 to 1000.", or for what is no whole number, "Type a hint's number:
+// the log holds hints 1 to 1000."
+std::string hint_number_refusal(std::string_view text, int16_t hints);
 
 // The steps that can be undone and redone, as the Undo and Redo items name them.
 std::string draw_step(int16_t hint);       // "hint 3"

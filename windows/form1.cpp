@@ -256,13 +256,15 @@ void Form1::Button_Click() {
     clear_drawing();
     // A drop or assistive software can set a box's text without the focus passing through it,
     // so Draw applies the focus-loss rule itself. A box that never had a text stays empty.
-    // Setting the text anew also forgets the box's typing, so that the Undo key next takes
-    // back a hint rather than the digits of one already drawn.
     for (QLineEdit* box : {txtX, txtY}) {
         if (!box->text().isEmpty()) {
             validate_box(*box);
         }
-        box->setText(box->text());
+    }
+    // Every box forgets its typing, so that the Undo key next takes back a hint rather than the
+    // digits of one already drawn, until the player types again.
+    for (QLineEdit* box : {txtX, txtY, Text4, Text1}) {
+        toolkit::forget_typing(*box);
     }
     const std::optional<GamePosition> position =
         read_coordinates(toolkit::box_text(txtX), toolkit::box_text(txtY));
@@ -358,6 +360,19 @@ void Form1::search_wider() {
     push_step(search_wider_step(), std::move(before), &searched);
 }
 
+void Form1::leave_out_hint_by_number() {
+    const int16_t hints = log_.count();
+    const std::optional<std::string> answer =
+        toolkit::ask(*this, hint_number_question(hints), [hints](const std::string& typed) {
+            return read_hint_number(typed, hints)
+                       ? std::nullopt
+                       : std::optional(hint_number_refusal(typed, hints));
+        });
+    if (answer) {
+        leave_out_hint(*read_hint_number(*answer, hints));
+    }
+}
+
 void Form1::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture());
 }
@@ -402,6 +417,9 @@ void Form1::show_log() {
             }
         }
         highlight(contradicting_circles);
+        if (contradictions_.likely_wrong) {
+            single_out(overlay[contradictions_.likely_wrong->hint - 1]);
+        }
     }
     if (yellow_ && yellow_->best_spot) {
         // The yellow area has no box: the cross may take its full size anywhere on the map.
@@ -435,12 +453,12 @@ void Form1::colour_search() {
     colour_pixels(area, kYellowAreaColour);
 }
 
-// Over a hint's circle, the tooltip first names the hint; then the position under the pointer.
+// Over hints' circles, the tooltip first names every hint there; then the position under the
+// pointer.
 std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
     std::vector<std::string> lines;
-    if (const std::optional<int16_t> hint = hint_at(hints_, point, kCircleReach)) {
-        lines.push_back(
-            hint_line(*hint, log_.count(), hints_[*hint - 1], contradicting(hints_, *hint)));
+    if (const std::vector<int16_t> under = hints_at(hints_, point, kCircleReach); !under.empty()) {
+        lines.push_back(hints_lines(hints_, under, contradictions_.likely_wrong));
     }
     if (const std::optional<GamePosition> position = position_at(point)) {
         lines.push_back(
@@ -456,22 +474,23 @@ std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
     return toolkit::caption_text(text);
 }
 
-// Over a hint's circle the menu first offers to leave that hint out; every hint can be left out
-// from the submenu, the latest first.
+// Over hints' circles the menu first offers to leave each of those hints out, the latest first;
+// the submenu lists the latest hints, the likely wrong one first, then asks for any hint's number.
 void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
-    const std::optional<int16_t> hint = at ? hint_at(hints_, *at, kCircleReach) : std::nullopt;
-    if (hint) {
-        connect(menu.addAction(QString::fromStdString(leave_out_item(*hint))), &QAction::triggered,
-                this, [this, h = *hint] { leave_out_hint(h); });
+    for (const int16_t hint : at ? hints_at(hints_, *at, kCircleReach) : std::vector<int16_t>()) {
+        connect(menu.addAction(QString::fromStdString(leave_out_item(hint))), &QAction::triggered,
+                this, [this, hint] { leave_out_hint(hint); });
     }
     menu.addAction(undo_);
     menu.addAction(redo_);
     QMenu* every_hint = menu.addMenu("Leave out a hint");
     every_hint->setEnabled(!hints_.empty());
-    for (auto h = static_cast<int16_t>(hints_.size()); h >= 1; --h) {
+    for (const int16_t h : listed_hints(log_.count(), contradictions_.likely_wrong)) {
         connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),
                 &QAction::triggered, this, [this, h] { leave_out_hint(h); });
     }
+    connect(every_hint->addAction(QString::fromStdString(leave_out_number_item())),
+            &QAction::triggered, this, &Form1::leave_out_hint_by_number);
     menu.addAction(search_wider_);
     menu.addAction(copy_);
 }

@@ -56,6 +56,8 @@ class Form1 : public toolkit::PictureWindow {
     void leave_out_hint(int16_t hint);
     // Marks searched what the player searched in vain: the box, then the yellow area.
     void search_wider();
+    // Asks for the number of a hint to leave out, one the list of hints may not reach.
+    void leave_out_hint_by_number();
     void copy_map();
     // Makes a change of the log that was just made, from the tail taken before it, a step that
     // can be undone and redone, and shows the log.

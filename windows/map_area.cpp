@@ -6,13 +6,33 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QPolygonF>
 #include <QToolTip>
 
+#include "locator/projection.h"
 #include "windows/toolkit.h"
 
 namespace orvel {
+namespace {
+
+// How far beyond the points of the map's corner positions the focus frame runs, in pixels:
+// clear of the diamond's outline, which lies a tile and a line beyond them.
+constexpr double kFrameMargin = 9;
+
+// The diamond around the map, through the points of its four corner positions pushed outwards.
+QPolygonF diamond_frame() {
+    const auto at = [](int16_t x, int16_t y, QPointF outwards) {
+        const MapPoint point = project(x, y);
+        return QPointF(toolkit::pixels(point.X), toolkit::pixels(point.Y)) +
+               outwards * kFrameMargin;
+    };
+    return QPolygonF({at(0, 0, {0, -1}), at(kLargestCoordinate, 0, {1, 0}),
+                      at(kLargestCoordinate, kLargestCoordinate, {0, 1}),
+                      at(0, kLargestCoordinate, {-1, 0})});
+}
+
+}  // namespace
 
 MapArea::MapArea(QWidget& window, TooltipAt tooltip_at, MenuAt menu_at)
     : QWidget(&window), tooltip_at_(std::move(tooltip_at)), menu_at_(std::move(menu_at)) {
@@ -60,16 +80,16 @@ void MapArea::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// With the keyboard focus, the map shows a focus frame along the window's edges.
+// With the keyboard focus, the map shows a dotted frame around its diamond, through the white
+// corners. The style's own focus frame would tint the whole window, the corners and the
+// controls' backgrounds unlike.
 void MapArea::paintEvent(QPaintEvent* /*event*/) {
     if (!hasFocus()) {
         return;
     }
-    QStylePainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(2, 2, -2, -2);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawPolygon(diamond_frame());
 }
 
 // The pointer points at the centre of the pixel it rests on.

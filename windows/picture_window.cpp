@@ -12,7 +12,8 @@ namespace orvel::toolkit {
 namespace {
 
 constexpr int kLargestCross = 9;  // pixels across, in a box of twice that or more
-constexpr int kSmallestCross = 5;
+// Smaller, a cross in a narrow box is lost between its edges; this one reaches over them.
+constexpr int kSmallestCross = 7;
 
 void paint(QPainter& painter, const Circle& circle) {
     const double radius = pixels(circle.radius);
@@ -23,26 +24,31 @@ void paint(QPainter& painter, const Line& line) {
     painter.drawLine(QLineF(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2)));
 }
 
-// A cross at most half as large as the box's smaller side, thin when it is smaller than the
-// largest, and clipped to the inside of the box's edges, which are drawn two pixels wide.
-void paint_cross(QPainter& painter, MapPoint point, const TwipRect& box) {
-    const QRectF box_pixels(pixels(box.left), pixels(box.top), pixels(box.width),
-                            pixels(box.height));
-    const int half_side = static_cast<int>(std::min(box_pixels.width(), box_pixels.height()) / 2);
-    const int size = std::clamp(half_side, kSmallestCross, kLargestCross);
-    QPen pen = painter.pen();
-    if (size < kLargestCross) {
-        pen.setWidth(1);
-    }
-    painter.save();
-    painter.setPen(pen);
-    painter.setClipRect(box_pixels.adjusted(1, 1, -1, -1));
+// A cross half as large as the box's smaller side, within kSmallestCross and kLargestCross
+// pixels, drawn with the painter's pen. The box's edges, drawn again over it, stay whole where
+// a narrow box leaves the cross reaching over them.
+void paint_cross(QPainter& painter, MapPoint point, const TwipRect& box, const QPen& edge_pen) {
+    const double half_side = std::min(pixels(box.width), pixels(box.height)) / 2;
+    const int size = std::clamp(static_cast<int>(half_side), kSmallestCross, kLargestCross);
     const QPointF centre(pixels(point.X), pixels(point.Y));
     const double reach = size / 2.0;
     const QPointF across(reach, reach);
     const QPointF down(reach, -reach);
     painter.drawLine(QLineF(centre - across, centre + across));
     painter.drawLine(QLineF(centre - down, centre + down));
+
+    // Only around the cross, so that elsewhere the highlighted circles stay over the edges.
+    painter.save();
+    painter.setPen(edge_pen);
+    const double margin = kLargestCross + painter.pen().widthF();
+    painter.setClipRect(QRectF(centre, QSizeF()).adjusted(-margin, -margin, margin, margin));
+    const int32_t right = box.left + box.width;
+    const int32_t bottom = box.top + box.height;
+    for (const Line& edge :
+         {Line{box.left, box.top, right, box.top}, Line{box.left, bottom, right, bottom},
+          Line{box.left, box.top, box.left, bottom}, Line{right, box.top, right, bottom}}) {
+        paint(painter, edge);
+    }
     painter.restore();
 }
 
@@ -56,6 +62,7 @@ void PictureWindow::clear_drawing() {
     pixels_ = QImage();
     drawing_.clear();
     highlighted_.clear();
+    singled_out_.reset();
     marked_.reset();
     update();
 }
@@ -67,6 +74,11 @@ void PictureWindow::draw(std::span<const DrawCommand> commands) {
 
 void PictureWindow::highlight(std::span<const DrawCommand> commands) {
     highlighted_.insert(highlighted_.end(), commands.begin(), commands.end());
+    update();
+}
+
+void PictureWindow::single_out(const DrawCommand& command) {
+    singled_out_ = command;
     update();
 }
 
@@ -122,9 +134,14 @@ void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) cons
     paint_all(drawing_);
     painter.setPen(highlight_pen_);
     paint_all(highlighted_);
+    if (singled_out_) {
+        painter.setBrush(highlight_pen_.color());
+        std::visit([&painter](const auto& shape) { paint(painter, shape); }, *singled_out_);
+        painter.setBrush(Qt::NoBrush);
+    }
     if (marked_) {
         painter.setPen(marker_pen_);
-        paint_cross(painter, marked_->point, marked_->box);
+        paint_cross(painter, marked_->point, marked_->box, pen_);
     }
 }
 

@@ -16,7 +16,7 @@
 namespace orvel::toolkit {
 
 // Circles and lines are drawn in twips with the window's pen, some of them again over it with the
-// highlight pen, and one marked point as a small cross with the marker's pen, kept inside a box.
+// highlight pen, and one marked point as a small cross with the marker's pen, in a box.
 // They stay until the next clear_drawing, or until the window is minimised or hidden; a window
 // covering this one does not erase them.
 class PictureWindow : public QWidget {
@@ -29,11 +29,16 @@ class PictureWindow : public QWidget {
     void draw(std::span<const DrawCommand> commands);
     // Draws the commands again over the drawing with the highlight pen.
     void highlight(std::span<const DrawCommand> commands);
+    // Draws one command again over the highlighted ones, filled with the highlight pen's colour,
+    // so that a circle stands apart from them.
+    void single_out(const DrawCommand& command);
     // Marks one point inside a box with a cross over the drawing, until the drawing is cleared.
-    // The cross is sized to the box and kept off its edges, so that a small box still shows.
+    // The cross is sized to the box, never too small to find, and passes under the box's edges,
+    // drawn again over it with the window's pen, so that a narrow box still shows whole.
     void mark(MapPoint point, TwipRect box);
     const std::vector<DrawCommand>& drawing() const { return drawing_; }
     const std::vector<DrawCommand>& highlighted() const { return highlighted_; }
+    const std::optional<DrawCommand>& singled_out() const { return singled_out_; }
     std::optional<MapPoint> marked() const {
         return marked_ ? std::optional(marked_->point) : std::nullopt;
     }
@@ -57,6 +62,7 @@ class PictureWindow : public QWidget {
     QPen marker_pen_;
     std::vector<DrawCommand> drawing_;
     std::vector<DrawCommand> highlighted_;
+    std::optional<DrawCommand> singled_out_;
     struct Mark {
         MapPoint point;
         TwipRect box;

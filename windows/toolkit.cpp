@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace orvel::toolkit {
 namespace {
@@ -29,6 +32,8 @@ namespace {
 constexpr double kPointsPerInch = 72;
 constexpr double kPixelsPerInch = 96;
 constexpr double kControlFontPoints = 8;
+// Set on a text box the player has typed in since its typing was last forgotten.
+constexpr const char* kTypedIn = "orvel_typed_in";
 
 int whole_pixels(int32_t twips) {
     return qRound(pixels(twips));
@@ -116,24 +121,23 @@ void place(QWidget& control, const Look& look) {
 }
 
 // A text box claims the Undo and Redo keys for its own typing; this hands them on to the
-// window's shortcuts when the box has nothing to undo or redo.
-class IdleUndoKeysFilter : public QObject {
+// window's shortcuts until the player types in the box. From then on the box keeps them, even
+// once its own typing is all taken back: one press too many would otherwise undo a step of the
+// window that the player, busy in the box, never meant to touch.
+class UndoKeysUntilTypedFilter : public QObject {
   public:
-    explicit IdleUndoKeysFilter(QLineEdit& box) : QObject(&box), box_(box) {
+    explicit UndoKeysUntilTypedFilter(QLineEdit& box) : QObject(&box) {
         box.installEventFilter(this);
+        connect(&box, &QLineEdit::textEdited, this, [&box] { box.setProperty(kTypedIn, true); });
     }
 
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || watched->property(kTypedIn).toBool()) {
             return false;
         }
         const auto* key = static_cast<QKeyEvent*>(event);
-        return (key->matches(QKeySequence::Undo) && !box_.isUndoAvailable()) ||
-               (key->matches(QKeySequence::Redo) && !box_.isRedoAvailable());
+        return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
     }
-
-  private:
-    QLineEdit& box_;
 };
 
 // Runs the handler when the focus leaves the box for another control of the same window. The
@@ -278,7 +282,7 @@ void build(QLineEdit& box, const Look& look) {
     if (look.centred) {
         box.setAlignment(Qt::AlignCenter);
     }
-    new IdleUndoKeysFilter(box);
+    new UndoKeysUntilTypedFilter(box);
     place(box, look);
 }
 
@@ -323,6 +327,11 @@ void reject_layout(const QWidget& window, const std::string& fault) {
     qFatal("The layout of %s cannot be built: %s", qPrintable(window.objectName()), fault.c_str());
 }
 
+void forget_typing(QLineEdit& box) {
+    box.setText(box.text());
+    box.setProperty(kTypedIn, false);
+}
+
 void on_focus_moved_away(QLineEdit& box, std::function<void()> handler) {
     new FocusLossFilter(box, std::move(handler));
 }
@@ -331,6 +340,38 @@ void show_message(QWidget& parent, std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, kProgramTitle, caption_text(text), QMessageBox::Ok,
                     &parent);
     box.exec();
+}
+
+std::optional<std::string> ask(QWidget& parent, std::string_view question, const Refusal& refusal) {
+    QDialog dialog(&parent);
+    dialog.setObjectName("ask");
+    dialog.setWindowTitle(kProgramTitle);
+    auto* asked = new QLabel(caption_text(question), &dialog);
+    auto* answer = new QLineEdit(&dialog);
+    answer->setObjectName("answer");
+    asked->setBuddy(answer);
+    auto* refused = new QLabel(&dialog);
+    refused->setObjectName("refusal");
+    refused->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    for (QWidget* control : std::initializer_list<QWidget*>{asked, answer, refused, buttons}) {
+        layout->addWidget(control);
+    }
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (const std::optional<std::string> why = refusal(box_text(answer))) {
+            refused->setText(caption_text(*why));
+            answer->selectAll();
+            answer->setFocus();
+        } else {
+            dialog.accept();
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return box_text(answer);
 }
 
 void end_program() {

@@ -123,7 +123,8 @@ std::optional<std::string> layout_fault(std::span<const Look> looks);
 
 // Gives the control what its look says, and places it. One per kind of control. A push button
 // is pressed by Return or Enter while it has the focus, as in a dialog. A text box lets the
-// window's Undo and Redo keys through while it has no typing of its own to undo or redo.
+// window's Undo and Redo keys through until the player types in it, and keeps them from then
+// on, until its typing is forgotten.
 void build(QPushButton& button, const Look& look);
 void build(QLineEdit& box, const Look& look);
 void build(QRadioButton& option, const Look& look);
@@ -162,12 +163,24 @@ void build_layout(Window& window, std::span<const LayoutRow<Window>> rows) {
     chain_tab_road(controls, looks);
 }
 
+// Sets the box's text anew, which forgets its typing: its own undo and redo, and that it was
+// typed in, so that the window's Undo and Redo keys pass through it again.
+void forget_typing(QLineEdit& box);
+
 // Calls `handler` when the focus leaves `box` for another control of its window, before the
 // click that moved it is handled; not when another window or application takes the focus.
 void on_focus_moved_away(QLineEdit& box, std::function<void()> handler);
 
 // A modal box with the text, a single OK button and the program's title.
 void show_message(QWidget& parent, std::string_view text);
+
+// Why an answer is refused, or none when it is taken.
+using Refusal = std::function<std::optional<std::string>(const std::string& answer)>;
+
+// A modal dialog with the program's title that asks the question and takes a typed answer. OK
+// with an answer that `refusal` refuses shows why under the box and keeps the dialog open, the
+// answer selected for typing over. The answer taken; none when the dialog was cancelled.
+std::optional<std::string> ask(QWidget& parent, std::string_view question, const Refusal& refusal);
 
 // Ends the program at once, with every window, and no further events.
 void end_program();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -113,15 +114,99 @@ TEST(FindContradictions, MarksEveryHintOfAPairAndNamesTheFirstPairs) {
     EXPECT_TRUE(find_contradictions(std::vector<Observation>{}).pairs.empty());
 }
 
-// (100, 100) lies at (4055, 3187.8) and (101, 100) at (4070.7, 3203.5).
-TEST(HintAt, TheNearestCircleWithinReachAndTheLaterOnTies) {
+// NE at (50, 50) contradicts every SW at (100, 100), and nothing else below contradicts: the
+// counts of contradicted hints follow from how many of the other kind each hint faces.
+TEST(FindContradictions, SinglesOutTheHintThatContradictsTheMostOthersAlone) {
+    const Observation n{{50, 50}, Direction::NE};
+    const Observation s{{100, 100}, Direction::SW};
+    const Observation none{{100, 100}, Direction::None};
+    struct Case {
+        const char* what;
+        std::vector<Observation> hints;
+        std::optional<LikelyWrong> likely_wrong;
+    };
+    const Case kCases[] = {
+        {"nothing contradicts", {n, n, none}, std::nullopt},
+        {"a single pair ties", {n, s}, std::nullopt},
+        {"two pairs share hint 2", {n, s, n}, LikelyWrong{2, 2}},
+        {"hint 1 in all three pairs", {s, n, n, n}, LikelyWrong{1, 3}},
+        {"the latest hint in all three pairs", {n, none, n, n, s}, LikelyWrong{5, 3}},
+        {"each in two pairs", {n, s, n, s}, std::nullopt},
+        {"two tie at the top, above the others", {n, n, s, s, s}, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(find_contradictions(c.hints).likely_wrong, c.likely_wrong) << c.what;
+    }
+}
+
+TEST(ListedHints, TheLikelyWrongHintFirstThenTheLatest) {
+    struct Case {
+        int16_t hints;
+        std::optional<LikelyWrong> likely_wrong;
+        std::vector<int16_t> listed;
+    };
+    const Case kCases[] = {
+        {0, std::nullopt, {}},
+        {3, std::nullopt, {3, 2, 1}},
+        {3, LikelyWrong{1, 2}, {1, 3, 2}},
+        {3, LikelyWrong{3, 2}, {3, 2, 1}},
+        {20, std::nullopt, {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {22, std::nullopt, {22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+                            12, 11, 10, 9,  8,  7,  6,  5,  4,  3}},
+        {22, LikelyWrong{1, 5}, {1,  22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+                                 12, 11, 10, 9,  8,  7,  6,  5,  4,  3}},
+        {22, LikelyWrong{10, 5}, {10, 22, 21, 20, 19, 18, 17, 16, 15, 14,
+                                  13, 12, 11, 9,  8,  7,  6,  5,  4,  3}},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(listed_hints(c.hints, c.likely_wrong), c.listed) << c.hints;
+    }
+}
+
+TEST(ReadHintNumber, AWholeNumberOfARecordedHint) {
+    struct Case {
+        const char* text;
+        int16_t hints;
+        std::optional<int16_t> hint;
+    };
+    const Case kCases[] = {
+        {"1", 1, 1},
+        {"1000", 1000, 1000},
+        {" 7 ", 30, 7},
+        {"+7", 30, 7},
+        {"7.0", 30, 7},
+        {"0", 30, std::nullopt},
+        {"31", 30, std::nullopt},
+        {"-3", 30, std::nullopt},
+        {"7.5", 30, std::nullopt},
+        {"", 30, std::nullopt},
+        {"seven", 30, std::nullopt},
+        {"1e1", 30, std::nullopt},
+        {"40000", 30, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(read_hint_number(c.text, c.hints), c.hint) << '"' << c.text << '"';
+    }
+}
+
+// (100, 100) lies at (4055, 3187.8) and (101, 100) at (4070.7, 3203.5), 22 twips apart.
+TEST(HintsAt, EveryCircleWithinReachTheLatestFirst) {
     const std::vector<Observation> hints{
         {{100, 100}, Direction::NE}, {{101, 100}, Direction::SW}, {{100, 100}, Direction::SE}};
-    EXPECT_EQ(hint_at(hints, {4055, 3187.8}, 80), 3);
-    EXPECT_EQ(hint_at(hints, {4070, 3204}, 80), 2);
-    EXPECT_EQ(hint_at(hints, {4055, 3187.8 - 79}, 80), 3);
-    EXPECT_EQ(hint_at(hints, {4055, 3187.8 - 81}, 80), std::nullopt);
-    EXPECT_EQ(hint_at({}, {4055, 3187.8}, 80), std::nullopt);
+    struct Case {
+        MapPoint point;
+        std::vector<int16_t> under;
+    };
+    const Case kCases[] = {
+        {{4055, 3187.8}, {3, 2, 1}},
+        {{4055, 3187.8 - 79}, {3, 1}},  // (101, 100) is 96 twips away
+        {{4055, 3187.8 - 81}, {}},
+        {{4070.7 + 70, 3203.5}, {2}},  // (100, 100) is 86 twips away
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(hints_at(hints, c.point, 80), c.under) << c.point.X << ", " << c.point.Y;
+    }
+    EXPECT_EQ(hints_at({}, {4055, 3187.8}, 80), std::vector<int16_t>{});
 }
 
 }  // namespace

@@ -64,9 +64,11 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
         std::string description;
         Contradictions contradictions{};
     };
-    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false};
-    const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false};
-    const Contradictions kMany{{}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}, true};
+    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
+    const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false, std::nullopt};
+    const Contradictions kMany{{}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}, true, std::nullopt};
+    const Contradictions kOneAgainstThree{
+        {true, true, true, true}, {{1, 2}, {1, 3}, {1, 4}}, false, LikelyWrong{1, 3}};
     const Case kCases[] = {
         {0, std::nullopt, "No hints recorded."},
         {1, kUncut, "1 hint recorded; the search region holds 65536 positions."},
@@ -91,6 +93,11 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          "7 hints recorded; the search region holds 0 positions. No position fits every hint. "
          "Contradicting hints: 1 and 2, 1 and 3, 1 and 4, 1 and 5, 1 and 6, and more.",
          kMany},
+        {4, kNoneLeft,
+         "4 hints recorded; the search region holds 0 positions. No position fits every hint. "
+         "Contradicting hints: 1 and 2, 1 and 3, 1 and 4. Hint 1 contradicts 3 others: it is "
+         "most likely the wrong one.",
+         kOneAgainstThree},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(map_description(c.hints, c.survey, std::nullopt, c.contradictions),
@@ -152,7 +159,7 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
                   "The yellow area can't get smaller: search every grate in it.");
     EXPECT_EQ(map_description(9, kNoneLeft, nothing_left, {}),
               searched + "Every position has been searched.");
-    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false};
+    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
     EXPECT_EQ(map_description(9, kNoneLeft, nothing_left, kOnePair),
               searched + "Every position has been searched. Hints 2 and 3 contradict each other.");
 
@@ -178,8 +185,10 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
 
 TEST(MapTexts, CaptionSaysTheStateOfTheHuntInAFewWords) {
     const Contradictions kNone{};
-    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false};
-    const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false};
+    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
+    const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false, std::nullopt};
+    const Contradictions kOneAgainstThree{
+        {true, true, true, true}, {{1, 2}, {1, 3}, {1, 4}}, false, LikelyWrong{1, 3}};
     const YellowArea nothing_left;
     struct Case {
         int16_t hints;
@@ -196,6 +205,7 @@ TEST(MapTexts, CaptionSaysTheStateOfTheHuntInAFewWords) {
         {5, kNoneLeft, std::nullopt, kNone, "No position fits every hint"},
         {3, kWalkThrough, std::nullopt, kOnePair, "Hints 2 and 3 contradict each other"},
         {3, kNoneLeft, std::nullopt, kTwoPairs, "Orange hints contradict each other"},
+        {4, kNoneLeft, std::nullopt, kOneAgainstThree, "Hint 1 is most likely wrong"},
         {9, kNoneLeft, two_positions(1, GamePosition{12, 30}), kTwoPairs,
          "Yellow area: 2 positions"},
         {9, kNoneLeft, two_positions(2, std::nullopt), kNone,
@@ -220,10 +230,86 @@ TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
     EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}), "3: ( 130 , 110 ) NE");
     EXPECT_EQ(hint_menu_item(1, none), "1: ( 0 , 255 ) no direction");
     EXPECT_EQ(leave_out_item(2), "Leave out hint 2");
+    EXPECT_EQ(leave_out_number_item(), "Leave out hint number\u2026");
+    EXPECT_EQ(hint_number_question(1000), "Which hint do you want to leave out? (1 to 1000)");
+    EXPECT_EQ(hint_number_question(1), "Which hint do you want to leave out? (1)");
     EXPECT_EQ(draw_step(3), "hint 3");
     EXPECT_EQ(direction_step(3), "direction of hint 3");
     EXPECT_EQ(leave_out_step(2), "leave out hint 2");
     EXPECT_EQ(reset_step(), "Reset");
+}
+
+// NE at (132, 64) and SW at (132, 58) share x - y in 64..78 and x + y in 186..200 through the
+// margins, and hints at one position with opposite directions meet there: none of the first
+// three contradict. NE and NW at (50, 50) keep x + y <= 104, SW at (100, 100) x + y >= 196.
+TEST(MapTexts, HintsUnderThePointerOneLineAPosition) {
+    const std::vector<Observation> same_place{{{132, 58}, Direction::SW},
+                                              {{132, 64}, Direction::NE},
+                                              {{132, 58}, Direction::NE},
+                                              {{132, 64}, Direction::SE},
+                                              {{132, 58}, Direction::None}};
+    const std::vector<Observation> contradicted{{{100, 100}, Direction::SW},
+                                                {{50, 50}, Direction::NE},
+                                                {{100, 100}, Direction::NE},
+                                                {{50, 50}, Direction::NW}};
+    struct Case {
+        const std::vector<Observation>& hints;
+        std::vector<int16_t> under;
+        std::string lines;
+        std::optional<LikelyWrong> likely_wrong{};
+    };
+    const Case kCases[] = {
+        {same_place, {3, 1}, "hints 1 and 3 at ( 132 , 58 ): SW, NE"},
+        {same_place, {5, 3, 1}, "hints 1, 3 and 5 at ( 132 , 58 ): SW, NE, no direction"},
+        {same_place, {2}, "hint 2 of 5 at ( 132 , 64 ): NE"},
+        {same_place,
+         {4, 3, 2, 1},
+         "hints 2 and 4 at ( 132 , 64 ): NE, SE\rhints 1 and 3 at ( 132 , 58 ): SW, NE"},
+        {same_place,
+         {3, 2, 1},
+         "hints 1 and 3 at ( 132 , 58 ): SW, NE\rhint 2 of 5 at ( 132 , 64 ): NE"},
+        {contradicted,
+         {3, 1},
+         "hints 1 and 3 at ( 100 , 100 ): SW, NE; hint 1 contradicts hints 2 and 4"},
+        {contradicted,
+         {4, 2},
+         "hints 2 and 4 at ( 50 , 50 ): NE, NW; hint 2 contradicts hint 1; hint 4 contradicts "
+         "hint 1"},
+        {contradicted, {1}, "hint 1 of 4 at ( 100 , 100 ): SW, contradicts hints 2 and 4"},
+        {contradicted,
+         {3, 1},
+         "hints 1 and 3 at ( 100 , 100 ): SW, NE; hint 1 contradicts hints 2 and 4\r"
+         "Hint 1 contradicts 2 others: it is most likely the wrong one.",
+         LikelyWrong{1, 2}},
+        {contradicted,
+         {2},
+         "hint 2 of 4 at ( 50 , 50 ): NE, contradicts hint 1",
+         LikelyWrong{1, 2}},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(hints_lines(c.hints, c.under, c.likely_wrong), c.lines);
+    }
+}
+
+TEST(MapTexts, HintNumberRefusalsSayWhatTheLogHolds) {
+    struct Case {
+        const char* text;
+        int16_t hints;
+        std::string refusal;
+    };
+    const Case kCases[] = {
+        {"1001", 1000, "There is no hint 1001: the log holds hints 1 to 1000."},
+        {" 0 ", 30, "There is no hint 0: the log holds hints 1 to 30."},
+        {"-4", 30, "There is no hint -4: the log holds hints 1 to 30."},
+        {"2", 1, "There is no hint 2: the log holds only hint 1."},
+        {"7.5", 30, "Type a hint's number: the log holds hints 1 to 30."},
+        {"", 30, "Type a hint's number: the log holds hints 1 to 30."},
+        {"x", 1, "Type a hint's number: the log holds only hint 1."},
+        {"99999999999999999999", 30, "Type a hint's number: the log holds hints 1 to 30."},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(hint_number_refusal(c.text, c.hints), c.refusal) << '"' << c.text << '"';
+    }
 }
 
 }  // namespace

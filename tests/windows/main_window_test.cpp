@@ -489,8 +489,9 @@ class MainWindowTest : public testing::MainWindowFixture {
         // The longest captions of the hunt's state.
         for (const char* caption :
              {"Hints 999 and 1000 contradict each other", "Orange hints contradict each other",
-              "65536 positions left: search every grate", "Yellow area: 65536 positions",
-              "65536 yellow positions: search every grate", "Every position has been searched"}) {
+              "Hint 1000 is most likely wrong", "65536 positions left: search every grate",
+              "Yellow area: 65536 positions", "65536 yellow positions: search every grate",
+              "Every position has been searched"}) {
             answers.emplace_back("Label10", caption);
         }
         for (const auto& [label, text] : answers) {

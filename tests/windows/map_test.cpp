@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolTip>
 
 #include "window_driver.h"
@@ -38,6 +39,9 @@ const QPoint kBareCorner(535, 535);
 const QPoint kOtherBareCorner(535, 5);
 
 const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
+
+// The last item of the list of hints to leave out.
+const QString kByNumber = "Leave out hint number\u2026";
 
 QWidget* map_of(const QWidget& window) {
     return testing::control(window, "map");
@@ -178,6 +182,47 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(box->text(), QString("120"));
     }
 
+    // A box typed in since the last Draw keeps both keys once its own typing is all taken back:
+    // one press too many must not undo the Reset or redo a hint behind the player's back. A
+    // level box forgets its typing at Draw too.
+    void a_box_typed_in_keeps_the_undo_keys_until_the_next_draw() {
+        const auto key = [](Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, modifiers);
+        };
+        const Qt::KeyboardModifiers undo = Qt::ControlModifier;
+        const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+        auto* box = testing::control<QLineEdit>(*form_, "txtY");
+        enter_hint(*form_, kRoad[0]);
+        click(*form_, "Command5");  // Reset
+        type_into(*form_, "txtY", "5");
+        key(undo);
+        QCOMPARE(box->text(), QString("100"));
+        key(undo);
+        QVERIFY(form_->drawing().empty());  // the Reset stands
+        key(redo);
+        QCOMPARE(box->text(), QString("5"));
+        key(redo);
+        QCOMPARE(box->text(), QString("5"));
+
+        click(*form_, "Option1");
+        key(undo);  // the Reset
+        key(undo);  // hint 1, which can now be redone
+        QVERIFY(form_->drawing().empty());
+        type_into(*form_, "txtY", "6");
+        key(undo);
+        key(redo);
+        key(redo);
+        QVERIFY(form_->drawing().empty());  // hint 1 not redone
+
+        type_into(*form_, "Text4", "3");
+        click(*form_, "Button");  // Draw (100, 6) NE
+        QCOMPARE(form_->drawing().size(), size_t{5});
+        click(*form_, "Text4");
+        key(undo);
+        QVERIFY(form_->drawing().empty());
+        QCOMPARE(testing::control<QLineEdit>(*form_, "Text4")->text(), QString("3"));
+    }
+
     // The player comes from the game's window: the map tells what lies under the pointer
     // while another window is active.
     void tooltips_show_while_another_window_is_active() {
@@ -277,7 +322,8 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(form_->drawing().size(), size_t{6});
         QVERIFY(description_of_map(*form_).startsWith(
             "2 hints recorded; the search region holds 9025 positions."));
-        QCOMPARE(submenu_items(), (QStringList{"2: ( 130 , 110 ) NE", "1: ( 100 , 100 ) NE"}));
+        QCOMPARE(submenu_items(),
+                 (QStringList{"2: ( 130 , 110 ) NE", "1: ( 100 , 100 ) NE", kByNumber}));
 
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
                                           "Leave out a hint/2: ( 130 , 110 ) NE");
@@ -290,6 +336,40 @@ class MapTest : public testing::MainWindowFixture {
         QVERIFY(form_->drawing() == three);
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Redo leave out hint 2");
         QVERIFY(description_of_map(*form_).contains("9025 positions"));
+    }
+
+    // The list holds the latest 20 hints; any other is left out by its number, which the dialog
+    // refuses until it names a recorded hint. Hints 1 to 25 stand at (1, 0) to (25, 0), drawn
+    // with no direction, so that none contradicts another.
+    void the_list_holds_the_latest_hints_and_any_hint_is_left_out_by_number() {
+        auto* first = testing::control<QLineEdit>(*form_, "txtX");
+        testing::control<QLineEdit>(*form_, "txtY")->setText("0");
+        for (int i = 1; i <= 25; ++i) {
+            first->setText(QString::number(i));
+            testing::control<QPushButton>(*form_, "Button")->click();
+        }
+        QStringList latest;
+        for (int i = 25; i >= 6; --i) {
+            latest.append(QString("%1: ( %1 , 0 ) no direction").arg(i));
+        }
+        QCOMPARE(submenu_items(), latest + QStringList{kByNumber});
+
+        const testing::DialogAnswerer answerer({"1001", "x", "0", "3"});
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
+                                          "Leave out a hint/" + kByNumber);
+        QCOMPARE(answerer.refusals(),
+                 (QStringList{"There is no hint 1001: the log holds hints 1 to 25.",
+                              "Type a hint's number: the log holds hints 1 to 25.",
+                              "There is no hint 0: the log holds hints 1 to 25."}));
+        QCOMPARE(answerer.title(), QString("Orvel Sewers"));
+        QVERIFY(description_of_map(*form_).startsWith("24 hints recorded"));
+        QCOMPARE(menu_items_at(kNearCentre).front(),
+                 (std::pair<QString, bool>{"Undo leave out hint 3", true}));
+
+        const testing::DialogAnswerer canceller({QString()});
+        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
+                                          "Leave out a hint/" + kByNumber);
+        QVERIFY(description_of_map(*form_).startsWith("24 hints recorded"));
     }
 
     // Five contradictory hints and a Draw at the last place again, which moves the top and
@@ -366,18 +446,40 @@ class MapTest : public testing::MainWindowFixture {
 
     // The map comes last on the tab road, shows a focus frame, and opens its menu from the
     // keyboard: Shift+F10, or the Menu key, which desktops turn into a keyboard context menu.
+    // The frame is a line around the diamond: beside the button that loses the focus, it changes
+    // only pixels of the white corners within 8 pixels of the map's drawing, in each quarter of
+    // the window, and far fewer than the corners hold.
     void the_map_takes_the_focus_last_and_opens_its_menu_from_the_keys() {
         enter_hint(*form_, kRoad[0]);
+        QWidget* show = testing::control(*form_, "Command1");
+        show->setFocus();
         const QImage unfocused = testing::shown(*form_);
-        testing::control(*form_, "Command1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(testing::focused_name(), QString("map"));
         const QImage focused = testing::shown(*form_);
+        const QImage picture(":/assets/map.png");
+        const auto near_the_drawing = [&picture](int x, int y) {
+            return testing::pixels_near(picture, QPoint(x, y), 8, qRgb(0xFF, 0xFF, 0xFF)) < 17 * 17;
+        };
         int changed = 0;
-        for (int x = 0; x < focused.width(); ++x) {
-            changed += focused.pixel(x, 2) != unfocused.pixel(x, 2) ? 1 : 0;
+        int quarters[2][2] = {};
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                // Show, which loses the focus, changes its own looks.
+                if (focused.pixel(x, y) == unfocused.pixel(x, y) ||
+                    show->geometry().adjusted(-2, -2, 2, 2).contains(x, y)) {
+                    continue;
+                }
+                ++changed;
+                ++quarters[y < 272 ? 0 : 1][x < 271 ? 0 : 1];
+                QVERIFY2(picture.pixel(x, y) == qRgb(0xFF, 0xFF, 0xFF) && near_the_drawing(x, y),
+                         qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            }
         }
-        QVERIFY2(changed > 100, qPrintable(QString::number(changed)));  // a frame along the top
+        QVERIFY2(changed < 2000, qPrintable(QString::number(changed)));
+        for (const auto& row : quarters) {
+            QVERIFY(row[0] > 50 && row[1] > 50);
+        }
 
         const Items by_keys = testing::choose_from_menu(
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); },
@@ -448,7 +550,8 @@ class MapTest : public testing::MainWindowFixture {
         }
         QCOMPARE(description_of_map(*form_),
                  QString("3 hints recorded; the search region holds 1715 positions. Stand near "
-                         "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3."));
+                         "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
+                         "Hint 2 contradicts 2 others: it is most likely the wrong one."));
         click(*form_, "Option2");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*form_),
@@ -459,31 +562,61 @@ class MapTest : public testing::MainWindowFixture {
     }
 
     // Hint 2, SW at (150, 120), keeps x + y >= 266; hint 1, NE at (100, 100), keeps
-    // x + y <= 204, and hint 3, NE at (130, 110), x + y <= 244. Hint 2 contradicts both.
+    // x + y <= 204, and hint 3, NE at (130, 110), x + y <= 244. Hint 2 contradicts both, the
+    // others one each: hint 2 stands apart, its circle filled, where the others are rings of
+    // radius 3.3 pixels with nothing orange within a pixel of their middle.
     void contradicting_hints_are_drawn_orange_and_named() {
         for (const auto& hint : kRoad) {
             enter_hint(*form_, hint);
         }
-        const auto orange_near = [&](QPointF at) {
-            return testing::pixels_near(testing::shown(*form_), at, 5,
+        const auto orange_near = [&](QPointF at, int reach) {
+            return testing::pixels_near(testing::shown(*form_), at, reach,
                                         testing::kContradictionOrange);
         };
         for (const QPointF circle : {kCircle1, kCircle2, kCircle3}) {
-            QVERIFY(orange_near(circle) > 0);
+            QVERIFY(orange_near(circle, 5) > 0);
         }
-        QVERIFY(description_of_map(*form_).endsWith(" Contradicting hints: 1 and 2, 2 and 3."));
+        QCOMPARE(orange_near(kCircle1, 1), 0);
+        QCOMPARE(orange_near(kCircle3, 1), 0);
+        QCOMPARE(orange_near(kCircle2, 1), 9);
+        QVERIFY(description_of_map(*form_).endsWith(
+            " Contradicting hints: 1 and 2, 2 and 3. Hint 2 contradicts 2 others: it is most "
+            "likely the wrong one."));
         QVERIFY(tooltip_at(*form_, kCircle2.toPoint())
-                    .startsWith("hint 2 of 3 at ( 150 , 120 ): SW, contradicts hints 1 and 3\n"));
+                    .startsWith("hint 2 of 3 at ( 150 , 120 ): SW, contradicts hints 1 and 3\n"
+                                "Hint 2 contradicts 2 others: it is most likely the wrong one.\n"
+                                "( "));
         QVERIFY(tooltip_at(*form_, kCircle1.toPoint())
-                    .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n"));
+                    .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n( "));
+        QCOMPARE(submenu_items(), (QStringList{"2: ( 150 , 120 ) SW", "3: ( 130 , 110 ) NE",
+                                               "1: ( 100 , 100 ) NE", kByNumber}));
 
         // Without hint 2 nothing contradicts: the circles are green again.
         testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(), "Leave out hint 2");
         for (const QPointF circle : {kCircle1, kCircle3}) {
-            QCOMPARE(orange_near(circle), 0);
+            QCOMPARE(orange_near(circle, 5), 0);
             QVERIFY(testing::green_pixels_near(testing::shown(*form_), circle, 5) > 0);
         }
         QVERIFY(!description_of_map(*form_).contains("contradict"));
+    }
+
+    // Hints 1 and 3 at one place, hint 2 at another 133 twips away, beyond the pointer's reach
+    // of 80: (132, 58) lies at (5215.8, 3031.0) twips, in pixel (347, 202). The tooltip and the
+    // menu name both hints there, and hint 1 can be left out from its circle.
+    void every_hint_under_the_pointer_is_named_and_offered() {
+        const testing::Hint same_place[] = {
+            {"132", "58", "Option4"}, {"132", "64", "Option1"}, {"132", "58", "Option1"}};
+        for (const auto& hint : same_place) {
+            enter_hint(*form_, hint);
+        }
+        const QPoint at(347, 202);
+        QVERIFY(tooltip_at(*form_, at).startsWith("hints 1 and 3 at ( 132 , 58 ): SW, NE\n"));
+        const Items items =
+            testing::choose_from_context_menu(*map_of(*form_), at, "Leave out hint 1");
+        QCOMPARE(items.mid(0, 2), (Items{{"Leave out hint 3", true}, {"Leave out hint 1", true}}));
+        QCOMPARE(submenu_items(),
+                 (QStringList{"2: ( 132 , 58 ) NE", "1: ( 132 , 64 ) NE", kByNumber}));
+        QVERIFY(tooltip_at(*form_, at).startsWith("hint 2 of 2 at ( 132 , 58 ): NE\n"));
     }
 
     // The pointer names a hint within its circle's radius and two pixels: (128, 128), drawn

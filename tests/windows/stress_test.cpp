@@ -1,13 +1,15 @@
 // Thousands of random but reproducible steps on both windows, as a player takes them: hints
 // typed or pasted and drawn with the button or with Enter, taken back and put back with the Undo
-// and Redo keys or the map's menu, left out from a circle or the list of hints, Reset (and its
-// undo), the search widened past the box and past the yellow area, the two lookups, the help pages,
-// minimising, and the pointer resting on the map. The texts hold digits and signs, letters of other
-// scripts, control characters and NUL. After every step both windows must agree with a model kept
-// beside them: the log and its drawing with the contradicting hints, the positions searched and the
-// yellow area, the marked best spot, the history of steps, every label in full, the tooltip, the
-// map's menu, what a screen reader hears, the coordinate rule on a box the focus has left, and each
-// message box with its title.
+// and Redo keys or the map's menu, left out from a circle, the list of hints or by number, Reset
+// (and its undo), the search widened past the box and past the yellow area, the two lookups, the
+// help pages, minimising, and the pointer resting on the map. The texts hold digits and signs,
+// letters of other scripts, control characters and NUL. After every step both windows must agree
+// with a model kept beside them: the log and its drawing with the contradicting hints and the
+// likely wrong one, the positions searched and the yellow area, the marked best spot, the history
+// of steps, the boxes that keep the Undo keys, every label in full, the caption that tells the
+// state of the hunt, the tooltip, the map's menu, what a screen reader hears, the coordinate rule
+// on a box the focus has left, each message box with its title, and the refusals of the dialog
+// that asks for a hint's number.
 //
 // ORVEL_STRESS_SEED and ORVEL_STRESS_ACTIONS choose the run (the number of steps); a failure
 // names both and the step, so the run can be replayed.
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -312,17 +315,15 @@ class StressTest : public testing::MainWindowFixture {
         step("press " + QKeySequence(key).toString(), [&] { press(key); });
     }
 
-    // Ctrl+Z takes back a hint unless the focus is in a text box with typing of its own to
-    // take back.
+    // Ctrl+Z takes back a hint unless the focus is in a text box typed in since the last Draw.
     void undo_with_key() {
         if (pick(4) != 0) {
             choose_option();  // the focus away from the boxes
         }
         for (int i = hints_to_take_back(); i > 0; --i) {
             step("Ctrl+Z", [&] {
-                const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                const bool typing_to_undo = box != nullptr && box->isUndoAvailable();
-                if (press(Qt::Key_Z, Qt::ControlModifier) && !typing_to_undo && expect_undo()) {
+                const bool kept = in_typed_box();
+                if (press(Qt::Key_Z, Qt::ControlModifier) && !kept && expect_undo()) {
                     ++undos_by_key_;
                 }
             });
@@ -338,17 +339,16 @@ class StressTest : public testing::MainWindowFixture {
         });
     }
 
-    // Ctrl+Shift+Z puts back what was taken back, unless the focus is in a text box with
-    // typing of its own to put back.
+    // Ctrl+Shift+Z puts back what was taken back, unless the focus is in a text box typed in
+    // since the last Draw.
     void redo_with_key() {
         if (pick(4) != 0) {
             choose_option();
         }
         for (int i = 1 + pick(2); i > 0; --i) {
             step("Ctrl+Shift+Z", [&] {
-                const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                const bool typing_to_redo = box != nullptr && box->isRedoAvailable();
-                if (press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier) && !typing_to_redo &&
+                const bool kept = in_typed_box();
+                if (press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier) && !kept &&
                     expect_redo()) {
                     ++redos_;
                 }
@@ -356,7 +356,8 @@ class StressTest : public testing::MainWindowFixture {
         }
     }
 
-    // A hint left out by right-clicking its circle, or from the list of every hint.
+    // A hint left out by right-clicking its circle, from the list of the latest hints, or by its
+    // number, which any hint can be.
     void leave_out_a_hint() {
         if (log_.count() == 0) {
             return;
@@ -366,15 +367,47 @@ class StressTest : public testing::MainWindowFixture {
         const QPoint circle(static_cast<int>(point.X / kTwipsPerPixel),
                             static_cast<int>(point.Y / kTwipsPerPixel));
         if (pick(2) == 0 && form_->childAt(circle) == map()) {
-            // Another hint's circle may lie nearer; the menu offers the hint it names.
-            const std::optional<int16_t> named =
-                hint_at(log_.tail(1).observations, testing_pixel_centre(circle), kCircleReach);
-            choose_from_map_menu(QString::fromStdString(leave_out_item(named.value_or(0))), circle);
-        } else {
+            // The menu offers every hint whose circle lies under the pointer, this one among them.
+            choose_from_map_menu(QString::fromStdString(leave_out_item(hint)), circle);
+        } else if (const std::vector<int16_t> list = expected_list();
+                   std::ranges::find(list, hint) != list.end() && pick(4) != 0) {
             choose_from_map_menu("Leave out a hint/" + QString::fromStdString(hint_menu_item(
                                                            hint, log_.observation(hint))),
                                  QPoint(pick(form_->width()), pick(form_->height())));
+        } else {
+            leave_out_by_number(hint, QPoint(pick(form_->width()), pick(form_->height())));
         }
+    }
+
+    // The dialog asks for the number; now and then a wrong answer comes first, which it must
+    // refuse, and now and then the player cancels.
+    void leave_out_by_number(int16_t hint, QPoint at) {
+        step(QString("leave out hint %1 by its number").arg(hint), [&] {
+            if (form_->childAt(at) != map()) {
+                return;
+            }
+            const int16_t hints = log_.count();
+            QStringList answers;
+            QStringList refusals;
+            if (pick(3) == 0) {
+                const QString wrong =
+                    pick(2) == 0 ? QString::number(hints + 1 + pick(1000)) : "#" + any_text(5);
+                answers.append(wrong);
+                refusals.append(shown(hint_number_refusal(wrong.toStdString(), hints)));
+            }
+            const bool cancel = pick(6) == 0;
+            answers.append(cancel ? QString() : QString::number(hint));
+            const QString item = "Leave out a hint/" + shown(leave_out_number_item());
+            const QList<std::pair<QString, bool>> expected_items = expected_menu(at, item);
+            const testing::DialogAnswerer answerer(answers);
+            const auto items = testing::choose_from_context_menu(*map(), at, item);
+            verify(items == expected_items, "the list of hints to leave out");
+            verify(answerer.refusals() == refusals, "the refusals of the hint's number");
+            verify_equal(answerer.title(), kTitle, "the title of the dialog");
+            if (!cancel) {
+                expect_leave_out(hint);
+            }
+        });
     }
 
     void use_map_menu() {
@@ -422,7 +455,7 @@ class StressTest : public testing::MainWindowFixture {
             } else if (item.startsWith("Redo")) {
                 redos_ += expect_redo() ? 1 : 0;
             } else if (item.startsWith("Leave out")) {
-                expect_leave_out(item);
+                expect_leave_out(hint_named_by(item));
             } else if (item.startsWith("Not in the")) {
                 expect_search_wider();
             }
@@ -550,6 +583,7 @@ class StressTest : public testing::MainWindowFixture {
             return text.empty() && !left ? text : validate_coordinate(text);
         };
         expected_boxes_ = {rule("txtX"), rule("txtY")};
+        typed_in_.clear();  // every box forgets its typing, even when Draw refuses
         const std::optional<GamePosition> at =
             read_coordinates(expected_boxes_->first, expected_boxes_->second);
         if (!at) {
@@ -623,12 +657,15 @@ class StressTest : public testing::MainWindowFixture {
         return true;
     }
 
-    // "Leave out hint 3", or "Leave out a hint/3: ( 130 , 110 ) NE".
-    void expect_leave_out(const QString& item) {
+    // The hint of "Leave out hint 3", or of "Leave out a hint/3: ( 130 , 110 ) NE".
+    static int16_t hint_named_by(const QString& item) {
         const QString last_part = item.section('/', -1);
         const QString number =
             item.contains('/') ? last_part.section(':', 0, 0) : last_part.section(' ', -1);
-        const auto hint = static_cast<int16_t>(number.toInt());
+        return static_cast<int16_t>(number.toInt());
+    }
+
+    void expect_leave_out(int16_t hint) {
         LogTail before = log_.tail(1);
         log_.leave_out(hint);
         record_step(leave_out_step(hint), std::move(before));
@@ -678,23 +715,23 @@ class StressTest : public testing::MainWindowFixture {
         return QString::fromStdString((undo ? "Undo" : "Redo") + name);
     }
 
-    // The map's menu at a point: leaving out the hint under it, if any, then Undo, Redo, the
-    // list of hints and Copy map.
-    QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) const {
+    // The map's menu at a point: leaving out each hint under it, the latest first, then Undo,
+    // Redo, the list of hints and Copy map.
+    QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) {
         QList<std::pair<QString, bool>> items;
-        const std::optional<int16_t> hint =
-            hint_at(log_.tail(1).observations, testing_pixel_centre(at), kCircleReach);
-        if (hint) {
-            items.append({QString::fromStdString(leave_out_item(*hint)), true});
+        for (const int16_t hint :
+             hints_at(log_.tail(1).observations, testing_pixel_centre(at), kCircleReach)) {
+            items.append({QString::fromStdString(leave_out_item(hint)), true});
         }
         items.append({history_item(true), done_ > 0});
         items.append({history_item(false), done_ < history_.size()});
         if (chosen.startsWith("Leave out a hint/")) {
-            items.clear();  // the items of the list, the latest first
-            for (auto h = log_.count(); h >= 1; --h) {
+            items.clear();  // the items of the list, then the item that asks for a number
+            for (const int16_t h : expected_list()) {
                 items.append(
                     {QString::fromStdString(hint_menu_item(h, log_.observation(h))), true});
             }
+            items.append({shown(leave_out_number_item()), true});
             return items;
         }
         items.append({"Leave out a hint", log_.count() > 0});
@@ -702,6 +739,22 @@ class StressTest : public testing::MainWindowFixture {
                       can_widen(*wider_, log_.tail(1).observations)});
         items.append({"Copy map", true});
         return items;
+    }
+
+    // The hints of the list to leave out: the likely wrong one, then the others of the latest
+    // 20, the latest first.
+    std::vector<int16_t> expected_list() {
+        const std::optional<LikelyWrong> wrong = contradictions_of_log().likely_wrong;
+        std::vector<int16_t> list;
+        if (wrong) {
+            list.push_back(wrong->hint);
+        }
+        for (auto h = log_.count(); h >= 1 && h > log_.count() - 20; --h) {
+            if (!wrong || h != wrong->hint) {
+                list.push_back(h);
+            }
+        }
+        return list;
     }
 
     static MapPoint testing_pixel_centre(QPoint pixel) {
@@ -716,16 +769,16 @@ class StressTest : public testing::MainWindowFixture {
 
     // The tooltip of the map where it shows through the controls, for the position under the
     // pointer; none outside the map's diamond.
-    QString expected_tooltip(QPoint at) const {
+    QString expected_tooltip(QPoint at) {
         if (form_->childAt(at) != map()) {
             return {};
         }
         const MapPoint point = testing_pixel_centre(at);
         const std::vector<Observation> hints = log_.tail(1).observations;
         QStringList lines;
-        if (const std::optional<int16_t> hint = hint_at(hints, point, kCircleReach)) {
-            lines.append(shown(
-                hint_line(*hint, log_.count(), hints[*hint - 1], contradicting(hints, *hint))));
+        if (const std::vector<int16_t> under = hints_at(hints, point, kCircleReach);
+            !under.empty()) {
+            lines.append(shown(hints_lines(hints, under, contradictions_of_log().likely_wrong)));
         }
         if (const std::optional<GamePosition> position = position_at(point)) {
             lines.append(shown(map_tooltip(*position, survey(), yellow(),
@@ -748,6 +801,7 @@ class StressTest : public testing::MainWindowFixture {
         entered_box_ = nullptr;
         action();
         QCoreApplication::processEvents();
+        note_typing();
         QWidget* showing = help_shown_ ? top_level("Form2") : form_.get();
         if (verify(showing != nullptr && testing::give_activation_back(*showing),
                    "the window that shows takes the activation back")) {
@@ -826,6 +880,11 @@ class StressTest : public testing::MainWindowFixture {
             }
         }
         verify(form_->highlighted() == orange, "the circles of contradicting hints in orange");
+        std::optional<DrawCommand> apart;
+        if (contradictions.likely_wrong && !expected_drawing_.empty()) {
+            apart = expected_drawing_[contradictions.likely_wrong->hint - 1];
+        }
+        verify(form_->singled_out() == apart, "the likely wrong hint's circle filled");
         const QList<QAction*> actions = form_->actions();
         for (const bool undo : {true, false}) {
             const QString text = history_item(undo);
@@ -927,6 +986,22 @@ class StressTest : public testing::MainWindowFixture {
         return focus != nullptr;
     }
 
+    // A box counts as typed in once it has shown typing of its own to take back or put back,
+    // until the next Draw.
+    void note_typing() {
+        for (const char* name : kBoxes) {
+            const auto* box = control<QLineEdit>(*form_, name);
+            if (box->isUndoAvailable() || box->isRedoAvailable()) {
+                typed_in_.insert(box);
+            }
+        }
+    }
+
+    // Whether the focus is in a box that keeps the Undo and Redo keys to itself.
+    bool in_typed_box() const {
+        return typed_in_.contains(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    }
+
     bool is_coordinate_box(const QWidget* widget) const {
         return widget == control(*form_, "txtX") || widget == control(*form_, "txtY");
     }
@@ -1023,7 +1098,8 @@ class StressTest : public testing::MainWindowFixture {
     Contradictions contradictions_;
     size_t done_ = 0;  // the steps before this are done, the rest can be redone
     std::vector<DrawCommand> expected_drawing_;
-    std::map<QString, QString> labels_;  // every label of the main window, by name
+    std::map<QString, QString> labels_;    // every label of the main window, by name
+    std::set<const QLineEdit*> typed_in_;  // the boxes typed in since the last Draw
     bool help_shown_ = false;
     int help_page_ = 0;  // 0 until the help first opens
     int hunt_hints_ = 0;

@@ -116,21 +116,22 @@ class ToolkitTest : public QObject {
     }
 
     // The best-spot cross in a box of the given size in pixels, marked at the box's centre on
-    // the map's white top-left corner: its size in pixels across and its line width.
-    void the_cross_fits_its_box_and_leaves_the_edges_showing_data() {
+    // the map's white top-left corner, and its size in pixels across. Each arm is a diagonal of
+    // `cross` pixels drawn two pixels wide with square caps, which reach a pixel further: its
+    // red spans cross + 2 * 1.4 pixels, one more or less for the pixels it starts and ends in.
+    void the_cross_keeps_its_size_and_leaves_the_edges_showing_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("cross");
-        QTest::addColumn<int>("line_width");
-        QTest::newRow("large box: the full cross") << 40 << 30 << 9 << 2;
-        QTest::newRow("14 pixels high: half of that") << 30 << 14 << 7 << 1;
-        QTest::newRow("10 by 6: never under 5") << 10 << 6 << 5 << 1;
+        QTest::newRow("large box: the full cross") << 40 << 30 << 9;
+        QTest::newRow("16 pixels high: half of that") << 30 << 16 << 8;
+        QTest::newRow("10 by 6: never under 7") << 10 << 6 << 7;
+        QTest::newRow("6 by 132: over the edges") << 6 << 132 << 7;
     }
-    void the_cross_fits_its_box_and_leaves_the_edges_showing() {
+    void the_cross_keeps_its_size_and_leaves_the_edges_showing() {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, cross);
-        QFETCH(int, line_width);
         toolkit::PictureWindow window(":/assets/map.png", QPen(QColor(kGreen), 2),
                                       QPen(Qt::blue, 2), QPen(QColor(kRed), 2));
         window.resize(543, 543);
@@ -150,23 +151,21 @@ class ToolkitTest : public QObject {
         window.mark(centre, box);
 
         QCOMPARE(pixels_of(window, kGreen), green);  // no edge pixel covered
-        const std::set<std::pair<int, int>> red = pixels_of(window, kRed);
-        int least_x = 543;
-        int most_x = 0;
-        for (const auto& [x, y] : red) {
-            QVERIFY(x > left && x < left + width && y > top && y < top + height);
-            least_x = std::min(least_x, x);
-            most_x = std::max(most_x, x);
+        // Red where the green edges leave the cross showing: its span is measured across the
+        // edges of a narrow box, whose pixels hide the cross where it passes under them.
+        QRect span;
+        for (const auto& [x, y] : pixels_of(window, kRed)) {
+            span |= QRect(x, y, 1, 1);
         }
-        // Two diagonals of `cross` pixels (the line caps reach a little further), one pixel
-        // wide with at most two pixels a row where they cross, or two pixels wide.
-        const int spread = most_x - least_x + 1;
-        QVERIFY2(spread >= cross - 1 && spread <= cross + 2 * line_width,
-                 qPrintable(QString::number(spread)));
-        const auto count = static_cast<int>(red.size());
-        QVERIFY(count >= cross);
-        QVERIFY2(line_width == 1 ? count <= 2 * cross + 2 : count >= 3 * cross,
-                 qPrintable(QString::number(count)));
+        const int least = cross + 2 - 1;
+        const int most = cross + 3 + 1;
+        QVERIFY2(span.width() >= least && span.width() <= most,
+                 qPrintable(QString::number(span.width())));
+        QVERIFY2(span.height() >= least && span.height() <= most,
+                 qPrintable(QString::number(span.height())));
+        // Two pixels wide: a thin cross of the same size would have about two pixels a row.
+        const auto count = static_cast<int>(pixels_of(window, kRed).size());
+        QVERIFY2(count >= 3 * cross, qPrintable(QString::number(count)));
     }
 
     // A font of the layout names the first of its families that is installed, or, with none

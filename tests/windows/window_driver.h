@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace orvel::testing {
@@ -146,6 +147,45 @@ class MessageAnswerer {
   private:
     QTimer timer_;
     std::vector<MessageSeen> seen_;
+};
+
+// Answers the dialog that asks for a typed answer (named "ask") while it lives: types each
+// answer in turn over the box and presses Return; a null answer cancels with Escape. Keeps the
+// dialog's title and, after each answer that leaves it open, the refusal it shows.
+class DialogAnswerer {
+  public:
+    explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog->objectName() != "ask" || answers_.isEmpty()) {
+                return;
+            }
+            title_ = dialog->windowTitle();
+            auto* box = dialog->findChild<QLineEdit*>("answer");
+            const QString answer = answers_.takeFirst();
+            if (answer.isNull()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            type_keys(*box, answer);
+            QTest::keyClick(box, Qt::Key_Return);
+            if (dialog->isVisible()) {
+                refusals_.append(dialog->findChild<QLabel*>("refusal")->text());
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& refusals() const { return refusals_; }
+    const QString& title() const { return title_; }
+
+  private:
+    QTimer timer_;
+    QStringList answers_;
+    QStringList refusals_;
+    QString title_;
 };
 
 // Runs the action and answers the modal message box it opens; what the box showed, if any.
