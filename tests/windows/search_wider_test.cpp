@@ -5,6 +5,7 @@
 // twips to a pixel.
 #include <QAccessible>
 #include <QKeySequence>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include "window_driver.h"
@@ -33,6 +34,11 @@ const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
 
 QWidget* map_of(const QWidget& window) {
     return testing::control(window, "map");
+}
+
+// The caption that tells the state of the hunt.
+QString caption(const QWidget& window) {
+    return testing::control<QLabel>(window, "Label10")->text();
 }
 
 QString description_of_map(const QWidget& window) {
@@ -113,6 +119,8 @@ class SearchWiderTest : public testing::MainWindowFixture {
                  qPrintable(widened));
         QCOMPARE(colour_at(*form_, box_spot), kSearchedGrey);
         QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+        const QString area_count = widened.section("yellow area: ", 1).section(' ', 0, 0);
+        QCOMPARE(caption(*form_), "Yellow area: " + area_count + " positions");
         QVERIFY(testing::pixels_near(testing::shown(*form_), pixel_of_named_spot(widened), 2,
                                      kBestSpotRed) > 0);
         QCOMPARE(widen_item(),
@@ -125,6 +133,8 @@ class SearchWiderTest : public testing::MainWindowFixture {
         // Undo and redo of the widening, by the menu and by the keys.
         choose("Undo search wider");
         QCOMPARE(description_of_map(*form_), in_the_box);
+        const QString box_count = in_the_box.section("holds ", 1).section(' ', 0, 0);
+        QCOMPARE(caption(*form_), box_count + " positions left");
         QCOMPARE(colour_at(*form_, kGratePixel), grate_before);
         QCOMPARE(colour_at(*form_, box_spot), kBestSpotRed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
@@ -151,6 +161,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
 
         testing::click(*form_, "Command5");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
+        QCOMPARE(caption(*form_), QString());
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
         QVERIFY(colour_at(*form_, kGratePixel) != kYellow);
         // A new hunt starts with its box.
