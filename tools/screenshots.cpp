@@ -1,8 +1,11 @@
-// Saves the README's two pictures into a folder (default: docs): the main window with five hints
-// drawn, the last of them wrong, both lookups answered and the tooltip over the circle of the
-// hint it contradicts, and the help window at its second page. The real windows run on Qt's
+// Saves the README's three pictures into a folder (default: docs): the main window with five
+// hints drawn, the last of them wrong, both lookups answered and the tooltip over the circle of
+// the hint it contradicts; the main window with the search widened past a box that a wrong hint
+// led astray, and the tooltip over the grate in the yellow area; and the help window at its
+// second page. The real windows run on Qt's
 // headless platform and are driven through the same helpers as the window tests.
 #include <QAbstractAnimation>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
@@ -29,6 +32,14 @@ constexpr Hint kHints[] = {{"100", "170", "Option1"},
                            {"110", "110", "Option4"},
                            {"130", "165", "Option1"},
                            {"125", "100", "Option1"}};
+
+// Toward a grate at (100, 150); the fourth says NE where the grate lies NW, and no circle turns
+// orange.
+constexpr Hint kOneWrong[] = {{"30", "200", "Option3"},
+                              {"170", "156", "Option2"},
+                              {"100", "178", "Option1"},
+                              {"111", "143", "Option1"},
+                              {"93", "148", "Option3"}};
 
 // Whether a control of the window is still changing its looks: the Windows style fades a
 // control from one state to the next, as when an option is chosen.
@@ -106,6 +117,23 @@ int main(int argc, char* argv[]) {
     if (!save(main_window, folder, "main-window.png")) {
         return 1;
     }
+
+    // The box searched in vain: the search widened from the map's menu.
+    orvel::Form1 widened;
+    widened.show();
+    if (!QTest::qWaitForWindowActive(&widened)) {
+        return 1;
+    }
+    for (const Hint& hint : kOneWrong) {
+        orvel::testing::enter_hint(widened, hint);
+    }
+    orvel::testing::choose_from_context_menu(*orvel::testing::control(widened, "map"),
+                                             QPoint(270, 270), "Not in the box: search &wider");
+    show_tooltip_at(widened, {100, 150});
+    if (!save(widened, folder, "main-window-wider.png")) {
+        return 1;
+    }
+    widened.hide();
 
     click(main_window, "Command4");
     QWidget* help = orvel::testing::top_level("Form2");
