@@ -1,6 +1,7 @@
 // The locator's work on each change of the hints: the replay of a full log, undoing and redoing
 // a change as the window does, leaving out a hint, finding contradicting hints, and the survey
-// of the search region (positions left and the best spot for the next hint).
+// of the search region (positions left and the best spot for the next hint), and the yellow area
+// of a widened search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
+#include "locator/wider_search.h"
 
 namespace {
 
@@ -202,6 +204,28 @@ void BM_SurveyRegion(benchmark::State& state) {
     state.SetLabel(std::to_string(orvel::survey_region(region, {}).positions) + " positions");
 }
 BENCHMARK(BM_SurveyRegion)->DenseRange(0, std::size(kRegions) - 1);
+
+// The yellow area once the box has been searched: toward a grate with one hint in 200 wrong, and
+// the scattered full log, whose box holds nothing.
+void BM_YellowArea(benchmark::State& state) {
+    const Hints& kind = kHints[state.range(0)];
+    ObservationLog log;
+    log.reset_log();
+    for (const orvel::Observation& hint : kind.make()) {
+        log.record_draw(hint.position.x, hint.position.y, hint.dir);
+    }
+    const std::vector<orvel::Observation> hints = log.tail(1).observations;
+    const orvel::PositionSet searched = orvel::positions_inside(log.region());
+    for (auto _ : state) {
+        orvel::YellowArea area = orvel::yellow_area(hints, searched);
+        benchmark::DoNotOptimize(area.count);
+    }
+    const orvel::YellowArea area = orvel::yellow_area(hints, searched);
+    state.SetLabel(std::to_string(hints.size()) + " hints, " + kind.name + ": " +
+                   std::to_string(area.count) + " positions with " + std::to_string(area.misfits) +
+                   " misfits");
+}
+BENCHMARK(BM_YellowArea)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_PositionAt(benchmark::State& state) {
     double X = 55;
