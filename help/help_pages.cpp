@@ -55,6 +55,12 @@ constexpr std::string_view kWhereToStart[] = {
     "",
     "Use this only as a guide: if the lines on the map say your item must be in a different area, "
     "it most likely is.",
+    "",
+    "Searched every grate in the box and still no item? A direction was wrong. Right-click the "
+    "map and pick 'Not in the box: search wider': the box turns grey, and the yellow area shows "
+    "where your item lies if one direction was wrong. Get directions at the red cross until the "
+    "map says the yellow area can't get smaller, then search it. Not there either? Pick 'Not in "
+    "the yellow area: search wider'.",
 };
 
 constexpr std::string_view kSewerLevel[] = {
