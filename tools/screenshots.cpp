@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "locator/projection.h"
 #include "tests/windows/window_driver.h"
@@ -79,6 +80,18 @@ void show_tooltip_at(orvel::Form1& window, orvel::GamePosition position) {
     QApplication::sendEvent(map, &help);
 }
 
+// Shows the window and enters the hints, once the window is active as a player finds it.
+bool show_with_hints(orvel::Form1& window, std::span<const Hint> hints) {
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return false;
+    }
+    for (const Hint& hint : hints) {
+        orvel::testing::enter_hint(window, hint);
+    }
+    return true;
+}
+
 bool save(QWidget& window, const QDir& folder, const char* name) {
     const QString path = folder.filePath(name);
     if (!picture_of(window).save(path)) {
@@ -102,12 +115,8 @@ int main(int argc, char* argv[]) {
     const QDir folder(argc > 1 ? argv[1] : "docs");
 
     orvel::Form1 main_window;
-    main_window.show();
-    if (!QTest::qWaitForWindowActive(&main_window)) {
+    if (!show_with_hints(main_window, kHints)) {
         return 1;
-    }
-    for (const Hint& hint : kHints) {
-        orvel::testing::enter_hint(main_window, hint);
     }
     type_into(main_window, "Text4", "5");
     click(main_window, "Command1");
@@ -120,12 +129,8 @@ int main(int argc, char* argv[]) {
 
     // The box searched in vain: the search widened from the map's menu.
     orvel::Form1 widened;
-    widened.show();
-    if (!QTest::qWaitForWindowActive(&widened)) {
+    if (!show_with_hints(widened, kOneWrong)) {
         return 1;
-    }
-    for (const Hint& hint : kOneWrong) {
-        orvel::testing::enter_hint(widened, hint);
     }
     orvel::testing::choose_from_context_menu(*orvel::testing::control(widened, "map"),
                                              QPoint(270, 270), "Not in the box: search &wider");
