@@ -4,6 +4,8 @@
 // projection: X = 15.68627 (x - y) + 4055 and Y = 15.67627 (x + y - 255) + 4050 twips, 15
 // twips to a pixel.
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
@@ -125,6 +127,11 @@ class SearchWiderTest : public testing::MainWindowFixture {
                                      kBestSpotRed) > 0);
         QCOMPARE(widen_item(),
                  (std::pair<QString, bool>{"Not in the yellow area: search &wider", true}));
+        // Copy map carries the searched and yellow pixels.
+        choose("Copy map");
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.pixel(kGratePixel), kYellow);
+        QCOMPARE(copied.pixel(box_spot), kSearchedGrey);
         const QString tooltip = testing::tooltip_resting_at(*form_, kGratePixel);
         QVERIFY2(tooltip.startsWith("( 100 , 150 )\ninside the yellow area ("),
                  qPrintable(tooltip));
