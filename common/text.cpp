@@ -11,7 +11,7 @@ void set_translator(Translator translator) {
     installed_translator = translator;
 }
 
-std::string text(const char* context, const char* source) {
+std::string translated(const char* context, const char* source) {
     return installed_translator ? installed_translator(context, source) : std::string(source);
 }
 

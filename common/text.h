@@ -2,7 +2,7 @@
 // shown. The core has no toolkit: the window layer installs the function that looks a text up in
 // the player's language, and until it does, every text stays English.
 //
-// lupdate collects the texts from the calls below: text() and the TEXT_NOOP marker stand for
+// lupdate collects the texts from the calls below: translated() and the TEXT_NOOP marker stand for
 // Qt's translate() and QT_TRANSLATE_NOOP, so the first argument names the context a translator
 // sees ("Map", "Lookups", "Help") and the second is the English text itself, a literal.
 #pragma once
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-// Marks a text in a table for translation; text() translates it when it is shown.
+// Marks a text in a table for translation; translated() translates it when it is shown.
 #define TEXT_NOOP(context, source) source
 
 namespace orvel {
@@ -20,11 +20,11 @@ namespace orvel {
 // is no translation.
 using Translator = std::string (*)(const char* context, const char* source);
 
-// Installs the translator for every later text(); nullptr goes back to English.
+// Installs the translator for every later translated(); nullptr goes back to English.
 void set_translator(Translator translator);
 
 // The text in the player's language.
-std::string text(const char* context, const char* source);
+std::string translated(const char* context, const char* source);
 
 // Fills a text's numbered places, %1 to %9, with the arguments in that order wherever they
 // stand, so that a translation can put them in its own order. A place with no argument, and a

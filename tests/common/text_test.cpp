@@ -27,13 +27,13 @@ TEST(Filled, PutsEachArgumentInItsNumberedPlace) {
 }
 
 TEST(Text, IsEnglishUntilATranslatorIsInstalledAndAgainWhenItIsRemoved) {
-    EXPECT_EQ(text("Map", "searched"), "searched");
+    EXPECT_EQ(translated("Map", "searched"), "searched");
     set_translator([](const char* context, const char* source) {
         return std::string(context) + ":" + source;
     });
-    EXPECT_EQ(text("Map", "searched"), "Map:searched");
+    EXPECT_EQ(translated("Map", "searched"), "Map:searched");
     set_translator(nullptr);
-    EXPECT_EQ(text("Map", "searched"), "searched");
+    EXPECT_EQ(translated("Map", "searched"), "searched");
 }
 
 }  // namespace
