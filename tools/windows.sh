@@ -17,6 +17,19 @@ windows_packages=(
     wine wine64 fonts-wine fonts-liberation2 nsis xvfb openbox xdotool x11-utils
 )
 
+# The options Qt for Windows is configured with, besides the toolchain, the prefix and the build
+# type; the notice in the program's licenses/ folder names them too. Tablet support needs the
+# Wacom header that Debian's source leaves out; OpenGL stays on, since the Windows platform plugin
+# of this Qt does not build without it.
+qt_options=(
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+)
+
 # Debian's source of Qt base, from the archive the machine installs from.
 add_source_archive() {
     local list=/etc/apt/sources.list.d/orvel-sewers-sources.sources
@@ -58,15 +71,7 @@ build_qt() {
     (cd "$qt_prefix-work" && apt-get source -q "qt6-base=$qt_package_version" >/dev/null)
     local source_dir
     source_dir=$(find "$qt_prefix-work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
-    # Tablet support needs the Wacom header that Debian's source leaves out; OpenGL stays on,
-    # since the Windows platform plugin of this Qt does not build without it.
-    cross_build "$qt_prefix" "$source_dir" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-        -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF \
-        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+    cross_build "$qt_prefix" "$source_dir" "${qt_options[@]}"
 }
 
 # From the source Debian ships with its own GoogleTest; a static library, so the tests need no
@@ -116,7 +121,9 @@ build_program() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$qt_prefix;$gtest_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DORVEL_BUILD_BENCHMARKS=OFF >/dev/null
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DORVEL_BUILD_BENCHMARKS=OFF \
+        -DORVEL_QT_SOURCE_VERSION="$qt_package_version" \
+        -DORVEL_QT_CONFIGURE_OPTIONS="$(IFS=';' && echo "${qt_options[*]}")" >/dev/null
     cmake --build "$build" --parallel "$jobs"
 }
 
@@ -148,8 +155,30 @@ look_at_program() {
     (cd "$build/unzipped" && cmake -E tar xf "$build"/orvel-sewers-*-windows-x64.zip)
     local program
     program=$(echo "$build"/unzipped/orvel-sewers-*-windows-x64/orvel-sewers.exe)
+    check_licences "$(dirname "$program")"
     xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
         "$root/tools/windows/look_at_program.sh" "$program" "$build" "$build/screenshots"
+}
+
+# The licences of the program, of Qt and of the MinGW-w64 runtime, and the notice on Qt, in a
+# folder of the program as the zip or the installer leaves it.
+check_licences() {
+    local folder=$1 missing=()
+    for file in LICENSE.txt licenses/NOTICE.txt licenses/LGPL-3.txt licenses/GPL-3.txt \
+        licenses/Qt-copyright.txt licenses/MinGW-w64-GCC-runtime-copyright.txt \
+        licenses/MinGW-w64-winpthreads-copyright.txt; do
+        [ -s "$folder/$file" ] || missing+=("$file")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "$folder lacks ${missing[*]}" >&2
+        exit 1
+    fi
+    local source="qt6-base source package, version $qt_package_version"
+    if ! grep -q "$source" "$folder/licenses/NOTICE.txt"; then
+        echo "The notice in $folder does not name the Qt source this build uses" >&2
+        exit 1
+    fi
+    echo "The licences and the notice are there"
 }
 
 # The zip from CPack, the installer from NSIS; both carry what `cmake --install` installs.
@@ -180,6 +209,7 @@ check_installer() {
         exit 1
     fi
     echo "Installed into $(winepath -w "$folder"), with a Start menu entry and an uninstaller"
+    check_licences "$folder"
     wine "$folder/uninstall.exe" /S
     wineserver --wait  # the uninstaller runs on from a copy of itself
     if [ -e "$folder" ] || [ -e "$shortcut" ] || wine reg query "$key" >/dev/null 2>&1; then
