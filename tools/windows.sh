@@ -11,9 +11,11 @@ build=$root/build-windows
 jobs=$(nproc)
 
 # Qt's cross build runs the host's Qt tools and reads the host's Qt CMake files (Qt6HostInfo
-# among them), which qt6-base-dev installs.
+# among them), which qt6-base-dev installs. The program's translations are made with the host's
+# Linguist tools, and carry the host's translations of Qt's own words, of the same Qt version.
 windows_packages=(
     cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev qt6-base-dev-tools googletest
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     wine wine64 fonts-wine fonts-liberation2 nsis xvfb openbox xdotool x11-utils
 )
 

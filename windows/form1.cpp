@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +41,6 @@ constexpr QColor kYellowAreaColour(255, 255, 0);
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
-constexpr const char* kCredits = "Orvel Sewers " ORVEL_VERSION
-                                 "\n"
-                                 "by the Orvel Sewers team\n"
-                                 "Map drawn for this program\n"
-                                 "Ring icon drawn for it too";
-
 }  // namespace
 
 // The controls in the order they are laid on the window, left, top, width and height in twips.
@@ -53,25 +48,24 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
     static const toolkit::LayoutRow<Form1> kLayout[] = {
         {&Form1::Label9,
          {.name = "Label9",
-          .caption = kCredits,
           .geometry = TwipRect{120, 0, 2775, 1455},
           .tab_index = 20,
           .font = {"Tahoma", 9.75}}},
         {&Form1::Command4,
          {.name = "Command4",
-          .caption = "&Help!",
+          .caption = QT_TRANSLATE_NOOP("Form1", "&Help!"),
           .geometry = TwipRect{840, 1560, 975, 495},
           .tab_index = 21,
           .tab_stop = false}},
         {&Form1::Command3,
          {.name = "Command3",
-          .caption = "&Quit",
+          .caption = QT_TRANSLATE_NOOP("Form1", "&Quit"),
           .geometry = TwipRect{120, 2280, 975, 495},
           .tab_index = 19,
           .tab_stop = false}},
         {&Form1::Label2,
          {.name = "Label2",
-          .caption = "Coordinates when given direction:",
+          .caption = QT_TRANSLATE_NOOP("Form1", "Coordinates when given direction:"),
           .geometry = TwipRect{4920, 240, 1455, 495},
           .tab_index = 14,
           .centred = true,
@@ -87,16 +81,16 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .geometry = TwipRect{6600, 360, 495, 285},
           .tab_index = 4,
           .centred = true,
-          .accessible_name = "X coordinate"}},
+          .accessible_name = QT_TRANSLATE_NOOP("Form1", "X coordinate")}},
         {&Form1::txtY,
          {.name = "txtY",
           .geometry = TwipRect{7200, 360, 495, 285},
           .tab_index = 5,
           .centred = true,
-          .accessible_name = "Y coordinate"}},
+          .accessible_name = QT_TRANSLATE_NOOP("Form1", "Y coordinate")}},
         {&Form1::Label4,
          {.name = "Label4",
-          .caption = "Direction given:",
+          .caption = QT_TRANSLATE_NOOP("Form1", "Direction given:"),
           .geometry = TwipRect{5400, 960, 1215, 255},
           .tab_index = 12,
           .centred = true,
@@ -130,18 +124,18 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .background = Background::White}},
         {&Form1::Button,
          {.name = "Button",
-          .caption = "&Draw",
+          .caption = QT_TRANSLATE_NOOP("Form1", "&Draw"),
           .geometry = TwipRect{6840, 1680, 975, 495},
           .tab_index = 6}},
         {&Form1::Command5,
          {.name = "Command5",
-          .caption = "&Reset",
+          .caption = QT_TRANSLATE_NOOP("Form1", "&Reset"),
           .geometry = TwipRect{7200, 2520, 855, 375},
           .tab_index = 22,
           .tab_stop = false}},
         {&Form1::Label6,
          {.name = "Label6",
-          .caption = "Sewer level: (1 to 16)",
+          .caption = QT_TRANSLATE_NOOP("Form1", "Sewer level: (1 to 16)"),
           .geometry = TwipRect{120, 5520, 975, 495},
           .tab_index = 16,
           .centred = true,
@@ -151,27 +145,27 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .geometry = TwipRect{240, 6000, 735, 285},
           .tab_index = 9,
           .max_length = 2,
-          .accessible_name = "Sewer level (1 to 16)"}},
+          .accessible_name = QT_TRANSLATE_NOOP("Form1", "Sewer level (1 to 16)")}},
         {&Form1::Command1,
          {.name = "Command1",
-          .caption = "&Show",
+          .caption = QT_TRANSLATE_NOOP("Form1", "&Show"),
           .geometry = TwipRect{240, 6480, 735, 375},
           .tab_index = 10}},
         {&Form1::Label7,
          {.name = "Label7",
-          .caption = "Level of Ratlings: ---",
+          .caption = QT_TRANSLATE_NOOP("Form1", "Level of Ratlings: ---"),
           .geometry = TwipRect{600, 7080, 2295, 255},
           .tab_index = 17,
           .background = Background::White}},
         {&Form1::Label8,
          {.name = "Label8",
-          .caption = "Mushrooms: -------",
+          .caption = QT_TRANSLATE_NOOP("Form1", "Mushrooms: -------"),
           .geometry = TwipRect{600, 7560, 2055, 255},
           .tab_index = 18,
           .background = Background::White}},
         {&Form1::Label1,
          {.name = "Label1",
-          .caption = "Your character's level:",
+          .caption = QT_TRANSLATE_NOOP("Form1", "Your character's level:"),
           .geometry = TwipRect{6360, 6000, 1695, 255},
           .tab_index = 15,
           .background = Background::White}},
@@ -180,10 +174,10 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
           .geometry = TwipRect{6720, 6240, 855, 285},
           .tab_index = 7,
           .max_length = 3,
-          .accessible_name = "Your character's level"}},
+          .accessible_name = QT_TRANSLATE_NOOP("Form1", "Your character's level")}},
         {&Form1::Command2,
          {.name = "Command2",
-          .caption = "&Where?",
+          .caption = QT_TRANSLATE_NOOP("Form1", "&Where?"),
           .geometry = TwipRect{6360, 6720, 975, 375},
           .tab_index = 8}},
         {&Form1::Label5,
@@ -214,19 +208,25 @@ Form1::Form1()
     setAttribute(Qt::WA_AlwaysShowToolTips);
     give_program_icon(*this);
     build_layout(*this, layout());
+    Label9->setText(QCoreApplication::translate("Form1",
+                                                "Orvel Sewers %1\nby the Orvel Sewers "
+                                                "team\nMap drawn for this program\nRing "
+                                                "icon drawn for it too")
+                        .arg(ORVEL_VERSION));
     // Made after the controls, the map comes last on the tab road.
     map_ = new MapArea(
         *this, [this](MapPoint point) { return map_tooltip_at(point); },
         [this](QMenu& menu, std::optional<MapPoint> at) { fill_map_menu(menu, at); });
 
-    // A text box keeps the Undo and Redo keys while it has typing to take back.
-    undo_ = history_.createUndoAction(this, "Undo");
+    // A text box keeps the Undo and Redo keys while it has typing to take back. The actions
+    // take Qt's own "Undo %1" and "Redo %1", in the player's language.
+    undo_ = history_.createUndoAction(this);
     undo_->setShortcuts(QKeySequence::Undo);
-    redo_ = history_.createRedoAction(this, "Redo");
+    redo_ = history_.createRedoAction(this);
     redo_->setShortcuts(QKeySequence::Redo);
     addActions({undo_, redo_});
     search_wider_ = new QAction(this);
-    copy_ = new QAction("Copy map", this);
+    copy_ = new QAction(QCoreApplication::translate("Form1", "Copy map"), this);
     show_log();
 
     connect(Button, &QPushButton::clicked, this, &Form1::Button_Click);
@@ -483,7 +483,7 @@ void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
     }
     menu.addAction(undo_);
     menu.addAction(redo_);
-    QMenu* every_hint = menu.addMenu("Leave out a hint");
+    QMenu* every_hint = menu.addMenu(QCoreApplication::translate("Form1", "Leave out a hint"));
     every_hint->setEnabled(!hints_.empty());
     for (const int16_t h : listed_hints(log_.count(), contradictions_.likely_wrong)) {
         connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),

@@ -1,6 +1,7 @@
 #include "windows/form2.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,7 @@ std::span<const toolkit::LayoutRow<Form2>> Form2::layout() {
     static const toolkit::LayoutRow<Form2> kLayout[] = {
         {&Form2::Label2,
          {.name = "Label2",
-          .caption = "Orvel Sewers Help!",
+          .caption = QT_TRANSLATE_NOOP("Form2", "Orvel Sewers Help!"),
           .geometry = TwipRect{2400, 120, 3495, 495},
           .tab_index = 5,
           .font = {"Arial", 18, true},
@@ -60,7 +61,7 @@ std::span<const toolkit::LayoutRow<Form2>> Form2::layout() {
           .tab_index = 3}},
         {&Form2::return_,
          {.name = "return",
-          .caption = "&Return",
+          .caption = QT_TRANSLATE_NOOP("Form2", "&Return"),
           .geometry = TwipRect{3480, 7560, 1215, 495},
           .tab_index = 0}},
     };
@@ -68,7 +69,8 @@ std::span<const toolkit::LayoutRow<Form2>> Form2::layout() {
 }
 
 Form2::Form2(QWidget& main_window) : main_window_(main_window) {
-    toolkit::set_up_window(*this, "Form2", "Help!", toolkit::TitleButtons::None);
+    toolkit::set_up_window(*this, "Form2", QT_TRANSLATE_NOOP("Form2", "Help!"),
+                           toolkit::TitleButtons::None);
     toolkit::build_layout(*this, layout());
 
     connect(prev, &QPushButton::clicked, this, &Form2::prev_Click);

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "windows/form1.h"
+#include "windows/language.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.example.OrvelSewers");
+    orvel::use_language(QLocale::system());
     orvel::Form1 window;
     window.show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -37,7 +38,7 @@ QPolygonF diamond_frame() {
 MapArea::MapArea(QWidget& window, TooltipAt tooltip_at, MenuAt menu_at)
     : QWidget(&window), tooltip_at_(std::move(tooltip_at)), menu_at_(std::move(menu_at)) {
     setObjectName("map");
-    setAccessibleName("Sewer map");
+    setAccessibleName(QCoreApplication::translate("Form1", "Sewer map"));
     setGeometry(window.rect());
     // Reached by Tab alone, so that a click on the map leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);

@@ -87,6 +87,12 @@ QFont point_font(const QStringList& families, double points, bool bold = false) 
     return font;
 }
 
+// A text of a window's layout table in the player's language: the window's name is the context
+// its table marks the text with.
+QString layout_text(const QWidget& control, const char* text) {
+    return QCoreApplication::translate(control.window()->objectName().toUtf8().constData(), text);
+}
+
 // What every kind of control takes from its look: name, place, font, colours and tab stop.
 void place(QWidget& control, const Look& look) {
     control.setObjectName(look.name);
@@ -116,7 +122,7 @@ void place(QWidget& control, const Look& look) {
         control.setFocusPolicy(Qt::ClickFocus);
     }
     if (look.accessible_name != nullptr) {
-        control.setAccessibleName(look.accessible_name);
+        control.setAccessibleName(layout_text(control, look.accessible_name));
     }
 }
 
@@ -225,7 +231,7 @@ void set_up_window(QWidget& window, const char* name, const char* caption, Title
     }
     window.setObjectName(name);
     window.setWindowFlags(flags);
-    window.setWindowTitle(caption);
+    window.setWindowTitle(QCoreApplication::translate(name, caption));
     window.setFixedSize(pixel_size(kClientArea));
     set_background(window, Qt::white);
     // Black text on the white window, whatever colours the desktop's theme prefers.
@@ -269,7 +275,7 @@ std::optional<std::string> layout_fault(std::span<const Look> looks) {
 }
 
 void build(QPushButton& button, const Look& look) {
-    button.setText(look.caption);
+    button.setText(layout_text(button, look.caption));
     button.setAutoDefault(true);
     place(button, look);
 }
@@ -287,13 +293,13 @@ void build(QLineEdit& box, const Look& look) {
 }
 
 void build(QRadioButton& option, const Look& look) {
-    option.setText(look.caption);
+    option.setText(layout_text(option, look.caption));
     place(option, look);
 }
 
 // A label wraps its words within its width and shows its text from the top.
 void build(QLabel& label, const Look& look) {
-    label.setText(look.caption);
+    label.setText(layout_text(label, look.caption));
     label.setTextFormat(Qt::PlainText);
     label.setWordWrap(true);
     label.setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
