@@ -1,5 +1,5 @@
 // A fixture for tests that install a translator, and the translator that shows which words of a
-// text went through translated(): it puts every word of a text between « and ».
+// text went through translated(): it puts every word of a text between [ and ].
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 
 namespace orvel {
 
-inline constexpr std::string_view kOpenMark = "«";
-inline constexpr std::string_view kCloseMark = "»";
+inline constexpr std::string_view kOpenMark = "[";
+inline constexpr std::string_view kCloseMark = "]";
 
 inline bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -26,7 +26,7 @@ class TranslatorTest : public ::testing::Test {
     void TearDown() override { set_translator(nullptr); }
 
     // Installs the translator that marks every word of the texts of `context`, a run of letters
-    // at a time ("can't" becomes "«can»'«t»"); the texts of any other context stay bare.
+    // at a time ("can't" becomes "[can]'[t]"); the texts of any other context stay bare.
     static void mark_words_of(const char* context) {
         marked_context() = context;
         set_translator(&marked);
@@ -56,7 +56,7 @@ class TranslatorTest : public ::testing::Test {
     }
 };
 
-// The words (runs of letters) of a text that stand outside « and », leaving out the given names,
+// The words (runs of letters) of a text that stand outside [ and ], leaving out the given names,
 // which are written the same in every language.
 inline std::vector<std::string> unmarked_words(std::string_view text,
                                                const std::set<std::string_view>& names) {
