@@ -13,8 +13,8 @@
 
 namespace orvel {
 
-inline constexpr std::string_view kOpenMark = "[";
-inline constexpr std::string_view kCloseMark = "]";
+inline constexpr char kOpenMark = '[';
+inline constexpr char kCloseMark = ']';
 
 inline bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -48,9 +48,13 @@ class TranslatorTest : public ::testing::Test {
             const bool starts = is_letter(text[i]) && (i == 0 || !is_letter(text[i - 1]));
             const bool ends =
                 is_letter(text[i]) && (i + 1 == text.size() || !is_letter(text[i + 1]));
-            result += starts ? std::string(kOpenMark) : "";
+            if (starts) {
+                result += kOpenMark;
+            }
             result += text[i];
-            result += ends ? std::string(kCloseMark) : "";
+            if (ends) {
+                result += kCloseMark;
+            }
         }
         return result;
     }
@@ -64,20 +68,16 @@ inline std::vector<std::string> unmarked_words(std::string_view text,
     bool inside = false;
     std::string word;
     for (size_t i = 0; i <= text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (!inside && i < text.size() && is_letter(text[i])) {
-            word += text[i];
+        const char c = i < text.size() ? text[i] : ' ';
+        if (!inside && is_letter(c)) {
+            word += c;
             continue;
         }
         if (!word.empty() && !names.contains(word)) {
             words.push_back(word);
         }
         word.clear();
-        if (rest.starts_with(kOpenMark)) {
-            inside = true;
-        } else if (rest.starts_with(kCloseMark)) {
-            inside = false;
-        }
+        inside = c == kOpenMark || (inside && c != kCloseMark);
     }
     return words;
 }
