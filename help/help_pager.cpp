@@ -1,6 +1,7 @@
 #include "help/help_pager.h"
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "help/help_pages.h"
 
 namespace orvel {
@@ -12,6 +13,12 @@ int16_t page_before(int16_t page) {
 
 int16_t page_after(int16_t page) {
     return page == kPageCount ? int16_t{1} : static_cast<int16_t>(page + 1);
+}
+
+// The caption of a page button.
+std::string go_to(int16_t page) {
+    //: The caption of a button that shows help page %1.
+    return filled(translated("Help", "Go Page %1"), {decimal_text(page)});
 }
 
 }  // namespace
@@ -29,8 +36,9 @@ void HelpPager::Go_Next() {
 }
 
 PagerCaptions HelpPager::captions() const {
-    return {"Page " + decimal_text(cur_page_), "Go Page " + decimal_text(page_before(cur_page_)),
-            "Go Page " + decimal_text(page_after(cur_page_))};
+    //: The caption above the help page %1.
+    return {filled(translated("Help", "Page %1"), {decimal_text(cur_page_)}),
+            go_to(page_before(cur_page_)), go_to(page_after(cur_page_))};
 }
 
 std::optional<std::string> HelpPager::body() const {

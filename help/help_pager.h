@@ -7,8 +7,8 @@
 
 namespace orvel {
 
-// The captions of the page label and the two page buttons, e.g. "Page 3", "Go Page 2" and
-// "Go Page 4".
+// The captions of the page label and the two page buttons in the player's language, e.g.
+// "Page 3", "Go Page 2" and "Go Page 4".
 struct PagerCaptions {
     std::string page;
     std::string prev;

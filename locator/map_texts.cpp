@@ -1,37 +1,63 @@
 #include "locator/map_texts.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "locator/observation_log.h"
 
 namespace orvel {
 namespace {
 
 constexpr char kLineBreak = '\r';
-constexpr const char* kSettled = "The box can't get smaller: search every grate in it.";
-constexpr const char* kWayOn =
-    "Not there? Pick \"Not in the box: search wider\" from the map's menu.";
-constexpr const char* kAreaSettled = "The yellow area can't get smaller: search every grate in it.";
-constexpr const char* kAllSearched = "Every position has been searched.";
 
-// "1 position", "412 positions".
-std::string count_of(int64_t count, std::string_view thing) {
-    std::string text = decimal_text(count) + " " + std::string(thing);
-    return count == 1 ? text : text + "s";
+// The translated text for a count: `one`, which writes the 1 itself, for a count of 1, and
+// `many` for any other. Both are marked with TEXT_NOOP("Map", ...) where they are written.
+std::string for_count(int64_t count, const char* one, const char* many) {
+    return translated("Map", count == 1 ? one : many);
+}
+
+// "1 position", "412 positions", for the places of other texts.
+std::string positions_text(int64_t count) {
+    const char* const one =
+        //: A count of positions on the map, which other texts take in their places.
+        TEXT_NOOP("Map", "1 position");
+    const char* const many =
+        //: A count of positions on the map, which other texts take in their places.
+        TEXT_NOOP("Map", "%1 positions");
+    return filled(for_count(count, one, many), {decimal_text(count)});
+}
+
+// "SW, NE": the items one after the other, with the list's separator between them.
+std::string joined(std::span<const std::string> items) {
+    //: Separates the items of a list, as in "1, 2 and 3" or "SW, NE".
+    const std::string separator = translated("Map", ", ");
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? "" : separator) + items[i];
+    }
+    return text;
+}
+
+// "1 and 2".
+std::string and_text(std::string_view first, std::string_view second) {
+    //: Joins the last two items of a list, as in "1, 2 and 3", or a pair of hints' numbers.
+    return filled(translated("Map", "%1 and %2"), {first, second});
 }
 
 // "1", "1 and 2", "1, 2 and 3"; with `more`, "1, 2 and more".
 std::string list_of(const std::vector<std::string>& items, bool more) {
-    std::string text;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const bool last = i + 1 == items.size() && !more;
-        text += i == 0 ? "" : (last ? " and " : ", ");
-        text += items[i];
+    if (more) {
+        //: Ends a list that names only the first of its items; %1 is the list so far.
+        return filled(translated("Map", "%1 and more"), {joined(items)});
     }
-    return more ? text + " and more" : text;
+    if (items.size() < 2) {
+        return joined(items);
+    }
+    return and_text(joined(std::span(items).first(items.size() - 1)), items.back());
 }
 
 // At most kNamedPairs of the hints' numbers: "1", "1 and 2", "1, 2, 3, 4, 5 and more".
@@ -43,10 +69,33 @@ std::string hint_numbers(const std::vector<int16_t>& hints) {
     return list_of(numbers, hints.size() > kNamedPairs);
 }
 
-// "contradicts hint 3", "contradicts hints 1, 3 and 9".
-std::string contradicts_text(const std::vector<int16_t>& partners) {
-    return std::string("contradicts hint") + (partners.size() > 1 ? "s " : " ") +
-           hint_numbers(partners);
+std::string box_settled() {
+    return translated("Map", "The box can't get smaller: search every grate in it.");
+}
+
+std::string way_on_from_the_box() {
+    //: The words in quotes are the map menu's item "Not in the box: search &wider".
+    return translated("Map",
+                      "Not there? Pick \"Not in the box: search wider\" from the map's menu.");
+}
+
+std::string area_settled() {
+    return translated("Map", "The yellow area can't get smaller: search every grate in it.");
+}
+
+std::string all_searched() {
+    return translated("Map", "Every position has been searched.");
+}
+
+std::string stand_near(GamePosition spot) {
+    //: %1 is a position on the map, as in "( 130 , 110 )".
+    return filled(translated("Map", "Stand near %1 for the next hint."), {position_text(spot)});
+}
+
+// A line of the map's tooltip.
+std::string best_spot_line(GamePosition spot) {
+    //: A line of the map's tooltip; %1 is a position on the map, as in "( 130 , 110 )".
+    return filled(translated("Map", "best spot for the next hint: %1"), {position_text(spot)});
 }
 
 std::string contradiction_sentence(const Contradictions& contradictions) {
@@ -54,17 +103,22 @@ std::string contradiction_sentence(const Contradictions& contradictions) {
     if (pairs.empty()) {
         return "";
     }
-    const auto pair_text = [](const std::pair<int16_t, int16_t>& pair) {
-        return decimal_text(pair.first) + " and " + decimal_text(pair.second);
-    };
     if (pairs.size() == 1 && !contradictions.more_pairs) {
-        return "Hints " + pair_text(pairs.front()) + " contradict each other.";
+        //: %1 and %2 are the numbers of two hints.
+        return filled(translated("Map", "Hints %1 and %2 contradict each other."),
+                      {decimal_text(pairs.front().first), decimal_text(pairs.front().second)});
     }
-    std::string text = "Contradicting hints: ";
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + pair_text(pairs[i]);
+    std::vector<std::string> pair_texts;
+    for (const auto& [first, second] : pairs) {
+        pair_texts.push_back(and_text(decimal_text(first), decimal_text(second)));
     }
-    return text + (contradictions.more_pairs ? ", and more." : ".");
+    if (contradictions.more_pairs) {
+        //: %1 lists pairs of hints' numbers, as in "1 and 2, 2 and 3"; more pairs are left out.
+        return filled(translated("Map", "Contradicting hints: %1, and more."),
+                      {joined(pair_texts)});
+    }
+    //: %1 lists pairs of hints' numbers, as in "1 and 2, 2 and 3".
+    return filled(translated("Map", "Contradicting hints: %1."), {joined(pair_texts)});
 }
 
 // The sentences on contradicting hints, each after a blank: which contradict each other, and
@@ -83,42 +137,71 @@ std::string contradictions_told(const Contradictions& contradictions) {
 
 // "If one hint is wrong, the grate is in the yellow area: 541 positions."
 std::string yellow_area_sentence(const YellowArea& area) {
-    const char* const kWrong[] = {"no hint is", "one hint is", "two hints are"};
-    const std::string wrong = area.misfits < static_cast<int16_t>(std::size(kWrong))
-                                  ? kWrong[area.misfits]
-                                  : decimal_text(area.misfits) + " hints are";
-    return "If " + wrong +
-           " wrong, the grate is in the yellow area: " + count_of(area.count, "position") + ".";
+    const std::string positions = positions_text(area.count);
+    switch (area.misfits) {
+        case 0:
+            //: %1 is a count of positions, as in "541 positions".
+            return filled(translated("Map",
+                                     "If no hint is wrong, the grate is in the yellow "
+                                     "area: %1."),
+                          {positions});
+        case 1:
+            //: %1 is a count of positions, as in "541 positions".
+            return filled(translated("Map",
+                                     "If one hint is wrong, the grate is in the yellow "
+                                     "area: %1."),
+                          {positions});
+        case 2:
+            //: %1 is a count of positions, as in "541 positions".
+            return filled(translated("Map",
+                                     "If two hints are wrong, the grate is in the yellow "
+                                     "area: %1."),
+                          {positions});
+        default:
+            //: %1 is a number of hints, 3 or more; %2 a count of positions, as in "541 positions".
+            return filled(translated("Map",
+                                     "If %1 hints are wrong, the grate is in the yellow "
+                                     "area: %2."),
+                          {decimal_text(area.misfits), positions});
+    }
 }
 
 // Where to stand next, or that the area is settled, or that nothing is left.
 std::string yellow_area_way_on(const YellowArea& area) {
     if (area.best_spot) {
-        return "Stand near " + position_text(*area.best_spot) + " for the next hint.";
+        return stand_near(*area.best_spot);
     }
-    return area.settled ? kAreaSettled : kAllSearched;
+    return area.settled ? area_settled() : all_searched();
 }
 
 std::string past_the_box_tooltip(GamePosition under_pointer, const YellowArea& area,
                                  bool searched) {
     std::string text = position_text(under_pointer) + kLineBreak;
     if (searched) {
-        text += "searched";
+        //: A line of the map's tooltip: the position under the pointer has been searched.
+        text += translated("Map", "searched");
+    } else if (area.positions[position_index(under_pointer)]) {
+        //: A line of the map's tooltip; %1 is a count of positions, as in "541 positions".
+        text +=
+            filled(translated("Map", "inside the yellow area (%1)"), {positions_text(area.count)});
     } else {
-        text += area.positions[position_index(under_pointer)] ? "inside" : "outside";
-        text += " the yellow area (" + count_of(area.count, "position") + ")";
+        //: A line of the map's tooltip; %1 is a count of positions, as in "541 positions".
+        text +=
+            filled(translated("Map", "outside the yellow area (%1)"), {positions_text(area.count)});
     }
     text += kLineBreak;
     if (area.best_spot) {
-        return text + "best spot for the next hint: " + position_text(*area.best_spot);
+        return text + best_spot_line(*area.best_spot);
     }
     return text + yellow_area_way_on(area);
 }
 
 std::string past_the_box_description(int16_t hints, const YellowArea& area) {
-    std::string text = count_of(hints, "hint") + " recorded; the box has been searched. ";
+    const char* const one = TEXT_NOOP("Map", "1 hint recorded; the box has been searched.");
+    const char* const many = TEXT_NOOP("Map", "%1 hints recorded; the box has been searched.");
+    const std::string text = filled(for_count(hints, one, many), {decimal_text(hints)}) + " ";
     if (area.count == 0) {
-        return text + kAllSearched;
+        return text + all_searched();
     }
     return text + yellow_area_sentence(area) + " " + yellow_area_way_on(area);
 }
@@ -128,18 +211,32 @@ std::string past_the_box_description(int16_t hints, const YellowArea& area) {
 std::string shared_place_line(std::span<const Observation> hints,
                               const std::vector<int16_t>& here) {
     std::vector<std::string> numbers;
-    std::string directions;
+    std::vector<std::string> directions;
     for (const int16_t hint : here) {
         numbers.push_back(decimal_text(hint));
-        directions += (directions.empty() ? "" : ", ") + direction_text(hints[hint - 1].dir);
+        directions.push_back(direction_text(hints[hint - 1].dir));
     }
-    std::string text = "hints " + list_of(numbers, false) + " at " +
-                       position_text(hints[here.front() - 1].position) + ": " + directions;
+    //: Several hints at one position, in the map's tooltip: %1 lists their numbers, as in
+    //: "1 and 3", %2 is the position, as in "( 132 , 58 )", %3 lists their directions.
+    std::string text =
+        filled(translated("Map", "hints %1 at %2: %3"),
+               {list_of(numbers, false), position_text(hints[here.front() - 1].position),
+                joined(directions)});
     for (const int16_t hint : here) {
         const std::vector<int16_t> partners = contradicting(hints, hint);
-        if (!partners.empty()) {
-            text += "; hint " + decimal_text(hint) + " " + contradicts_text(partners);
+        if (partners.empty()) {
+            continue;
         }
+        const char* const one =
+            //: %1 is the line so far, %2 the number of a hint, %3 the number of the hint it
+            //: contradicts.
+            TEXT_NOOP("Map", "%1; hint %2 contradicts hint %3");
+        const char* const many =
+            //: %1 is the line so far, %2 the number of a hint, %3 lists the numbers of the hints
+            //: it contradicts, as in "1, 3 and 9".
+            TEXT_NOOP("Map", "%1; hint %2 contradicts hints %3");
+        text = filled(for_count(std::ssize(partners), one, many),
+                      {text, decimal_text(hint), hint_numbers(partners)});
     }
     return text;
 }
@@ -147,13 +244,17 @@ std::string shared_place_line(std::span<const Observation> hints,
 }  // namespace
 
 std::string refusal_message() {
-    return "Coordinates must be between 0 and " + decimal_text(kLargestCoordinate);
+    //: %1 is the largest coordinate, 255.
+    return filled(translated("Map", "Coordinates must be between 0 and %1"),
+                  {decimal_text(kLargestCoordinate)});
 }
 
 std::string log_full_message() {
-    return "The log is full: " + count_of(ObservationLog::kCapacity, "position") +
-           " are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last "
-           "hint.";
+    //: %1 is the number of positions the log holds, 1000. Reset is the main window's button.
+    return filled(translated("Map",
+                             "The log is full: %1 positions are recorded. Press Reset to "
+                             "start a new search, or Ctrl+Z to take back the last hint."),
+                  {decimal_text(ObservationLog::kCapacity)});
 }
 
 std::string position_text(GamePosition position) {
@@ -170,16 +271,20 @@ std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSu
         return text;
     }
     if (survey->region != kStartRegion) {
-        const bool inside = contains(survey->region, project(under_pointer.x, under_pointer.y));
+        const std::string positions = positions_text(survey->positions);
         text += kLineBreak;
-        text += inside ? "inside" : "outside";
-        text += " the search region (" + count_of(survey->positions, "position") + ")";
+        if (contains(survey->region, project(under_pointer.x, under_pointer.y))) {
+            //: A line of the map's tooltip; %1 is a count of positions, as in "1715 positions".
+            text += filled(translated("Map", "inside the search region (%1)"), {positions});
+        } else {
+            //: A line of the map's tooltip; %1 is a count of positions, as in "1715 positions".
+            text += filled(translated("Map", "outside the search region (%1)"), {positions});
+        }
     }
     if (survey->best_spot) {
-        text += kLineBreak;
-        text += "best spot for the next hint: " + position_text(*survey->best_spot);
+        text += kLineBreak + best_spot_line(*survey->best_spot);
     } else if (survey->settled) {
-        text += kLineBreak + std::string(kSettled) + kLineBreak + kWayOn;
+        text += kLineBreak + box_settled() + kLineBreak + way_on_from_the_box();
     }
     return text;
 }
@@ -188,22 +293,31 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
                             const std::optional<YellowArea>& yellow,
                             const Contradictions& contradictions) {
     if (hints == 0) {
-        return "No hints recorded.";
+        return translated("Map", "No hints recorded.");
     }
     if (yellow) {
         return past_the_box_description(hints, *yellow) + contradictions_told(contradictions);
     }
-    std::string text = count_of(hints, "hint") + " recorded";
-    if (survey) {
-        text += "; the search region holds " + count_of(survey->positions, "position");
+    if (!survey) {
+        const char* const one = TEXT_NOOP("Map", "1 hint recorded.");
+        const char* const many = TEXT_NOOP("Map", "%1 hints recorded.");
+        return filled(for_count(hints, one, many), {decimal_text(hints)}) +
+               contradictions_told(contradictions);
     }
-    text += ".";
-    if (survey && survey->best_spot) {
-        text += " Stand near " + position_text(*survey->best_spot) + " for the next hint.";
-    } else if (survey && survey->settled) {
-        text += std::string(" ") + kSettled + " " + kWayOn;
-    } else if (survey && survey->positions == 0) {
-        text += " No position fits every hint.";
+    const char* const one =
+        //: %2 is a count of positions, as in "1715 positions".
+        TEXT_NOOP("Map", "1 hint recorded; the search region holds %2.");
+    const char* const many =
+        //: %1 is a number of hints; %2 a count of positions, as in "1715 positions".
+        TEXT_NOOP("Map", "%1 hints recorded; the search region holds %2.");
+    std::string text = filled(for_count(hints, one, many),
+                              {decimal_text(hints), positions_text(survey->positions)});
+    if (survey->best_spot) {
+        text += " " + stand_near(*survey->best_spot);
+    } else if (survey->settled) {
+        text += " " + box_settled() + " " + way_on_from_the_box();
+    } else if (survey->positions == 0) {
+        text += " " + translated("Map", "No position fits every hint.");
     }
     return text + contradictions_told(contradictions);
 }
@@ -216,27 +330,51 @@ std::string hunt_caption(int16_t hints, const std::optional<RegionSurvey>& surve
     }
     if (yellow) {
         if (yellow->count == 0) {
-            return "Every position has been searched";
+            //: The map's caption.
+            return translated("Map", "Every position has been searched");
         }
-        return yellow->settled ? count_of(yellow->count, "yellow position") + ": search every grate"
-                               : "Yellow area: " + count_of(yellow->count, "position");
+        if (!yellow->settled) {
+            //: The map's caption; %1 is a count of positions, as in "541 positions".
+            return filled(translated("Map", "Yellow area: %1"), {positions_text(yellow->count)});
+        }
+        //: The map's caption.
+        const char* const one = TEXT_NOOP("Map", "1 yellow position: search every grate");
+        //: The map's caption; %1 is a number of positions.
+        const char* const many = TEXT_NOOP("Map", "%1 yellow positions: search every grate");
+        return filled(for_count(yellow->count, one, many), {decimal_text(yellow->count)});
     }
     const auto& pairs = contradictions.pairs;
     if (pairs.size() == 1 && !contradictions.more_pairs) {
-        return "Hints " + decimal_text(pairs.front().first) + " and " +
-               decimal_text(pairs.front().second) + " contradict each other";
+        //: The map's caption; %1 and %2 are the numbers of two hints.
+        return filled(translated("Map", "Hints %1 and %2 contradict each other"),
+                      {decimal_text(pairs.front().first), decimal_text(pairs.front().second)});
     }
     if (contradictions.likely_wrong) {
-        return "Hint " + decimal_text(contradictions.likely_wrong->hint) + " is most likely wrong";
+        //: The map's caption; %1 is the number of a hint.
+        return filled(translated("Map", "Hint %1 is most likely wrong"),
+                      {decimal_text(contradictions.likely_wrong->hint)});
     }
     if (!pairs.empty()) {
-        return "Orange hints contradict each other";
+        //: The map's caption. Hints that contradict another are drawn orange.
+        return translated("Map", "Orange hints contradict each other");
     }
     if (survey->positions == 0) {
-        return "No position fits every hint";
+        //: The map's caption.
+        return translated("Map", "No position fits every hint");
     }
-    const std::string left = count_of(survey->positions, "position") + " left";
-    return survey->settled ? left + ": search every grate" : left;
+    const std::string left = decimal_text(survey->positions);
+    if (survey->settled) {
+        //: The map's caption.
+        const char* const one = TEXT_NOOP("Map", "1 position left: search every grate");
+        //: The map's caption; %1 is a number of positions.
+        const char* const many = TEXT_NOOP("Map", "%1 positions left: search every grate");
+        return filled(for_count(survey->positions, one, many), {left});
+    }
+    //: The map's caption.
+    const char* const one = TEXT_NOOP("Map", "1 position left");
+    //: The map's caption; %1 is a number of positions.
+    const char* const many = TEXT_NOOP("Map", "%1 positions left");
+    return filled(for_count(survey->positions, one, many), {left});
 }
 
 std::string direction_text(Direction dir) {
@@ -252,17 +390,31 @@ std::string direction_text(Direction dir) {
         case Direction::None:
             break;
     }
-    return "no direction";
+    //: A hint's direction: the player got none.
+    return translated("Map", "no direction");
 }
 
 std::string hint_line(int16_t hint, int16_t hints, const Observation& observation,
                       const std::vector<int16_t>& contradicting) {
-    std::string text = "hint " + decimal_text(hint) + " of " + decimal_text(hints) + " at " +
-                       position_text(observation.position) + ": " + direction_text(observation.dir);
-    if (!contradicting.empty()) {
-        text += ", " + contradicts_text(contradicting);
+    const std::string number = decimal_text(hint);
+    const std::string count = decimal_text(hints);
+    const std::string position = position_text(observation.position);
+    const std::string direction = direction_text(observation.dir);
+    if (contradicting.empty()) {
+        //: A hint in the map's tooltip: %1 is its number, %2 the number of hints, %3 its
+        //: position, as in "( 150 , 120 )", %4 its direction, as in "SW".
+        return filled(translated("Map", "hint %1 of %2 at %3: %4"),
+                      {number, count, position, direction});
     }
-    return text;
+    const char* const one =
+        //: As "hint %1 of %2 at %3: %4"; %5 is the number of the hint it contradicts.
+        TEXT_NOOP("Map", "hint %1 of %2 at %3: %4, contradicts hint %5");
+    const char* const many =
+        //: As "hint %1 of %2 at %3: %4"; %5 lists the numbers of the hints it contradicts, as
+        //: in "1, 3 and 9".
+        TEXT_NOOP("Map", "hint %1 of %2 at %3: %4, contradicts hints %5");
+    return filled(for_count(std::ssize(contradicting), one, many),
+                  {number, count, position, direction, hint_numbers(contradicting)});
 }
 
 std::string hints_lines(std::span<const Observation> hints, const std::vector<int16_t>& under,
@@ -295,61 +447,93 @@ std::string hints_lines(std::span<const Observation> hints, const std::vector<in
 }
 
 std::string likely_wrong_sentence(const LikelyWrong& likely_wrong) {
-    return "Hint " + decimal_text(likely_wrong.hint) + " contradicts " +
-           count_of(likely_wrong.others, "other") + ": it is most likely the wrong one.";
+    const char* const one =
+        //: %1 is the number of a hint.
+        TEXT_NOOP("Map", "Hint %1 contradicts 1 other: it is most likely the wrong one.");
+    const char* const many =
+        //: %1 is the number of a hint, %2 how many other hints it contradicts.
+        TEXT_NOOP("Map", "Hint %1 contradicts %2 others: it is most likely the wrong one.");
+    return filled(for_count(likely_wrong.others, one, many),
+                  {decimal_text(likely_wrong.hint), decimal_text(likely_wrong.others)});
 }
 
 std::string hint_menu_item(int16_t hint, const Observation& observation) {
-    return decimal_text(hint) + ": " + position_text(observation.position) + " " +
-           direction_text(observation.dir);
+    //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
+    //: "( 130 , 110 )", %3 its direction, as in "NE".
+    return filled(
+        translated("Map", "%1: %2 %3"),
+        {decimal_text(hint), position_text(observation.position), direction_text(observation.dir)});
 }
 
 std::string leave_out_item(int16_t hint) {
-    return "Leave out hint " + decimal_text(hint);
+    //: An item of the map's menu; %1 is the number of a hint.
+    return filled(translated("Map", "Leave out hint %1"), {decimal_text(hint)});
 }
 
 std::string leave_out_number_item() {
-    return "Leave out hint number\u2026";
+    //: The last item of the map's menu of hints to leave out; it asks for a hint's number.
+    return translated("Map", "Leave out hint number\u2026");
 }
 
 std::string hint_number_question(int16_t hints) {
-    return "Which hint do you want to leave out? (" +
-           (hints == 1 ? std::string("1") : "1 to " + decimal_text(hints)) + ")";
+    const char* const one = TEXT_NOOP("Map", "Which hint do you want to leave out? (1)");
+    const char* const many =
+        //: %1 is the number of hints recorded.
+        TEXT_NOOP("Map", "Which hint do you want to leave out? (1 to %1)");
+    return filled(for_count(hints, one, many), {decimal_text(hints)});
 }
 
 std::string hint_number_refusal(std::string_view text, int16_t hints) {
-    const std::string held = hints == 1 ? "the log holds only hint 1."
-                                        : "the log holds hints 1 to " + decimal_text(hints) + ".";
+    const std::string count = decimal_text(hints);
     const std::optional<double> number = read_number(text);
     if (const std::optional<int16_t> whole = read_whole_number(text); whole && *number == *whole) {
-        return "There is no hint " + decimal_text(*whole) + ": " + held;
+        const char* const one =
+            //: %1 is the number the player typed.
+            TEXT_NOOP("Map", "There is no hint %1: the log holds only hint 1.");
+        const char* const many =
+            //: %1 is the number the player typed, %2 the number of hints recorded.
+            TEXT_NOOP("Map", "There is no hint %1: the log holds hints 1 to %2.");
+        return filled(for_count(hints, one, many), {decimal_text(*whole), count});
     }
-    return "Type a hint's number: " + held;
+    const char* const one = TEXT_NOOP("Map", "Type a hint's number: the log holds only hint 1.");
+    const char* const many =
+        //: %1 is the number of hints recorded.
+        TEXT_NOOP("Map", "Type a hint's number: the log holds hints 1 to %1.");
+    return filled(for_count(hints, one, many), {count});
 }
 
 std::string draw_step(int16_t hint) {
-    return "hint " + decimal_text(hint);
+    //: A step the Undo and Redo items name, as in "Undo hint 3": recording hint %1.
+    return filled(translated("Map", "hint %1"), {decimal_text(hint)});
 }
 
 std::string direction_step(int16_t hint) {
-    return "direction of hint " + decimal_text(hint);
+    //: A step the Undo and Redo items name, as in "Undo direction of hint 3".
+    return filled(translated("Map", "direction of hint %1"), {decimal_text(hint)});
 }
 
 std::string leave_out_step(int16_t hint) {
-    return "leave out hint " + decimal_text(hint);
+    //: A step the Undo and Redo items name, as in "Undo leave out hint 2".
+    return filled(translated("Map", "leave out hint %1"), {decimal_text(hint)});
 }
 
 std::string reset_step() {
-    return "Reset";
+    //: A step the Undo and Redo items name, as in "Undo Reset": the main window's Reset button.
+    return translated("Map", "Reset");
 }
 
 std::string search_wider_item(bool yellow_area_shown) {
-    return yellow_area_shown ? "Not in the yellow area: search &wider"
-                             : "Not in the box: search &wider";
+    if (yellow_area_shown) {
+        //: An item of the map's menu; & comes before its access key.
+        return translated("Map", "Not in the yellow area: search &wider");
+    }
+    //: An item of the map's menu; & comes before its access key.
+    return translated("Map", "Not in the box: search &wider");
 }
 
 std::string search_wider_step() {
-    return "search wider";
+    //: A step the Undo and Redo items name, as in "Undo search wider".
+    return translated("Map", "search wider");
 }
 
 }  // namespace orvel

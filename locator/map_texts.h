@@ -1,4 +1,6 @@
-// The texts the main window shows about the map and its log.
+// The texts the main window shows about the map and its log, in the player's language (see
+// common/text.h); the examples below are the English texts. Positions and the compass directions
+// NE, NW, SE and SW are written the same in every language.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The two answers the main window gives from a typed level: what a sewer level holds, and
 // where a character of some level should start looking for a sewer item.
+// The answers are in the player's language (see common/text.h), but for the mushrooms' names,
+// which are the game's; the examples below are the English answers.
 #pragma once
 
 #include <string>

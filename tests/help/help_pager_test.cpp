@@ -5,6 +5,7 @@
 #include <span>
 
 #include "help/help_pages.h"
+#include "tests/common/translator_fixture.h"
 
 namespace orvel {
 namespace {
@@ -86,6 +87,16 @@ TEST(HelpPager, SixStepsEitherWayReturnToTheSamePage) {
         }
         EXPECT_EQ(pager.cur_page(), start);
     }
+}
+
+class TranslatedHelpPager : public TranslatorTest {};
+
+TEST_F(TranslatedHelpPager, CaptionsAreTranslatedAroundThePageNumbers) {
+    mark_words_of("Help");
+    HelpPager pager;
+    pager.first_load();
+    pager.Go_Next();
+    expect_on(pager, {2, "[Page] 2", "[Go] [Page] 1", "[Go] [Page] 3"});
 }
 
 }  // namespace

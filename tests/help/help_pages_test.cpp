@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/common/translator_fixture.h"
+
 namespace orvel {
 namespace {
 
@@ -146,6 +148,26 @@ TEST(ChText, NamesTheControlsAndRangesTheProgramHas) {
     for (const Promise& promise : kPromises) {
         EXPECT_NE(Ch_Text(promise.page).value_or("").find(promise.phrase), std::string::npos)
             << "page " << promise.page << " lacks \"" << promise.phrase << '"';
+    }
+}
+
+class TranslatedHelpPages : public TranslatorTest {};
+
+// Under a translator that marks every word of the texts of "Help", each word of each line is
+// marked, but the contact address, which stays as it is.
+TEST_F(TranslatedHelpPages, EveryLineButTheContactAddressIsTranslated) {
+    mark_words_of("Help");
+    for (int16_t page = 1; page <= kPageCount; ++page) {
+        std::vector<std::string> lines = lines_of_page(page);
+        if (page == kPageCount) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), kContactAddress);
+            lines.pop_back();
+        }
+        for (const std::string& line : lines) {
+            EXPECT_EQ(unmarked_words(line, {}), std::vector<std::string>{})
+                << "page " << page << ": " << line;
+        }
     }
 }
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/common/translator_fixture.h"
 
 namespace orvel {
 namespace {
@@ -310,6 +315,90 @@ TEST(MapTexts, HintNumberRefusalsSayWhatTheLogHolds) {
     for (const Case& c : kCases) {
         EXPECT_EQ(hint_number_refusal(c.text, c.hints), c.refusal) << '"' << c.text << '"';
     }
+}
+
+class TranslatedMapTexts : public TranslatorTest {};
+
+// Every word the map's texts show comes from a text of the "Map" context, save the compass
+// directions: none is glued on in English.
+TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
+    mark_words_of("Map");
+    const YellowArea nothing_left;
+    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
+    const Contradictions kMany{{}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}, true, std::nullopt};
+    const Contradictions kOneAgainstThree{
+        {true, true, true, true}, {{1, 2}, {1, 3}, {1, 4}}, false, LikelyWrong{1, 3}};
+    const std::vector<Observation> contradicted{{{100, 100}, Direction::SW},
+                                                {{50, 50}, Direction::NE},
+                                                {{100, 100}, Direction::None},
+                                                {{50, 50}, Direction::NW}};
+    const std::string kTexts[] = {
+        refusal_message(),
+        log_full_message(),
+        map_tooltip({100, 100}, kOneLeft, std::nullopt, false),
+        map_tooltip({130, 110}, kWalkThrough, std::nullopt, false),
+        map_tooltip({11, 20}, kWalkThrough, two_positions(1, GamePosition{12, 30}), false),
+        map_tooltip({12, 20}, kWalkThrough, two_positions(1, std::nullopt), false),
+        map_tooltip({70, 45}, kWalkThrough, nothing_left, true),
+        map_description(1, std::nullopt, std::nullopt, kOnePair),
+        map_description(3, kWalkThrough, std::nullopt, kMany),
+        map_description(2, kOneLeft, std::nullopt, {}),
+        map_description(4, kNoneLeft, std::nullopt, kOneAgainstThree),
+        map_description(9, kWalkThrough, two_positions(0, GamePosition{12, 30}), {}),
+        map_description(1, kWalkThrough, two_positions(3, std::nullopt), kOnePair),
+        map_description(9, kNoneLeft, nothing_left, {}),
+        hunt_caption(3, kWalkThrough, std::nullopt, {}),
+        hunt_caption(2, kOneLeft, std::nullopt, {}),
+        hunt_caption(3, kWalkThrough, std::nullopt, kOnePair),
+        hunt_caption(4, kNoneLeft, std::nullopt, kOneAgainstThree),
+        hunt_caption(9, kNoneLeft, two_positions(1, GamePosition{12, 30}), {}),
+        hunt_caption(9, kNoneLeft, two_positions(2, std::nullopt), {}),
+        hints_lines(contradicted, {3, 1}, LikelyWrong{1, 1}),
+        hints_lines(contradicted, {4, 2}, std::nullopt),
+        hint_line(1, 9, contradicted[2], {2, 3, 4, 5, 6, 7}),
+        hint_menu_item(3, contradicted[2]),
+        leave_out_item(2),
+        leave_out_number_item(),
+        hint_number_question(30),
+        hint_number_refusal("2", 1),
+        hint_number_refusal("x", 30),
+        draw_step(3),
+        direction_step(3),
+        leave_out_step(2),
+        reset_step(),
+        search_wider_item(true),
+        search_wider_step(),
+    };
+    for (const std::string& text : kTexts) {
+        EXPECT_EQ(unmarked_words(text, {"NE", "NW", "SE", "SW"}), std::vector<std::string>{})
+            << text;
+    }
+}
+
+// A translation of a few texts that orders the numbered places its own way and joins lists with
+// its own words.
+std::string reordered(const char* /*context*/, const char* source) {
+    static const std::map<std::string_view, const char*> kTranslations = {
+        {"Stand near %1 for the next hint.", "%1: stand there."},
+        {"%1 hints recorded; the search region holds %2.", "Region: %2 (%1 hints)."},
+        {"%1 positions", "%1 places"},
+        {"hint %1 of %2 at %3: %4, contradicts hints %5", "%4 at %3 (%1/%2) against %5"},
+        {", ", "; "},
+        {"%1 and %2", "%1 und %2"},
+        {"%1 and more", "%1 usw."},
+    };
+    const auto found = kTranslations.find(source);
+    return found == kTranslations.end() ? source : found->second;
+}
+
+TEST_F(TranslatedMapTexts, NumberedPlacesAndListsFollowTheTranslation) {
+    set_translator(&reordered);
+    EXPECT_EQ(map_description(3, kWalkThrough, std::nullopt, {}),
+              "Region: 1715 places (3 hints). ( 70 , 45 ): stand there.");
+    const Observation sw{{150, 120}, Direction::SW};
+    EXPECT_EQ(hint_line(4, 9, sw, {1, 3, 9}), "SW at ( 150 , 120 ) (4/9) against 1; 3 und 9");
+    EXPECT_EQ(hint_line(1, 9, sw, {2, 3, 4, 5, 6, 7}),
+              "SW at ( 150 , 120 ) (1/9) against 2; 3; 4; 5; 6 usw.");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/common/translator_fixture.h"
+
 namespace orvel {
 namespace {
 
@@ -76,6 +78,24 @@ TEST(WhereCaption, GivesTheAdviceForTheTypedCharacterLevel) {
     for (const Case& c : kCases) {
         EXPECT_EQ(where_caption(c.text), c.advice) << '"' << c.text << '"';
     }
+}
+
+class TranslatedLookups : public TranslatorTest {};
+
+// Under a translator that marks every word of the texts of "Lookups", each word of an answer is
+// marked but the mushroom's name, which is the same in every language.
+TEST_F(TranslatedLookups, AnswersAreTranslatedButTheMushroomsName) {
+    mark_words_of("Lookups");
+    const ShowCaptions on_level_3 = show_captions("3");
+    EXPECT_EQ(on_level_3.mushrooms, "[Mushrooms]: Chylmoth");
+    EXPECT_EQ(on_level_3.ratlings, "[Level] [of] [Ratlings]: 13");
+    const ShowCaptions no_level = show_captions("x");
+    EXPECT_EQ(no_level.mushrooms, "[Mushrooms]: [none] [there]");
+    EXPECT_EQ(no_level.ratlings, "[Level] [of] [Ratlings]: [none] [there]");
+    EXPECT_EQ(where_caption("20"), "[Your] [item] [might] [be] [in]: [Sewers] 5, 6, 7, [or] 8.");
+    EXPECT_EQ(where_caption("999"),
+              " [I] [don]'[t] [think] [you]'[re] [going] [to] [find] [a] [sewer] [item].");
+    EXPECT_EQ(where_caption(""), "[Type] [your] [character]'[s] [level] [first].");
 }
 
 }  // namespace
