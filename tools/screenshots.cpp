@@ -2,11 +2,14 @@
 // hints drawn, the last of them wrong, both lookups answered and the tooltip over the circle of
 // the hint it contradicts; the main window with the search widened past a box that a wrong hint
 // led astray, and the tooltip over the grate in the yellow area; and the help window at its
-// second page. The real windows run on Qt's
-// headless platform and are driven through the same helpers as the window tests.
+// second page. Given a language ("de"), it takes them in that language, named with it
+// ("main-window-de.png"). The real windows run on Qt's headless platform and are driven through
+// the same helpers as the window tests.
+//   screenshots [FOLDER [LANGUAGE]]
 #include <QAbstractAnimation>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHelpEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include "locator/projection.h"
 #include "tests/windows/window_driver.h"
 #include "windows/form1.h"
+#include "windows/language.h"
 #include "windows/toolkit.h"
 
 namespace {
@@ -92,7 +96,12 @@ bool show_with_hints(orvel::Form1& window, std::span<const Hint> hints) {
     return true;
 }
 
-bool save(QWidget& window, const QDir& folder, const char* name) {
+// file_name("main-window", language), or with a language "main-window-de.png".
+QString file_name(const char* picture, const QString& language) {
+    return QString(picture) + (language.isEmpty() ? "" : "-" + language) + ".png";
+}
+
+bool save(QWidget& window, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     if (!picture_of(window).save(path)) {
         std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
@@ -113,6 +122,11 @@ int main(int argc, char* argv[]) {
     QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     const QDir folder(argc > 1 ? argv[1] : "docs");
+    const QString language = argc > 2 ? orvel::use_language(QLocale(argv[2])) : QString();
+    if (argc > 2 && language.isEmpty()) {
+        std::fprintf(stderr, "screenshots: the program has no translation into %s\n", argv[2]);
+        return 1;
+    }
 
     orvel::Form1 main_window;
     if (!show_with_hints(main_window, kHints)) {
@@ -123,7 +137,7 @@ int main(int argc, char* argv[]) {
     type_into(main_window, "Text1", "25");
     click(main_window, "Command2");
     show_tooltip_at(main_window, {110, 110});
-    if (!save(main_window, folder, "main-window.png")) {
+    if (!save(main_window, folder, file_name("main-window", language))) {
         return 1;
     }
 
@@ -132,10 +146,11 @@ int main(int argc, char* argv[]) {
     if (!show_with_hints(widened, kOneWrong)) {
         return 1;
     }
-    orvel::testing::choose_from_context_menu(*orvel::testing::control(widened, "map"),
-                                             QPoint(270, 270), "Not in the box: search &wider");
+    orvel::testing::choose_from_context_menu(
+        *orvel::testing::control(widened, "map"), QPoint(270, 270),
+        QCoreApplication::translate("Map", "Not in the box: search &wider"));
     show_tooltip_at(widened, {100, 150});
-    if (!save(widened, folder, "main-window-wider.png")) {
+    if (!save(widened, folder, file_name("main-window-wider", language))) {
         return 1;
     }
     widened.hide();
@@ -146,5 +161,5 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     click(*help, "nex");
-    return save(*help, folder, "help-window.png") ? 0 : 1;
+    return save(*help, folder, file_name("help-window", language)) ? 0 : 1;
 }
