@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Neustart</translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Sewer level: (1 to 16)</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation>&amp;Anzeigen</translation>
+        <translation>Zei&amp;g</translation>
     </message>
     <message>
         <source>Level of Ratlings: ---</source>
@@ -178,7 +178,7 @@ Ring-Symbol ebenso</translation>
     <message>
         <source>Type a number from 1 to 16 (sewer levels I to XVI) into the box at the bottom left and click &apos;Show&apos; to see the level of the Ratlings on that sewer level and the kind of mushroom that grows there.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Tippe eine Zahl von 1 bis 16 (die Kanalebenen I bis XVI) unten links in das Feld und klick auf &apos;Anzeigen&apos;: Du siehst die Stufe der Ratlings auf dieser Kanalebene und welcher Pilz dort wächst.</translation>
+        <translation>Tippe eine Zahl von 1 bis 16 (die Kanalebenen I bis XVI) unten links in das Feld und klick auf &apos;Zeig&apos;: Du siehst die Stufe der Ratlings auf dieser Kanalebene und welcher Pilz dort wächst.</translation>
     </message>
     <message>
         <source>For details on potions and what the mushrooms are good for, have a look at the game&apos;s community wiki.</source>
@@ -192,7 +192,7 @@ Ring-Symbol ebenso</translation>
     <message>
         <source>&apos;Quit&apos; ends the program and clears every coordinate you&apos;ve entered, so the next start begins afresh; &apos;Reset&apos; wipes them all too. Made a slip? Press Ctrl+Z while you&apos;re not typing in a box, or right-click the map and pick &apos;Undo&apos;, to take back your last step: a direction you drew, a hint you left out, or even &apos;Reset&apos;. Do it again to go further back; Ctrl+Shift+Z puts a step back. Drew the wrong direction? Pick the right one and click &apos;Draw&apos; again.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>&apos;Beenden&apos; schließt das Programm und vergisst alle Koordinaten, die du eingegeben hast, sodass der nächste Start von vorn beginnt; &apos;Neustart&apos; löscht sie ebenfalls. Vertippt? Drück Strg+Z, während du nicht in einem Feld tippst, oder klick mit der rechten Maustaste auf die Karte und wähle &apos;Rückgängig&apos;, um deinen letzten Schritt zurückzunehmen: eine gezeichnete Richtung, einen weggelassenen Hinweis oder sogar &apos;Neustart&apos;. Noch einmal geht weiter zurück; Strg+Umschalt+Z stellt einen Schritt wieder her. Die falsche Richtung gezeichnet? Wähle die richtige und klick noch einmal auf &apos;Zeichnen&apos;.</translation>
+        <translation>&apos;Beenden&apos; schließt das Programm und vergisst alle Koordinaten, die du eingegeben hast, sodass der nächste Start von vorn beginnt; &apos;Neu&apos; löscht sie ebenfalls. Vertippt? Drück Strg+Z, während du nicht in einem Feld tippst, oder klick mit der rechten Maustaste auf die Karte und wähle &apos;Rückgängig&apos;, um deinen letzten Schritt zurückzunehmen: eine gezeichnete Richtung, einen weggelassenen Hinweis oder sogar &apos;Neu&apos;. Noch einmal geht weiter zurück; Strg+Umschalt+Z stellt einen Schritt wieder her. Die falsche Richtung gezeichnet? Wähle die richtige und klick noch einmal auf &apos;Zeichnen&apos;.</translation>
     </message>
     <message>
         <source>6- Final notes</source>
@@ -455,7 +455,7 @@ Ring-Symbol ebenso</translation>
     <message>
         <source>The log is full: %1 positions are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last hint.</source>
         <extracomment>%1 is the number of positions the log holds, 1000. Reset is the main window&apos;s button.</extracomment>
-        <translation>Das Protokoll ist voll: %1 Positionen sind erfasst. Drück Neustart für eine neue Suche oder Strg+Z, um den letzten Hinweis zurückzunehmen.</translation>
+        <translation>Das Protokoll ist voll: %1 Positionen sind erfasst. Klick auf „Neu“ für eine neue Suche oder Strg+Z, um den letzten Hinweis zurückzunehmen.</translation>
     </message>
     <message>
         <source>inside the search region (%1)</source>
@@ -644,7 +644,7 @@ Ring-Symbol ebenso</translation>
     <message>
         <source>Reset</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo Reset&quot;: the main window&apos;s Reset button.</extracomment>
-        <translation>Neustart</translation>
+        <translation>„Neu“</translation>
     </message>
     <message>
         <source>Not in the yellow area: search &amp;wider</source>

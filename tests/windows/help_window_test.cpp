@@ -155,5 +155,5 @@ class HelpWindowTest : public testing::MainWindowFixture {
 
 }  // namespace orvel
 
-QTEST_MAIN(orvel::HelpWindowTest)
+ORVEL_WINDOW_TEST_MAIN(orvel::HelpWindowTest)
 #include "help_window_test.moc"

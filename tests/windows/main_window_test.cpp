@@ -486,13 +486,24 @@ class MainWindowTest : public testing::MainWindowFixture {
         for (const char* level : {"", "x", "1", "13", "20", "30", "37", "999"}) {
             answers.emplace_back("Label5", where_caption(level));
         }
-        // The longest captions of the hunt's state.
-        for (const char* caption :
-             {"Hints 999 and 1000 contradict each other", "Orange hints contradict each other",
-              "Hint 1000 is most likely wrong", "65536 positions left: search every grate",
-              "Yellow area: 65536 positions", "65536 yellow positions: search every grate",
-              "Every position has been searched"}) {
-            answers.emplace_back("Label10", caption);
+        // The longest captions of the hunt's state, in the language the window speaks.
+        const auto caption = [](const char* text, QStringList numbers = {}) {
+            QString filled = QCoreApplication::translate("Map", text);
+            for (const QString& number : numbers) {
+                filled = filled.arg(number);
+            }
+            return filled.toStdString();
+        };
+        const QString positions = QCoreApplication::translate("Map", "%1 positions").arg(65536);
+        for (const std::string& text :
+             {caption("Hints %1 and %2 contradict each other", {"999", "1000"}),
+              caption("Orange hints contradict each other"),
+              caption("Hint %1 is most likely wrong", {"1000"}),
+              caption("%1 positions left: search every grate", {"65536"}),
+              caption("Yellow area: %1", {positions}),
+              caption("%1 yellow positions: search every grate", {"65536"}),
+              caption("Every position has been searched")}) {
+            answers.emplace_back("Label10", text);
         }
         for (const auto& [label, text] : answers) {
             control<QLabel>(*form_, label)->setText(QString::fromStdString(text));
@@ -535,5 +546,5 @@ class MainWindowTest : public testing::MainWindowFixture {
 
 }  // namespace orvel
 
-QTEST_MAIN(orvel::MainWindowTest)
+ORVEL_WINDOW_TEST_MAIN(orvel::MainWindowTest)
 #include "main_window_test.moc"

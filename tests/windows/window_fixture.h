@@ -1,12 +1,14 @@
 // The fixture every window test shares: a fresh main window, shown and active, for each test
-// function, gone again after it.
+// function, gone again after it; and the main function of a window test.
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QTest>
 #include <memory>
 
 #include "windows/form1.h"
+#include "windows/language.h"
 
 namespace orvel::testing {
 
@@ -26,3 +28,18 @@ class MainWindowFixture : public QObject {
 };
 
 }  // namespace orvel::testing
+
+// A window test's main function. The windows speak English whatever the desktop's language,
+// unless ORVEL_TEST_LANGUAGE names a language of the program's ("de"): then they speak that, so
+// that a test function written for any language can run again in another.
+#define ORVEL_WINDOW_TEST_MAIN(TestObject)                                             \
+    int main(int argc, char* argv[]) {                                                 \
+        QApplication application(argc, argv);                                          \
+        const QString language = qEnvironmentVariable("ORVEL_TEST_LANGUAGE");          \
+        if (!language.isEmpty() && orvel::use_language(QLocale(language)).isEmpty()) { \
+            qFatal("The program has no translation into %s", qPrintable(language));    \
+        }                                                                              \
+        TestObject test;                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                     \
+        return QTest::qExec(&test, argc, argv);                                        \
+    }
