@@ -1,0 +1,120 @@
+// The windows in German: their captions, a message box and Qt's own words, the map's tooltip,
+// description and menu with their numbers in place, and the help pages paged through. The
+// expected texts are the German of what the English tests expect, with the same numbers.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
+
+#include "window_driver.h"
+#include "window_fixture.h"
+#include "windows/language.h"
+
+namespace orvel {
+namespace {
+
+using testing::click;
+using testing::control;
+using testing::enter_hint;
+
+// NE at (100, 100), SW at (150, 120), NE at (130, 110): the region keeps 1715 positions, the best
+// spot is (70, 45), and the second hint contradicts the other two.
+const testing::Hint kRoad[] = {
+    {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
+const QPoint kAt130And110(291, 254);  // the pixel of the third hint's point
+const QPoint kNearCentre(270, 270);
+
+}  // namespace
+
+class GermanTest : public testing::MainWindowFixture {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QCOMPARE(use_language(QLocale(QLocale::German, QLocale::Austria)), "de");
+    }
+
+    void the_main_window_speaks_german() {
+        QCOMPARE(control<QPushButton>(*form_, "Button")->text(), QString("&Zeichnen"));
+        QCOMPARE(control<QPushButton>(*form_, "Command4")->text(), QString("&Hilfe!"));
+        QCOMPARE(control<QLabel>(*form_, "Label2")->text(), QString("Koordinaten beim Hinweis:"));
+        QCOMPARE(form_->windowTitle(), QString("Orvel Sewers"));  // a name
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(control(*form_, "txtX"))->text(QAccessible::Name),
+            QString("X-Koordinate"));
+
+        const testing::MessageSeen seen = testing::message_from([&] { click(*form_, "Button"); });
+        QCOMPARE(seen.text, QString("Koordinaten müssen zwischen 0 und 255 liegen"));
+        QCOMPARE(seen.title, QString("Orvel Sewers"));
+
+        // Qt's own words: the menu of a text box.
+        const std::unique_ptr<QMenu> menu(
+            control<QLineEdit>(*form_, "txtX")->createStandardContextMenu());
+        QCOMPARE(menu->actions().front()->text().section('\t', 0, 0), QString("&Rückgängig"));
+
+        testing::type_into(*form_, "Text4", "5");
+        click(*form_, "Command1");
+        QCOMPARE(control<QLabel>(*form_, "Label8")->text(), QString("Pilze: Dizul"));
+        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Stufe der Ratlings: 17"));
+        testing::type_into(*form_, "Text1", "25");
+        click(*form_, "Command2");
+        QCOMPARE(control<QLabel>(*form_, "Label5")->text(),
+                 QString("Such zuerst in Kanal 5, 6, 7 oder 8."));
+    }
+
+    void the_map_tells_in_german_with_its_numbers_in_place() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*form_, hint);
+        }
+        QCOMPARE(testing::tooltip_resting_at(*form_, kAt130And110),
+                 QString("Hinweis 3 von 3 bei ( 130 , 110 ): NE, widerspricht Hinweis 2\n"
+                         "( 130 , 110 )\naußerhalb des Suchfelds (1715 Positionen)\n"
+                         "bester Standort für den nächsten Hinweis: ( 70 , 45 )"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, "map"))
+                     ->text(QAccessible::Description),
+                 QString("3 Hinweise erfasst; das Suchfeld umfasst 1715 Positionen. Stell dich "
+                         "für den nächsten Hinweis in die Nähe von ( 70 , 45 ). Widersprüchliche "
+                         "Hinweise: 1 und 2, 2 und 3. Hinweis 2 widerspricht 2 anderen: Er ist "
+                         "wohl der falsche."));
+        QCOMPARE(control<QLabel>(*form_, "Label10")->text(), QString("Hinweis 2 ist wohl falsch"));
+        const QList<std::pair<QString, bool>> items =
+            testing::choose_from_context_menu(*control(*form_, "map"), kNearCentre, "");
+        QCOMPARE(items.front(), (std::pair<QString, bool>{"Hinweis 3 rückgängig machen", true}));
+        QVERIFY(
+            items.contains(std::pair<QString, bool>{"Nicht im Suchfeld: Suche &ausweiten", true}));
+    }
+
+    void the_help_pages_speak_german() {
+        click(*form_, "Command4");
+        QWidget* help = testing::top_level("Form2");
+        QVERIFY(help != nullptr);
+        QCOMPARE(help->windowTitle(), QString("Hilfe!"));
+        QCOMPARE(control<QPushButton>(*help, "return")->text(), QString("&Zurück"));
+        const char* const kHeadings[] = {"1- Einführung",
+                                         "2- Gegenstände in der Kanalisation finden",
+                                         "3- Wo du mit der Suche beginnst",
+                                         "4- Kanalebene",
+                                         "5- Das Programm beenden",
+                                         "6- Letzte Hinweise"};
+        for (int page = 1; page <= 6; ++page) {
+            QCOMPARE(control<QLabel>(*help, "page")->text(), QString("Seite %1").arg(page));
+            QCOMPARE(control<QPushButton>(*help, "prev")->text(),
+                     QString("Zu Seite %1").arg(page == 1 ? 6 : page - 1));
+            QCOMPARE(control<QPushButton>(*help, "nex")->text(),
+                     QString("Zu Seite %1").arg(page == 6 ? 1 : page + 1));
+            QCOMPARE(control<QLabel>(*help, "Label1")->text().section('\n', 0, 0),
+                     QString(kHeadings[page - 1]));
+            click(*help, "nex");
+        }
+        // The last page keeps the address as it is.
+        click(*help, "prev");
+        QVERIFY(control<QLabel>(*help, "Label1")->text().endsWith("orvel-sewers@example.org"));
+    }
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::GermanTest)
+#include "german_test.moc"
