@@ -1,5 +1,6 @@
-// Starts the main window as the program does and reports its first painted frame. With
-// --full-log it then records 1000 hints through the window and reports memory again.
+// Starts the main window as the program does, in the desktop's language, and reports its first
+// painted frame. With --full-log it then records 1000 hints through the window and reports
+// memory again.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "first_paint.h"
 #include "locator/observation_log.h"
 #include "windows/form1.h"
+#include "windows/language.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void record_full_log(orvel::Form1& window) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    orvel::use_language(QLocale::system());
     const bool full_log = application.arguments().contains("--full-log");
     orvel::Form1 window;
     orvel::bench::FirstPaintProbe probe(window, [&window, full_log] {

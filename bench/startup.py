@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Start-up time and memory of the main window beside a bare Qt window showing the same picture.
+"""Start-up time and memory of the main window beside a bare Qt window showing the same picture,
+and of the main window in German beside the main window in English.
 
 Start-up is the wall time from starting the process to the report of its first painted frame.
 Both programs are run in turn, several times, and the medians are compared.
@@ -14,10 +15,16 @@ import tempfile
 import time
 
 
-def start_once(program, *args):
+# The desktop's language: English, which the program has no translation for, or German.
+ENGLISH = {"LANGUAGE": "en", "LC_ALL": "C.UTF-8"}
+GERMAN = {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}
+
+
+def start_once(language, program, *args):
     """Seconds until the probe reports its first frame, and every figure it printed (KiB)."""
     begin = time.perf_counter()
-    probe = subprocess.Popen([program, *args], stdout=subprocess.PIPE, text=True)
+    probe = subprocess.Popen([program, *args], stdout=subprocess.PIPE, text=True,
+                             env={**os.environ, **language})
     first_line = probe.stdout.readline()
     elapsed = time.perf_counter() - begin
     lines = [first_line] + probe.stdout.readlines()
@@ -38,9 +45,10 @@ def main():
     main_window = os.path.join(options.build_dir, "bench", "main_window_probe")
 
     contenders = {
-        "bare window": [bare],
-        "bare window with a caption": [bare, "--caption"],
-        "main window": [main_window],
+        "bare window": (ENGLISH, bare),
+        "bare window with a caption": (ENGLISH, bare, "--caption"),
+        "main window": (ENGLISH, main_window),
+        "main window in German": (GERMAN, main_window),
     }
     for command in contenders.values():
         start_once(*command)  # warms the file cache before measuring
@@ -51,7 +59,7 @@ def main():
             elapsed, figures = start_once(*command)
             times[name].append(elapsed * 1000)
             memory[name].append(figures["painted"] / 1024)
-    _, full = start_once(main_window, "--full-log")
+    _, full = start_once(ENGLISH, main_window, "--full-log")
 
     print(f"platform: {os.environ['QT_QPA_PLATFORM']}, {options.runs} runs each, medians")
     main_ms = statistics.median(times["main window"])
