@@ -16,17 +16,9 @@ std::string qt_translated(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
-}  // namespace
-
-QString use_language(const QLocale& locale) {
-    auto* program = new QTranslator(QCoreApplication::instance());
-    if (!program->load(locale, "orvel-sewers", "_", kTranslations)) {
-        delete program;
-        return {};
-    }
-    // Qt's own words (OK, Cancel, a text box's menu) in the language the program's translation
-    // is in.
-    const QLocale language(program->language());
+// Installs the program's translation, Qt's own words (OK, Cancel, a text box's menu) in the same
+// language where Qt has them, and the core's translator.
+void install(QTranslator* program, const QLocale& language) {
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(language, "qtbase", "_", kTranslations)) {
         QCoreApplication::installTranslator(qt);
@@ -35,7 +27,25 @@ QString use_language(const QLocale& locale) {
     }
     QCoreApplication::installTranslator(program);
     set_translator(qt_translated);
-    return program->language();
+}
+
+}  // namespace
+
+QString use_language(const QLocale& locale) {
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        // English is the language the program is written in: it needs no translation.
+        if (language.language() == QLocale::English) {
+            return {};
+        }
+        auto* program = new QTranslator(QCoreApplication::instance());
+        if (program->load(language, "orvel-sewers", "_", kTranslations)) {
+            install(program, language);
+            return program->language();
+        }
+        delete program;
+    }
+    return {};
 }
 
 }  // namespace orvel

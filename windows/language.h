@@ -8,8 +8,9 @@
 namespace orvel {
 
 // Installs the program's translation and Qt's own for the first of the locale's languages that
-// the program speaks, and has the core's texts translated through them too. The language
-// installed ("de"); empty when none matches, and nothing is installed: the texts stay English.
+// the program speaks, and has the core's texts translated through them too; English, the
+// program's own language, counts as one it speaks. The language installed ("de"); empty when
+// English comes first or no language matches, and nothing is installed: the texts stay English.
 // The translations come from the resources, never from a file.
 QString use_language(const QLocale& locale);
 
