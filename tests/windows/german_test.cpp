@@ -18,11 +18,8 @@ namespace {
 using testing::click;
 using testing::control;
 using testing::enter_hint;
+using testing::kRoad;
 
-// NE at (100, 100), SW at (150, 120), NE at (130, 110): the region keeps 1715 positions, the best
-// spot is (70, 45), and the second hint contradicts the other two.
-const testing::Hint kRoad[] = {
-    {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
 const QPoint kAt130And110(291, 254);  // the pixel of the third hint's point
 const QPoint kNearCentre(270, 270);
 

@@ -76,10 +76,7 @@ int commands_on_window(const QWidget& window, const std::vector<DrawCommand>& co
     }));
 }
 
-// A NE hint, a SW hint west of it and a NE hint between them: the region closes in on three
-// sides, and its top edge stays above the window.
-const Hint kRoad[] = {
-    {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
+using testing::kRoad;
 
 // Worked out by hand: (100, 100) is X = 4055, Y = 4050 - 15.67627 * 55; (150, 120) is
 // X = 4055 + 15.68627 * 30, Y = 4050 + 15.67627 * 15; (130, 110) is X = 4055 + 15.68627 * 20,

@@ -17,12 +17,8 @@ namespace {
 
 using testing::click;
 using testing::enter_hint;
+using testing::kRoad;
 using testing::type_into;
-
-// NE at (100, 100), SW at (150, 120), NE at (130, 110): the region keeps 1715 positions and the
-// best spot is (70, 45); without the last hint it keeps 3705 and the best spot is (62, 47).
-const testing::Hint kRoad[] = {
-    {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
 
 // Pixels of projected points: (128, 128) near the centre, (70, 45) and (62, 47) in the upper
 // quarter, (130, 110) just above the centre.

@@ -61,6 +61,13 @@ struct Hint {
     const char* option;
 };
 
+// NE at (100, 100), SW at (150, 120), NE at (130, 110): the region closes in on three sides, its
+// top edge above the window, and keeps 1715 positions; the best spot is (70, 45). Without the
+// last hint it keeps 3705 and the best spot is (62, 47). The second hint contradicts the other
+// two.
+inline const Hint kRoad[] = {
+    {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
+
 inline void enter_hint(const QWidget& window, const Hint& hint) {
     type_into(window, "txtX", hint.x);
     type_into(window, "txtY", hint.y);
