@@ -68,7 +68,8 @@ std::string box_text(const QLineEdit* box);
 enum class TitleButtons { MinimiseAndClose, None };
 
 // Name, caption, fixed client size, white background, fixed border without a maximise button,
-// the control font, and a place in the middle of the screen.
+// the control font, and a place in the middle of the screen. The caption is shown in the
+// player's language, translated in the context of the window's name.
 void set_up_window(QWidget& window, const char* name, const char* caption, TitleButtons buttons);
 
 inline constexpr int16_t kNoTabIndex = -1;  // decorations take no part in the tab order
@@ -91,7 +92,8 @@ enum class Background {
 
 // What the layout gives one control besides its kind: its name, caption, place, place on the
 // tab road and looks. Tab passes over a control whose tab_stop is false; a click still gives
-// it the focus.
+// it the focus. The caption and the accessible name are English, marked with QT_TRANSLATE_NOOP
+// in the context of the window's name ("Form1"), and shown in the player's language.
 struct Look {
     const char* name;
     const char* caption = "";
