@@ -9,26 +9,26 @@
 #include <QString>
 
 #include "locator/observation_log.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
 
 namespace {
 
-void type_hint(orvel::Form1& window, int first, int second) {
-    window.findChild<QLineEdit*>("txtX")->setText(QString::number(first));
-    window.findChild<QLineEdit*>("txtY")->setText(QString::number(second));
+void type_hint(orvel::MainWindow& window, int first, int second) {
+    window.findChild<QLineEdit*>("x_box")->setText(QString::number(first));
+    window.findChild<QLineEdit*>("y_box")->setText(QString::number(second));
 }
 
-void fill_log(orvel::Form1& window) {
-    auto* draw = window.findChild<QPushButton*>("Button");
-    window.findChild<QRadioButton*>("Option3")->setChecked(true);
+void fill_log(orvel::MainWindow& window) {
+    auto* draw = window.findChild<QPushButton*>("draw_button");
+    window.findChild<QRadioButton*>("se_option")->setChecked(true);
     for (int i = 1; i <= orvel::ObservationLog::kCapacity; ++i) {
         type_hint(window, (i * 37) % 256, (i * 91) % 256);
         draw->click();
     }
 }
 
-void draw_again(benchmark::State& state, orvel::Form1& window) {
-    auto* draw = window.findChild<QPushButton*>("Button");
+void draw_again(benchmark::State& state, orvel::MainWindow& window) {
+    auto* draw = window.findChild<QPushButton*>("draw_button");
     QCoreApplication::processEvents();
     for (auto _ : state) {
         draw->click();     // the last position again: replays all 1000 hints
@@ -37,7 +37,7 @@ void draw_again(benchmark::State& state, orvel::Form1& window) {
 }
 
 void BM_DrawPaintedWithFullLog(benchmark::State& state) {
-    orvel::Form1 window;
+    orvel::MainWindow window;
     window.show();
     fill_log(window);
     draw_again(state, window);
@@ -47,7 +47,7 @@ BENCHMARK(BM_DrawPaintedWithFullLog)->Unit(benchmark::kMicrosecond);
 // The same once the box and a yellow area have been searched: the yellow area worked out again
 // and its pixels and the searched ones painted with the rest.
 void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
-    orvel::Form1 window;
+    orvel::MainWindow window;
     window.show();
     fill_log(window);
     for (int widening = 0; widening < 2; ++widening) {

@@ -8,15 +8,15 @@
 
 #include "first_paint.h"
 #include "locator/observation_log.h"
-#include "windows/form1.h"
 #include "windows/language.h"
+#include "windows/main_window.h"
 
 namespace {
 
-void record_full_log(orvel::Form1& window) {
-    auto* first = window.findChild<QLineEdit*>("txtX");
-    auto* second = window.findChild<QLineEdit*>("txtY");
-    auto* draw = window.findChild<QPushButton*>("Button");
+void record_full_log(orvel::MainWindow& window) {
+    auto* first = window.findChild<QLineEdit*>("x_box");
+    auto* second = window.findChild<QLineEdit*>("y_box");
+    auto* draw = window.findChild<QPushButton*>("draw_button");
     for (int i = 1; i <= orvel::ObservationLog::kCapacity; ++i) {
         first->setText(QString::number(i % 256));
         second->setText(QString::number(i / 256));
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     orvel::use_language(QLocale::system());
     const bool full_log = application.arguments().contains("--full-log");
-    orvel::Form1 window;
+    orvel::MainWindow window;
     orvel::bench::FirstPaintProbe probe(window, [&window, full_log] {
         if (full_log) {
             record_full_log(window);

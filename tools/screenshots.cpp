@@ -20,8 +20,8 @@
 
 #include "locator/projection.h"
 #include "tests/windows/window_driver.h"
-#include "windows/form1.h"
 #include "windows/language.h"
+#include "windows/main_window.h"
 #include "windows/toolkit.h"
 
 namespace {
@@ -32,19 +32,19 @@ using orvel::testing::type_into;
 
 // Four hints around a grate a little south of the entrance, and a fifth from someone else's
 // kill, which contradicts the third.
-constexpr Hint kHints[] = {{"100", "170", "Option1"},
-                           {"160", "120", "Option2"},
-                           {"110", "110", "Option4"},
-                           {"130", "165", "Option1"},
-                           {"125", "100", "Option1"}};
+constexpr Hint kHints[] = {{"100", "170", "ne_option"},
+                           {"160", "120", "nw_option"},
+                           {"110", "110", "sw_option"},
+                           {"130", "165", "ne_option"},
+                           {"125", "100", "ne_option"}};
 
 // Toward a grate at (100, 150); the fourth says NE where the grate lies NW, and no circle turns
 // orange.
-constexpr Hint kOneWrong[] = {{"30", "200", "Option3"},
-                              {"170", "156", "Option2"},
-                              {"100", "178", "Option1"},
-                              {"111", "143", "Option1"},
-                              {"93", "148", "Option3"}};
+constexpr Hint kOneWrong[] = {{"30", "200", "se_option"},
+                              {"170", "156", "nw_option"},
+                              {"100", "178", "ne_option"},
+                              {"111", "143", "ne_option"},
+                              {"93", "148", "se_option"}};
 
 // Whether a control of the window is still changing its looks: the Windows style fades a
 // control from one state to the next, as when an option is chosen.
@@ -75,7 +75,7 @@ QImage picture_of(QWidget& window) {
 }
 
 // Rests the pointer on the map at a game position.
-void show_tooltip_at(orvel::Form1& window, orvel::GamePosition position) {
+void show_tooltip_at(orvel::MainWindow& window, orvel::GamePosition position) {
     const orvel::MapPoint point = orvel::project(position.x, position.y);
     QWidget* map = orvel::testing::control(window, "map");
     const QPoint at(static_cast<int>(orvel::toolkit::pixels(point.X)),
@@ -85,7 +85,7 @@ void show_tooltip_at(orvel::Form1& window, orvel::GamePosition position) {
 }
 
 // Shows the window and enters the hints, once the window is active as a player finds it.
-bool show_with_hints(orvel::Form1& window, std::span<const Hint> hints) {
+bool show_with_hints(orvel::MainWindow& window, std::span<const Hint> hints) {
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) {
         return false;
@@ -128,21 +128,21 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    orvel::Form1 main_window;
+    orvel::MainWindow main_window;
     if (!show_with_hints(main_window, kHints)) {
         return 1;
     }
-    type_into(main_window, "Text4", "5");
-    click(main_window, "Command1");
-    type_into(main_window, "Text1", "25");
-    click(main_window, "Command2");
+    type_into(main_window, "sewer_level_box", "5");
+    click(main_window, "show_button");
+    type_into(main_window, "character_level_box", "25");
+    click(main_window, "where_button");
     show_tooltip_at(main_window, {110, 110});
     if (!save(main_window, folder, file_name("main-window", language))) {
         return 1;
     }
 
     // The box searched in vain: the search widened from the map's menu.
-    orvel::Form1 widened;
+    orvel::MainWindow widened;
     if (!show_with_hints(widened, kOneWrong)) {
         return 1;
     }
@@ -155,11 +155,11 @@ int main(int argc, char* argv[]) {
     }
     widened.hide();
 
-    click(main_window, "Command4");
-    QWidget* help = orvel::testing::top_level("Form2");
+    click(main_window, "help_button");
+    QWidget* help = orvel::testing::top_level("HelpWindow");
     if (help == nullptr || !QTest::qWaitForWindowActive(help)) {
         return 1;
     }
-    click(*help, "nex");
+    click(*help, "next_button");
     return save(*help, folder, file_name("help-window", language)) ? 0 : 1;
 }

@@ -2,110 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>Form1</name>
-    <message>
-        <source>&amp;Help!</source>
-        <translation>&amp;Hilfe!</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Coordinates when given direction:</source>
-        <translation>Koordinaten beim Hinweis:</translation>
-    </message>
-    <message>
-        <source>X coordinate</source>
-        <translation>X-Koordinate</translation>
-    </message>
-    <message>
-        <source>Y coordinate</source>
-        <translation>Y-Koordinate</translation>
-    </message>
-    <message>
-        <source>Direction given:</source>
-        <translation>Richtung:</translation>
-    </message>
-    <message>
-        <source>&amp;Draw</source>
-        <translation>&amp;Zeichnen</translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>Sewer level: (1 to 16)</source>
-        <translation>Kanalebene: (1 bis 16)</translation>
-    </message>
-    <message>
-        <source>Sewer level (1 to 16)</source>
-        <translation>Kanalebene (1 bis 16)</translation>
-    </message>
-    <message>
-        <source>&amp;Show</source>
-        <translation>Zei&amp;g</translation>
-    </message>
-    <message>
-        <source>Level of Ratlings: ---</source>
-        <translation>Stufe der Ratlings: ---</translation>
-    </message>
-    <message>
-        <source>Mushrooms: -------</source>
-        <translation>Pilze: -------</translation>
-    </message>
-    <message>
-        <source>Your character&apos;s level:</source>
-        <translation>Deine Stufe:</translation>
-    </message>
-    <message>
-        <source>Your character&apos;s level</source>
-        <translation>Deine Stufe</translation>
-    </message>
-    <message>
-        <source>&amp;Where?</source>
-        <translation>&amp;Wo?</translation>
-    </message>
-    <message>
-        <source>Orvel Sewers %1
-by the Orvel Sewers team
-Map drawn for this program
-Ring icon drawn for it too</source>
-        <translation>Orvel Sewers %1
-vom Orvel-Sewers-Team
-Karte eigens gezeichnet
-Ring-Symbol ebenso</translation>
-    </message>
-    <message>
-        <source>Copy map</source>
-        <translation>Karte kopieren</translation>
-    </message>
-    <message>
-        <source>Leave out a hint</source>
-        <translation>Einen Hinweis weglassen</translation>
-    </message>
-    <message>
-        <source>Sewer map</source>
-        <translation>Karte der Kanalisation</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Orvel Sewers Help!</source>
-        <translation>Orvel-Sewers-Hilfe!</translation>
-    </message>
-    <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>Help!</source>
-        <translation>Hilfe!</translation>
-    </message>
-</context>
-<context>
     <name>Help</name>
     <message>
         <source>Go Page %1</source>
@@ -268,6 +164,21 @@ Ring-Symbol ebenso</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Orvel Sewers Help!</source>
+        <translation>Orvel-Sewers-Hilfe!</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <translation>Hilfe!</translation>
+    </message>
+</context>
+<context>
     <name>Lookups</name>
     <message>
         <source>You must be level 13 to find sewer items.</source>
@@ -318,6 +229,95 @@ Ring-Symbol ebenso</translation>
         <source>Type your character&apos;s level first.</source>
         <extracomment>Where?&apos;s answer when the box of the character&apos;s level holds no number.</extracomment>
         <translation>Tippe zuerst deine Stufe ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Help!</source>
+        <translation>&amp;Hilfe!</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Coordinates when given direction:</source>
+        <translation>Koordinaten beim Hinweis:</translation>
+    </message>
+    <message>
+        <source>X coordinate</source>
+        <translation>X-Koordinate</translation>
+    </message>
+    <message>
+        <source>Y coordinate</source>
+        <translation>Y-Koordinate</translation>
+    </message>
+    <message>
+        <source>Direction given:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Sewer level: (1 to 16)</source>
+        <translation>Kanalebene: (1 bis 16)</translation>
+    </message>
+    <message>
+        <source>Sewer level (1 to 16)</source>
+        <translation>Kanalebene (1 bis 16)</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>Zei&amp;g</translation>
+    </message>
+    <message>
+        <source>Level of Ratlings: ---</source>
+        <translation>Stufe der Ratlings: ---</translation>
+    </message>
+    <message>
+        <source>Mushrooms: -------</source>
+        <translation>Pilze: -------</translation>
+    </message>
+    <message>
+        <source>Your character&apos;s level:</source>
+        <translation>Deine Stufe:</translation>
+    </message>
+    <message>
+        <source>Your character&apos;s level</source>
+        <translation>Deine Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Where?</source>
+        <translation>&amp;Wo?</translation>
+    </message>
+    <message>
+        <source>Orvel Sewers %1
+by the Orvel Sewers team
+Map drawn for this program
+Ring icon drawn for it too</source>
+        <translation>Orvel Sewers %1
+vom Orvel-Sewers-Team
+Karte eigens gezeichnet
+Ring-Symbol ebenso</translation>
+    </message>
+    <message>
+        <source>Copy map</source>
+        <translation>Karte kopieren</translation>
+    </message>
+    <message>
+        <source>Leave out a hint</source>
+        <translation>Einen Hinweis weglassen</translation>
+    </message>
+    <message>
+        <source>Sewer map</source>
+        <translation>Karte der Kanalisation</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "windows/form1.h"
 #include "windows/language.h"
+#include "windows/main_window.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.example.OrvelSewers");
     orvel::use_language(QLocale::system());
-    orvel::Form1 window;
+    orvel::MainWindow window;
     window.show();
     return QApplication::exec();
 }

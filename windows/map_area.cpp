@@ -38,7 +38,7 @@ QPolygonF diamond_frame() {
 MapArea::MapArea(QWidget& window, TooltipAt tooltip_at, MenuAt menu_at)
     : QWidget(&window), tooltip_at_(std::move(tooltip_at)), menu_at_(std::move(menu_at)) {
     setObjectName("map");
-    setAccessibleName(QCoreApplication::translate("Form1", "Sewer map"));
+    setAccessibleName(QCoreApplication::translate("MainWindow", "Sewer map"));
     setGeometry(window.rect());
     // Reached by Tab alone, so that a click on the map leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);

@@ -93,7 +93,7 @@ enum class Background {
 // What the layout gives one control besides its kind: its name, caption, place, place on the
 // tab road and looks. Tab passes over a control whose tab_stop is false; a click still gives
 // it the focus. The caption and the accessible name are English, marked with QT_TRANSLATE_NOOP
-// in the context of the window's name ("Form1"), and shown in the player's language.
+// in the context of the window's name ("MainWindow"), and shown in the player's language.
 struct Look {
     const char* name;
     const char* caption = "";

@@ -34,30 +34,33 @@ class GermanTest : public testing::MainWindowFixture {
     }
 
     void the_main_window_speaks_german() {
-        QCOMPARE(control<QPushButton>(*form_, "Button")->text(), QString("&Zeichnen"));
-        QCOMPARE(control<QPushButton>(*form_, "Command4")->text(), QString("&Hilfe!"));
-        QCOMPARE(control<QLabel>(*form_, "Label2")->text(), QString("Koordinaten beim Hinweis:"));
+        QCOMPARE(control<QPushButton>(*form_, "draw_button")->text(), QString("&Zeichnen"));
+        QCOMPARE(control<QPushButton>(*form_, "help_button")->text(), QString("&Hilfe!"));
+        QCOMPARE(control<QLabel>(*form_, "coordinates_label")->text(),
+                 QString("Koordinaten beim Hinweis:"));
         QCOMPARE(form_->windowTitle(), QString("Orvel Sewers"));  // a name
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(control(*form_, "txtX"))->text(QAccessible::Name),
-            QString("X-Koordinate"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, "x_box"))
+                     ->text(QAccessible::Name),
+                 QString("X-Koordinate"));
 
-        const testing::MessageSeen seen = testing::message_from([&] { click(*form_, "Button"); });
+        const testing::MessageSeen seen =
+            testing::message_from([&] { click(*form_, "draw_button"); });
         QCOMPARE(seen.text, QString("Koordinaten müssen zwischen 0 und 255 liegen"));
         QCOMPARE(seen.title, QString("Orvel Sewers"));
 
         // Qt's own words: the menu of a text box.
         const std::unique_ptr<QMenu> menu(
-            control<QLineEdit>(*form_, "txtX")->createStandardContextMenu());
+            control<QLineEdit>(*form_, "x_box")->createStandardContextMenu());
         QCOMPARE(menu->actions().front()->text().section('\t', 0, 0), QString("&Rückgängig"));
 
-        testing::type_into(*form_, "Text4", "5");
-        click(*form_, "Command1");
-        QCOMPARE(control<QLabel>(*form_, "Label8")->text(), QString("Pilze: Dizul"));
-        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Stufe der Ratlings: 17"));
-        testing::type_into(*form_, "Text1", "25");
-        click(*form_, "Command2");
-        QCOMPARE(control<QLabel>(*form_, "Label5")->text(),
+        testing::type_into(*form_, "sewer_level_box", "5");
+        click(*form_, "show_button");
+        QCOMPARE(control<QLabel>(*form_, "mushrooms")->text(), QString("Pilze: Dizul"));
+        QCOMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+                 QString("Stufe der Ratlings: 17"));
+        testing::type_into(*form_, "character_level_box", "25");
+        click(*form_, "where_button");
+        QCOMPARE(control<QLabel>(*form_, "start_area_advice")->text(),
                  QString("Such zuerst in Kanal 5, 6, 7 oder 8."));
     }
 
@@ -75,7 +78,8 @@ class GermanTest : public testing::MainWindowFixture {
                          "für den nächsten Hinweis in die Nähe von ( 70 , 45 ). Widersprüchliche "
                          "Hinweise: 1 und 2, 2 und 3. Hinweis 2 widerspricht 2 anderen: Er ist "
                          "wohl der falsche."));
-        QCOMPARE(control<QLabel>(*form_, "Label10")->text(), QString("Hinweis 2 ist wohl falsch"));
+        QCOMPARE(control<QLabel>(*form_, "hunt_caption")->text(),
+                 QString("Hinweis 2 ist wohl falsch"));
         const QList<std::pair<QString, bool>> items =
             testing::choose_from_context_menu(*control(*form_, "map"), kNearCentre, "");
         QCOMPARE(items.front(), (std::pair<QString, bool>{"Hinweis 3 rückgängig machen", true}));
@@ -84,11 +88,11 @@ class GermanTest : public testing::MainWindowFixture {
     }
 
     void the_help_pages_speak_german() {
-        click(*form_, "Command4");
-        QWidget* help = testing::top_level("Form2");
+        click(*form_, "help_button");
+        QWidget* help = testing::top_level("HelpWindow");
         QVERIFY(help != nullptr);
         QCOMPARE(help->windowTitle(), QString("Hilfe!"));
-        QCOMPARE(control<QPushButton>(*help, "return")->text(), QString("&Zurück"));
+        QCOMPARE(control<QPushButton>(*help, "return_button")->text(), QString("&Zurück"));
         const char* const kHeadings[] = {"1- Einführung",
                                          "2- Gegenstände in der Kanalisation finden",
                                          "3- Wo du mit der Suche beginnst",
@@ -96,18 +100,18 @@ class GermanTest : public testing::MainWindowFixture {
                                          "5- Das Programm beenden",
                                          "6- Letzte Hinweise"};
         for (int page = 1; page <= 6; ++page) {
-            QCOMPARE(control<QLabel>(*help, "page")->text(), QString("Seite %1").arg(page));
-            QCOMPARE(control<QPushButton>(*help, "prev")->text(),
+            QCOMPARE(control<QLabel>(*help, "page_label")->text(), QString("Seite %1").arg(page));
+            QCOMPARE(control<QPushButton>(*help, "previous_button")->text(),
                      QString("Zu Seite %1").arg(page == 1 ? 6 : page - 1));
-            QCOMPARE(control<QPushButton>(*help, "nex")->text(),
+            QCOMPARE(control<QPushButton>(*help, "next_button")->text(),
                      QString("Zu Seite %1").arg(page == 6 ? 1 : page + 1));
-            QCOMPARE(control<QLabel>(*help, "Label1")->text().section('\n', 0, 0),
+            QCOMPARE(control<QLabel>(*help, "page_text")->text().section('\n', 0, 0),
                      QString(kHeadings[page - 1]));
-            click(*help, "nex");
+            click(*help, "next_button");
         }
         // The last page keeps the address as it is.
-        click(*help, "prev");
-        QVERIFY(control<QLabel>(*help, "Label1")->text().endsWith("orvel-sewers@example.org"));
+        click(*help, "previous_button");
+        QVERIFY(control<QLabel>(*help, "page_text")->text().endsWith("orvel-sewers@example.org"));
     }
 };
 

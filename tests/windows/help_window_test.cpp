@@ -5,7 +5,7 @@
 
 #include "window_driver.h"
 #include "window_fixture.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
 
 namespace orvel {
 namespace {
@@ -23,10 +23,10 @@ struct Captions {
 };
 
 void expect_page(const QWidget& help, const Captions& expected) {
-    QCOMPARE(control<QLabel>(help, "page")->text(), QString(expected.page));
-    QCOMPARE(control<QPushButton>(help, "prev")->text(), QString(expected.prev));
-    QCOMPARE(control<QPushButton>(help, "nex")->text(), QString(expected.next));
-    const QString body = control<QLabel>(help, "Label1")->text();
+    QCOMPARE(control<QLabel>(help, "page_label")->text(), QString(expected.page));
+    QCOMPARE(control<QPushButton>(help, "previous_button")->text(), QString(expected.prev));
+    QCOMPARE(control<QPushButton>(help, "next_button")->text(), QString(expected.next));
+    const QString body = control<QLabel>(help, "page_text")->text();
     QCOMPARE(body.section('\n', 0, 0), QString(expected.heading));
     QVERIFY(!body.contains('\r'));
 }
@@ -38,22 +38,22 @@ class HelpWindowTest : public testing::MainWindowFixture {
 
   private slots:
     void help_opens_at_page_1_and_comes_back_at_the_page_last_read() {
-        QCOMPARE(top_level("Form2"), nullptr);
-        click(*form_, "Command4");
-        QWidget* help = top_level("Form2");
+        QCOMPARE(top_level("HelpWindow"), nullptr);
+        click(*form_, "help_button");
+        QWidget* help = top_level("HelpWindow");
         QVERIFY(help != nullptr);
         QVERIFY(form_->isHidden());
         QVERIFY(help->isVisible());
         expect_page(*help, {"Page 1", "Go Page 6", "Go Page 2", "1- Introduction"});
 
-        click(*help, "nex");
-        click(*help, "nex");
-        click(*help, "return");
+        click(*help, "next_button");
+        click(*help, "next_button");
+        click(*help, "return_button");
         QVERIFY(help->isHidden());
         QVERIFY(form_->isVisible());
 
-        click(*form_, "Command4");
-        QCOMPARE(top_level("Form2"), help);
+        click(*form_, "help_button");
+        QCOMPARE(top_level("HelpWindow"), help);
         QVERIFY(help->isVisible());
         expect_page(
             *help, {"Page 3", "Go Page 2", "Go Page 4", "3- Where to start looking for your item"});
@@ -61,53 +61,54 @@ class HelpWindowTest : public testing::MainWindowFixture {
 
     void the_keyboard_starts_on_return_each_time_the_help_opens() {
         for (int showing = 1; showing <= 2; ++showing) {
-            click(*form_, "Command4");
-            QWidget* help = top_level("Form2");
+            click(*form_, "help_button");
+            QWidget* help = top_level("HelpWindow");
             QVERIFY(QTest::qWaitForWindowActive(help));
-            QCOMPARE(testing::focused_name(), QString("return"));
-            for (const char* next : {"prev", "nex", "return"}) {
+            QCOMPARE(testing::focused_name(), QString("return_button"));
+            for (const char* next : {"previous_button", "next_button", "return_button"}) {
                 testing::press(Qt::Key_Tab);
                 QCOMPARE(testing::focused_name(), QString(next));
             }
-            testing::press(Qt::Key_Tab);  // onto "prev", where the next showing must not start
-            click(*help, "nex");
-            testing::press(Qt::Key_Space);  // presses "nex" again, from the keyboard
-            QCOMPARE(control<QLabel>(*help, "page")->text(),
+            testing::press(
+                Qt::Key_Tab);  // onto "previous_button", where the next showing must not start
+            click(*help, "next_button");
+            testing::press(Qt::Key_Space);  // presses "next_button" again, from the keyboard
+            QCOMPARE(control<QLabel>(*help, "page_label")->text(),
                      QString(showing == 1 ? "Page 3" : "Page 5"));
-            click(*help, "return");
+            click(*help, "return_button");
             QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         }
     }
 
     void the_pages_go_round_in_a_ring() {
-        click(*form_, "Command4");
-        QWidget* help = top_level("Form2");
-        click(*help, "prev");
+        click(*form_, "help_button");
+        QWidget* help = top_level("HelpWindow");
+        click(*help, "previous_button");
         expect_page(*help, {"Page 6", "Go Page 5", "Go Page 1", "6- Final notes"});
-        click(*help, "nex");
+        click(*help, "next_button");
         expect_page(*help, {"Page 1", "Go Page 6", "Go Page 2", "1- Introduction"});
     }
 
     void switching_to_help_erases_the_overlay_and_draw_brings_it_back() {
-        type_into(*form_, "txtX", "100");
-        type_into(*form_, "txtY", "100");
-        click(*form_, "Option1");
-        click(*form_, "Button");
+        type_into(*form_, "x_box", "100");
+        type_into(*form_, "y_box", "100");
+        click(*form_, "ne_option");
+        click(*form_, "draw_button");
         const std::vector<DrawCommand> drawn = form_->drawing();
         QVERIFY(!drawn.empty());
 
-        click(*form_, "Command4");
+        click(*form_, "help_button");
         QVERIFY(form_->drawing().empty());
-        click(*top_level("Form2"), "return");
+        click(*top_level("HelpWindow"), "return_button");
         QVERIFY(form_->drawing().empty());
 
-        click(*form_, "Button");
+        click(*form_, "draw_button");
         QVERIFY(form_->drawing() == drawn);
     }
 
     void closing_the_help_window_acts_as_return() {
-        click(*form_, "Command4");
-        QWidget* help = top_level("Form2");
+        click(*form_, "help_button");
+        QWidget* help = top_level("HelpWindow");
         QVERIFY(QTest::qWaitForWindowActive(help));
         QVERIFY(!help->close());
         QVERIFY(help->isHidden());
@@ -115,8 +116,8 @@ class HelpWindowTest : public testing::MainWindowFixture {
     }
 
     void the_title_bars_offer_only_their_buttons() {
-        click(*form_, "Command4");
-        const QWidget* help = top_level("Form2");
+        click(*form_, "help_button");
+        const QWidget* help = top_level("HelpWindow");
         const Qt::WindowFlags buttons =
             Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
         QCOMPARE(form_->windowFlags() & buttons,
@@ -129,8 +130,8 @@ class HelpWindowTest : public testing::MainWindowFixture {
     }
 
     void the_decorative_lines_are_one_black_pixel() {
-        click(*form_, "Command4");
-        QWidget* help = top_level("Form2");
+        click(*form_, "help_button");
+        QWidget* help = top_level("HelpWindow");
         const QImage image = help->grab().toImage();
         // Line6 runs at y = 720 twips, 48 pixels, from x = 16 to 520.
         for (const int x : {16, 268, 520}) {
@@ -141,14 +142,14 @@ class HelpWindowTest : public testing::MainWindowFixture {
     }
 
     void every_page_fits_its_box() {
-        click(*form_, "Command4");
-        QWidget* help = top_level("Form2");
+        click(*form_, "help_button");
+        QWidget* help = top_level("HelpWindow");
         for (int page = 1; page <= 6; ++page) {
             for (const QWidget* child : help->findChildren<QWidget*>()) {
                 QVERIFY2(testing::caption_fits(*child),
                          qPrintable(QString("%1 on page %2").arg(child->objectName()).arg(page)));
             }
-            click(*help, "nex");
+            click(*help, "next_button");
         }
     }
 };

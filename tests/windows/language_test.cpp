@@ -8,8 +8,8 @@
 
 #include "lookups/lookups.h"
 #include "window_driver.h"
-#include "windows/form1.h"
 #include "windows/language.h"
+#include "windows/main_window.h"
 
 namespace orvel {
 
@@ -22,8 +22,8 @@ class LanguageTest : public QObject {
         QCOMPARE(use_language(QLocale::system()), expected);
         QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty(),
                  expected.isEmpty());
-        const Form1 form;
-        QCOMPARE(testing::control<QPushButton>(form, "Button")->text(),
+        const MainWindow form;
+        QCOMPARE(testing::control<QPushButton>(form, "draw_button")->text(),
                  expected.isEmpty() ? QString("&Draw") : QString("&Zeichnen"));
         QCOMPARE(QString::fromStdString(where_caption("")),
                  expected.isEmpty() ? QString("Type your character's level first.")

@@ -15,7 +15,7 @@
 #include "lookups/lookups.h"
 #include "window_driver.h"
 #include "window_fixture.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
 #include "windows/toolkit.h"
 
 namespace orvel {
@@ -122,13 +122,13 @@ class MainWindowTest : public testing::MainWindowFixture {
             const char* shown;
         };
         const Row rows[] = {
-            {"negative", "-3", "txtY", "0"},
-            {"too large, left for a button off the tab road", "300", "Command5", "255"},
-            {"letters, left for an option", "abc", "Option3", "0"},
-            {"beyond 16 bits", "123456", "Text4", "0"},
-            {"left empty", "", "txtY", "0"},
-            {"a fraction stays as typed", "7.5", "txtY", "7.5"},
-            {"blanks stay as typed", " 12 ", "txtY", " 12 "},
+            {"negative", "-3", "y_box", "0"},
+            {"too large, left for a button off the tab road", "300", "reset_button", "255"},
+            {"letters, left for an option", "abc", "se_option", "0"},
+            {"beyond 16 bits", "123456", "sewer_level_box", "0"},
+            {"left empty", "", "y_box", "0"},
+            {"a fraction stays as typed", "7.5", "y_box", "7.5"},
+            {"blanks stay as typed", " 12 ", "y_box", " 12 "},
         };
         for (const Row& row : rows) {
             QTest::newRow(row.name)
@@ -139,19 +139,19 @@ class MainWindowTest : public testing::MainWindowFixture {
         QFETCH(QString, typed);
         QFETCH(QString, next_control);
         QFETCH(QString, shown);
-        type_into(*form_, "txtX", typed);
+        type_into(*form_, "x_box", typed);
         click(*form_, next_control.toLatin1().constData());
         QCOMPARE(focused_name(), next_control);
-        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), shown);
+        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), shown);
     }
 
     void a_box_keeps_its_text_when_another_window_takes_the_focus() {
-        type_into(*form_, "txtY", "300");
+        type_into(*form_, "y_box", "300");
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QCOMPARE(control<QLineEdit>(*form_, "txtY")->text(), QString("300"));
+        QCOMPARE(control<QLineEdit>(*form_, "y_box")->text(), QString("300"));
     }
 
     void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay_data() {
@@ -168,9 +168,9 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(drawn.size(), size_t{5});
 
         // Texts as assistive software can leave them, without the focus passing through.
-        control<QLineEdit>(*form_, "txtX")->setText(first);
-        control<QLineEdit>(*form_, "txtY")->setText(second);
-        const testing::MessageSeen seen = message_from([&] { click(*form_, "Button"); });
+        control<QLineEdit>(*form_, "x_box")->setText(first);
+        control<QLineEdit>(*form_, "y_box")->setText(second);
+        const testing::MessageSeen seen = message_from([&] { click(*form_, "draw_button"); });
         QCOMPARE(seen.text, QString("Coordinates must be between 0 and 255"));
         QCOMPARE(seen.title, QString("Orvel Sewers"));
         QCOMPARE(seen.buttons, 1);
@@ -214,21 +214,21 @@ class MainWindowTest : public testing::MainWindowFixture {
         QFETCH(QString, first_shown);
         QFETCH(QString, second_shown);
         QFETCH(QPointF, circle);
-        click(*form_, "Option1");
+        click(*form_, "ne_option");
         QAccessibleInterface* draw =
-            QAccessible::queryAccessibleInterface(control(*form_, "Button"));
-        for (const auto& [box, text] : {std::pair{"txtX", first}, std::pair{"txtY", second}}) {
+            QAccessible::queryAccessibleInterface(control(*form_, "draw_button"));
+        for (const auto& [box, text] : {std::pair{"x_box", first}, std::pair{"y_box", second}}) {
             QAccessible::queryAccessibleInterface(control(*form_, box))
                 ->setText(QAccessible::Value, text);
         }
-        QCOMPARE(focused_name(), QString("Option1"));
+        QCOMPARE(focused_name(), QString("ne_option"));
         const testing::MessageAnswerer answerer;
         draw->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
         QTRY_VERIFY(!form_->drawing().empty() || !answerer.seen().empty());
         QVERIFY(answerer.seen().empty());
-        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), first_shown);
-        QCOMPARE(control<QLineEdit>(*form_, "txtY")->text(), second_shown);
+        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), first_shown);
+        QCOMPARE(control<QLineEdit>(*form_, "y_box")->text(), second_shown);
         const std::vector<Circle> circles = circles_of(form_->drawing());
         QCOMPARE(circles.size(), size_t{1});
         QVERIFY(centred_at(circles[0], circle));
@@ -237,7 +237,7 @@ class MainWindowTest : public testing::MainWindowFixture {
     void a_text_dropped_on_a_box_is_refused() {
         QMimeData dragged;
         dragged.setText("300");
-        for (const char* name : {"txtX", "txtY", "Text4", "Text1"}) {
+        for (const char* name : {"x_box", "y_box", "sewer_level_box", "character_level_box"}) {
             auto* box = control<QLineEdit>(*form_, name);
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton,
                                   Qt::NoModifier);
@@ -252,12 +252,12 @@ class MainWindowTest : public testing::MainWindowFixture {
     void a_paste_longer_than_qts_default_limit_is_kept_whole() {
         const QString long_seven = QString(40000, '0') + "7";
         QGuiApplication::clipboard()->setText(long_seven);
-        click(*form_, "txtX");
-        QTest::keyClick(control(*form_, "txtX"), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text().size(), long_seven.size());
-        type_into(*form_, "txtY", "3");
-        click(*form_, "Button");
-        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), long_seven);  // reads as 7: kept
+        click(*form_, "x_box");
+        QTest::keyClick(control(*form_, "x_box"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text().size(), long_seven.size());
+        type_into(*form_, "y_box", "3");
+        click(*form_, "draw_button");
+        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), long_seven);  // reads as 7: kept
         // (7, 3): X = 4055 + 15.68627 * 4, Y = 4050 - 15.67627 * 245
         const std::vector<Circle> circles = circles_of(form_->drawing());
         QCOMPARE(circles.size(), size_t{1});
@@ -267,19 +267,19 @@ class MainWindowTest : public testing::MainWindowFixture {
     void reset_clears_the_overlay_and_the_log_but_not_the_controls() {
         enter_hint(*form_, kRoad[0]);
         const std::vector<DrawCommand> first_overlay = form_->drawing();
-        type_into(*form_, "Text4", "3");
-        click(*form_, "Command1");
+        type_into(*form_, "sewer_level_box", "3");
+        click(*form_, "show_button");
 
         QCOMPARE(commands_seen_drawn(*form_, first_overlay), 3);  // the circle, two edges
-        click(*form_, "Command5");
+        click(*form_, "reset_button");
         QVERIFY(form_->drawing().empty());
         QCOMPARE(commands_seen_drawn(*form_, first_overlay), 0);
-        QCOMPARE(control<QLineEdit>(*form_, "txtX")->text(), QString("100"));
-        QVERIFY(control<QRadioButton>(*form_, "Option1")->isChecked());
-        QCOMPARE(control<QLabel>(*form_, "Label8")->text(), QString("Mushrooms: Chylmoth"));
+        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), QString("100"));
+        QVERIFY(control<QRadioButton>(*form_, "ne_option")->isChecked());
+        QCOMPARE(control<QLabel>(*form_, "mushrooms")->text(), QString("Mushrooms: Chylmoth"));
 
         // The same hint again is new to the emptied log and cuts the start region as before.
-        click(*form_, "Button");
+        click(*form_, "draw_button");
         QVERIFY(form_->drawing() == first_overlay);
     }
 
@@ -294,7 +294,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(commands_seen_drawn(*form_, drawn), 0);
 
-        click(*form_, "Button");
+        click(*form_, "draw_button");
         QVERIFY(form_->drawing() == drawn);
         QCOMPARE(commands_seen_drawn(*form_, drawn), commands_on_window(*form_, drawn));
     }
@@ -314,15 +314,17 @@ class MainWindowTest : public testing::MainWindowFixture {
             const char* caption;
         };
         const Row rows[] = {
-            {"mushroom", "Text4", "16", "Command1", "Label8", "Mushrooms: Ivnan"},
-            {"ratlings", "Text4", "1", "Command1", "Label7", "Level of Ratlings: 9"},
-            {"no sewer level", "Text4", "17", "Command1", "Label7",
+            {"mushroom", "sewer_level_box", "16", "show_button", "mushrooms", "Mushrooms: Ivnan"},
+            {"ratlings", "sewer_level_box", "1", "show_button", "ratling_level",
+             "Level of Ratlings: 9"},
+            {"no sewer level", "sewer_level_box", "17", "show_button", "ratling_level",
              "Level of Ratlings: none there"},
-            {"advice", "Text1", "20", "Command2", "Label5",
+            {"advice", "character_level_box", "20", "where_button", "start_area_advice",
              "Your item might be in: Sewers 5, 6, 7, or 8."},
-            {"sewer level box holds two characters", "Text4", "123", "Command1", "Label8",
-             "Mushrooms: Ghestroz"},
-            {"character level box holds three characters", "Text1", "9990", "Command2", "Label5",
+            {"sewer level box holds two characters", "sewer_level_box", "123", "show_button",
+             "mushrooms", "Mushrooms: Ghestroz"},
+            {"character level box holds three characters", "character_level_box", "9990",
+             "where_button", "start_area_advice",
              " I don't think you're going to find a sewer item."},
         };
         for (const Row& row : rows) {
@@ -342,21 +344,22 @@ class MainWindowTest : public testing::MainWindowFixture {
     }
 
     void the_keyboard_starts_on_nw_and_tabs_past_the_other_options_and_three_buttons_to_the_map() {
-        auto* nw = control<QRadioButton>(*form_, "Option2");
-        QCOMPARE(focused_name(), QString("Option2"));
+        auto* nw = control<QRadioButton>(*form_, "nw_option");
+        QCOMPARE(focused_name(), QString("nw_option"));
         QVERIFY(!nw->isChecked());
 
-        for (const char* next : {"txtX", "txtY", "Button", "Text1", "Command2", "Text4", "Command1",
-                                 "map", "Option2"}) {
+        for (const char* next :
+             {"x_box", "y_box", "draw_button", "character_level_box", "where_button",
+              "sewer_level_box", "show_button", "map", "nw_option"}) {
             press(Qt::Key_Tab);
             QCOMPARE(focused_name(), QString(next));
         }
 
         // The arrow keys walk round the compass cross; they choose only once one is chosen.
-        const std::pair<Qt::Key, const char*> walk[] = {{Qt::Key_Right, "Option1"},
-                                                        {Qt::Key_Down, "Option3"},
-                                                        {Qt::Key_Left, "Option4"},
-                                                        {Qt::Key_Up, "Option2"}};
+        const std::pair<Qt::Key, const char*> walk[] = {{Qt::Key_Right, "ne_option"},
+                                                        {Qt::Key_Down, "se_option"},
+                                                        {Qt::Key_Left, "sw_option"},
+                                                        {Qt::Key_Up, "nw_option"}};
         for (const auto& [key, next] : walk) {
             press(key);
             QCOMPARE(focused_name(), QString(next));
@@ -365,14 +368,14 @@ class MainWindowTest : public testing::MainWindowFixture {
         press(Qt::Key_Space);
         QVERIFY(nw->isChecked());
         press(Qt::Key_Right);
-        QVERIFY(control<QRadioButton>(*form_, "Option1")->isChecked());
+        QVERIFY(control<QRadioButton>(*form_, "ne_option")->isChecked());
         QVERIFY(!nw->isChecked());
     }
 
     void a_full_log_draws_as_usual_and_says_so() {
-        auto* first = control<QLineEdit>(*form_, "txtX");
-        auto* second = control<QLineEdit>(*form_, "txtY");
-        auto* draw = control<QPushButton>(*form_, "Button");
+        auto* first = control<QLineEdit>(*form_, "x_box");
+        auto* second = control<QLineEdit>(*form_, "y_box");
+        auto* draw = control<QPushButton>(*form_, "draw_button");
         // Positions (1, 0), (2, 0), ... (255, 0), (0, 1), ...: each differs from the one before.
         const auto enter_position = [&](int i) {
             first->setText(QString::number(i % 256));
@@ -385,50 +388,52 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(form_->drawing().size(), size_t{1004});
 
         enter_position(ObservationLog::kCapacity + 1);
-        const testing::MessageSeen seen = message_from([&] { click(*form_, "Button"); });
+        const testing::MessageSeen seen = message_from([&] { click(*form_, "draw_button"); });
         QCOMPARE(seen.text, QString("The log is full: 1000 positions are recorded. Press Reset to "
                                     "start a new search, or Ctrl+Z to take back the last hint."));
         QCOMPARE(form_->drawing().size(), size_t{1004});
 
-        click(*form_, "Command5");
-        QCOMPARE(message_from([&] { click(*form_, "Button"); }).text, QString());
+        click(*form_, "reset_button");
+        QCOMPARE(message_from([&] { click(*form_, "draw_button"); }).text, QString());
         QCOMPARE(form_->drawing().size(), size_t{5});
     }
 
     // Return or Enter presses the button that has the focus; in a level box it answers as the
     // box's button does.
     void return_presses_the_focused_button_and_answers_in_the_level_boxes() {
-        type_into(*form_, "Text4", "3");
+        type_into(*form_, "sewer_level_box", "3");
         press(Qt::Key_Return);
-        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
-        type_into(*form_, "Text1", "13");
+        QCOMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+                 QString("Level of Ratlings: 13"));
+        type_into(*form_, "character_level_box", "13");
         press(Qt::Key_Enter);
-        QCOMPARE(control<QLabel>(*form_, "Label5")->text(),
+        QCOMPARE(control<QLabel>(*form_, "start_area_advice")->text(),
                  QString("Your item might be in: Sewers 1, 2, 3, or 4."));
 
-        click(*form_, "Option1");
-        type_into(*form_, "txtX", "100");
-        type_into(*form_, "txtY", "100");
+        click(*form_, "ne_option");
+        type_into(*form_, "x_box", "100");
+        type_into(*form_, "y_box", "100");
         press(Qt::Key_Tab);
-        QCOMPARE(focused_name(), QString("Button"));
+        QCOMPARE(focused_name(), QString("draw_button"));
         press(Qt::Key_Return);
         QCOMPARE(form_->drawing().size(), size_t{5});
 
-        control<QLabel>(*form_, "Label7")->clear();
-        control(*form_, "Command1")->setFocus();
+        control<QLabel>(*form_, "ratling_level")->clear();
+        control(*form_, "show_button")->setFocus();
         press(Qt::Key_Enter);
-        QCOMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
-        control(*form_, "Command5")->setFocus();
+        QCOMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+                 QString("Level of Ratlings: 13"));
+        control(*form_, "reset_button")->setFocus();
         press(Qt::Key_Return);
         QCOMPARE(form_->drawing().size(), size_t{0});
     }
 
     void access_keys_press_their_buttons() {
-        click(*form_, "Option1");
-        type_into(*form_, "txtX", "100");
-        type_into(*form_, "txtY", "100");
-        type_into(*form_, "Text4", "3");
-        type_into(*form_, "Text1", "13");
+        click(*form_, "ne_option");
+        type_into(*form_, "x_box", "100");
+        type_into(*form_, "y_box", "100");
+        type_into(*form_, "sewer_level_box", "3");
+        type_into(*form_, "character_level_box", "13");
         const auto alt = [](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         };
@@ -439,13 +444,14 @@ class MainWindowTest : public testing::MainWindowFixture {
         alt(Qt::Key_R);
         QTRY_COMPARE(form_->drawing().size(), size_t{0});
         alt(Qt::Key_S);
-        QTRY_COMPARE(control<QLabel>(*form_, "Label7")->text(), QString("Level of Ratlings: 13"));
+        QTRY_COMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+                     QString("Level of Ratlings: 13"));
         alt(Qt::Key_W);
-        QTRY_COMPARE(control<QLabel>(*form_, "Label5")->text(),
+        QTRY_COMPARE(control<QLabel>(*form_, "start_area_advice")->text(),
                      QString("Your item might be in: Sewers 1, 2, 3, or 4."));
         alt(Qt::Key_H);
-        QTRY_VERIFY(testing::top_level("Form2") != nullptr);
-        QWidget* help = testing::top_level("Form2");
+        QTRY_VERIFY(testing::top_level("HelpWindow") != nullptr);
+        QWidget* help = testing::top_level("HelpWindow");
         QVERIFY(QTest::qWaitForWindowActive(help));
         alt(Qt::Key_R);
         QTRY_VERIFY(help->isHidden());
@@ -455,33 +461,34 @@ class MainWindowTest : public testing::MainWindowFixture {
     // The captions carry their access keys; a screen reader hears them plainly, and the boxes
     // by what they hold.
     void screen_readers_hear_plain_captions_and_named_boxes() {
-        const std::pair<const char*, const char*> names[] = {{"Button", "Draw"},
-                                                             {"Command5", "Reset"},
-                                                             {"Command4", "Help!"},
-                                                             {"Command3", "Quit"},
-                                                             {"Command1", "Show"},
-                                                             {"Command2", "Where?"},
-                                                             {"txtX", "X coordinate"},
-                                                             {"txtY", "Y coordinate"},
-                                                             {"Text4", "Sewer level (1 to 16)"},
-                                                             {"Text1", "Your character's level"}};
+        const std::pair<const char*, const char*> names[] = {
+            {"draw_button", "Draw"},
+            {"reset_button", "Reset"},
+            {"help_button", "Help!"},
+            {"quit_button", "Quit"},
+            {"show_button", "Show"},
+            {"where_button", "Where?"},
+            {"x_box", "X coordinate"},
+            {"y_box", "Y coordinate"},
+            {"sewer_level_box", "Sewer level (1 to 16)"},
+            {"character_level_box", "Your character's level"}};
         for (const auto& [control_name, name] : names) {
             QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, control_name))
                          ->text(QAccessible::Name),
                      QString(name));
         }
-        QCOMPARE(control<QPushButton>(*form_, "Button")->text(), QString("&Draw"));
+        QCOMPARE(control<QPushButton>(*form_, "draw_button")->text(), QString("&Draw"));
     }
 
     void every_caption_fits_its_box() {
         std::vector<std::pair<const char*, std::string>> answers;
         for (const char* level : {"", "0", "1", "3", "5", "7", "9", "11", "13", "15", ".5"}) {
             const ShowCaptions show = show_captions(level);
-            answers.emplace_back("Label8", show.mushrooms);
-            answers.emplace_back("Label7", show.ratlings);
+            answers.emplace_back("mushrooms", show.mushrooms);
+            answers.emplace_back("ratling_level", show.ratlings);
         }
         for (const char* level : {"", "x", "1", "13", "20", "30", "37", "999"}) {
-            answers.emplace_back("Label5", where_caption(level));
+            answers.emplace_back("start_area_advice", where_caption(level));
         }
         // The longest captions of the hunt's state, in the language the window speaks.
         const auto caption = [](const char* text, QStringList numbers = {}) {
@@ -500,7 +507,7 @@ class MainWindowTest : public testing::MainWindowFixture {
               caption("Yellow area: %1", {positions}),
               caption("%1 yellow positions: search every grate", {"65536"}),
               caption("Every position has been searched")}) {
-            answers.emplace_back("Label10", text);
+            answers.emplace_back("hunt_caption", text);
         }
         for (const auto& [label, text] : answers) {
             control<QLabel>(*form_, label)->setText(QString::fromStdString(text));
@@ -523,14 +530,14 @@ class MainWindowTest : public testing::MainWindowFixture {
         QFETCH(bool, help_opened_before);
         QFETCH(QString, how);
         if (help_opened_before) {
-            click(*form_, "Command4");
-            auto* help = testing::top_level("Form2");
-            click(*help, "return");
+            click(*form_, "help_button");
+            auto* help = testing::top_level("HelpWindow");
+            click(*help, "return_button");
             QVERIFY(help->isHidden());
         }
         const int code = testing::exit_code_of_loop([&] {
             if (how == "Quit") {
-                click(*form_, "Command3");
+                click(*form_, "quit_button");
             } else if (how == "Alt+Q") {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
             } else {

@@ -96,7 +96,7 @@ class MapTest : public testing::MainWindowFixture {
             QCOMPARE(form_->childAt(outside), map_of(*form_));
             QCOMPARE(tooltip_at(*form_, outside), QString());
         }
-        const QWidget* draw = testing::control(*form_, "Button");
+        const QWidget* draw = testing::control(*form_, "draw_button");
         QCOMPARE(tooltip_at(*form_, draw->geometry().center()), QString());
 
         for (const auto& hint : kRoad) {
@@ -135,7 +135,7 @@ class MapTest : public testing::MainWindowFixture {
         for (const auto& hint : kRoad) {
             enter_hint(*form_, hint);
         }
-        QCOMPARE(testing::focused_name(), QString("Button"));
+        QCOMPARE(testing::focused_name(), QString("draw_button"));
         QVERIFY(tooltip_at(*form_, kAt130And110).contains("1715 positions"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(QToolTip::isVisible());
@@ -144,8 +144,8 @@ class MapTest : public testing::MainWindowFixture {
                          "best spot for the next hint: ( 62 , 47 )"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // Reset
         QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
-        type_into(*form_, "txtX", "100");
-        type_into(*form_, "txtY", "100");
+        type_into(*form_, "x_box", "100");
+        type_into(*form_, "y_box", "100");
         QVERIFY(tooltip_at(*form_, kAt130And110) == "( 130 , 110 )");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Draw
         QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the search region (11015 "
@@ -156,15 +156,15 @@ class MapTest : public testing::MainWindowFixture {
     // Enter draws and leaves the box with no typing of its own to undo, so the Undo key takes
     // back the hint; typing again gives the box its own Undo until the next Draw.
     void after_enter_draws_the_undo_key_takes_back_the_hint() {
-        click(*form_, "Option1");
-        type_into(*form_, "txtX", "100");
+        click(*form_, "ne_option");
+        type_into(*form_, "x_box", "100");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), "100");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), "120");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(form_->drawing().size(), size_t{6});
-        auto* box = testing::control<QLineEdit>(*form_, "txtY");
+        auto* box = testing::control<QLineEdit>(*form_, "y_box");
 
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("120"));
@@ -187,10 +187,10 @@ class MapTest : public testing::MainWindowFixture {
         };
         const Qt::KeyboardModifiers undo = Qt::ControlModifier;
         const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
-        auto* box = testing::control<QLineEdit>(*form_, "txtY");
+        auto* box = testing::control<QLineEdit>(*form_, "y_box");
         enter_hint(*form_, kRoad[0]);
-        click(*form_, "Command5");  // Reset
-        type_into(*form_, "txtY", "5");
+        click(*form_, "reset_button");  // Reset
+        type_into(*form_, "y_box", "5");
         key(undo);
         QCOMPARE(box->text(), QString("100"));
         key(undo);
@@ -200,23 +200,23 @@ class MapTest : public testing::MainWindowFixture {
         key(redo);
         QCOMPARE(box->text(), QString("5"));
 
-        click(*form_, "Option1");
+        click(*form_, "ne_option");
         key(undo);  // the Reset
         key(undo);  // hint 1, which can now be redone
         QVERIFY(form_->drawing().empty());
-        type_into(*form_, "txtY", "6");
+        type_into(*form_, "y_box", "6");
         key(undo);
         key(redo);
         key(redo);
         QVERIFY(form_->drawing().empty());  // hint 1 not redone
 
-        type_into(*form_, "Text4", "3");
-        click(*form_, "Button");  // Draw (100, 6) NE
+        type_into(*form_, "sewer_level_box", "3");
+        click(*form_, "draw_button");  // Draw (100, 6) NE
         QCOMPARE(form_->drawing().size(), size_t{5});
-        click(*form_, "Text4");
+        click(*form_, "sewer_level_box");
         key(undo);
         QVERIFY(form_->drawing().empty());
-        QCOMPARE(testing::control<QLineEdit>(*form_, "Text4")->text(), QString("3"));
+        QCOMPARE(testing::control<QLineEdit>(*form_, "sewer_level_box")->text(), QString("3"));
     }
 
     // The player comes from the game's window: the map tells what lies under the pointer
@@ -240,7 +240,7 @@ class MapTest : public testing::MainWindowFixture {
         QVERIFY(red_pixels_near(*form_, kSpotAfterRoad) > 0);
         QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
 
-        click(*form_, "Option2");  // the keyboard focus away from the boxes
+        click(*form_, "nw_option");  // the keyboard focus away from the boxes
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(red_pixels_near(*form_, kSpotBeforeLastHint) > 0);
         QCOMPARE(red_pixels_near(*form_, kSpotAfterRoad), 0);
@@ -249,9 +249,9 @@ class MapTest : public testing::MainWindowFixture {
         form_->showNormal();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
-        click(*form_, "Button");
+        click(*form_, "draw_button");
         QVERIFY(red_pixels_near(*form_, kSpotBeforeLastHint) > 0);
-        click(*form_, "Command5");
+        click(*form_, "reset_button");
         QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
     }
 
@@ -262,12 +262,12 @@ class MapTest : public testing::MainWindowFixture {
             enter_hint(*form_, hint);
         }
         const std::vector<DrawCommand> three = form_->drawing();
-        type_into(*form_, "txtX", "7");
+        type_into(*form_, "x_box", "7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(testing::control<QLineEdit>(*form_, "txtX")->text(), QString("130"));
+        QCOMPARE(testing::control<QLineEdit>(*form_, "x_box")->text(), QString("130"));
         QVERIFY(form_->drawing() == three);
 
-        click(*form_, "Option2");
+        click(*form_, "nw_option");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form_->drawing().size(), size_t{6});  // two circles and four edges
         QCOMPARE(menu_items_at(kNearCentre), (Items{{"Undo hint 2", true},
@@ -338,11 +338,11 @@ class MapTest : public testing::MainWindowFixture {
     // refuses until it names a recorded hint. Hints 1 to 25 stand at (1, 0) to (25, 0), drawn
     // with no direction, so that none contradicts another.
     void the_list_holds_the_latest_hints_and_any_hint_is_left_out_by_number() {
-        auto* first = testing::control<QLineEdit>(*form_, "txtX");
-        testing::control<QLineEdit>(*form_, "txtY")->setText("0");
+        auto* first = testing::control<QLineEdit>(*form_, "x_box");
+        testing::control<QLineEdit>(*form_, "y_box")->setText("0");
         for (int i = 1; i <= 25; ++i) {
             first->setText(QString::number(i));
-            testing::control<QPushButton>(*form_, "Button")->click();
+            testing::control<QPushButton>(*form_, "draw_button")->click();
         }
         QStringList latest;
         for (int i = 25; i >= 6; --i) {
@@ -372,16 +372,16 @@ class MapTest : public testing::MainWindowFixture {
     // bottom edges from 4571 and 4705 to 4680 and 4768 without a step of its own: undo takes
     // that back with the fifth hint, and redo brings back both.
     void redo_brings_back_what_undo_took_away() {
-        const testing::Hint contradictory[] = {{"114", "174", "Option2"},
-                                               {"114", "182", "Option2"},
-                                               {"116", "184", "Option3"},
-                                               {"116", "176", "Option1"},
-                                               {"108", "185", "Option4"}};
+        const testing::Hint contradictory[] = {{"114", "174", "nw_option"},
+                                               {"114", "182", "nw_option"},
+                                               {"116", "184", "se_option"},
+                                               {"116", "176", "ne_option"},
+                                               {"108", "185", "sw_option"}};
         for (const auto& hint : contradictory) {
             enter_hint(*form_, hint);
         }
         QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4571, 3063, 4571}));  // top
-        click(*form_, "Button");
+        click(*form_, "draw_button");
         QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form_->drawing().size(), size_t{8});
@@ -397,10 +397,10 @@ class MapTest : public testing::MainWindowFixture {
         for (const auto& hint : kRoad) {
             enter_hint(*form_, hint);
         }
-        click(*form_, "Button");  // the same place again moves no edge here, and is no step
+        click(*form_, "draw_button");  // the same place again moves no edge here, and is no step
         const std::vector<DrawCommand> three = form_->drawing();
         const QString described = description_of_map(*form_);
-        click(*form_, "Command5");
+        click(*form_, "reset_button");
         QVERIFY(form_->drawing().empty());
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
         QCOMPARE(menu_items_at(kNearCentre).front(),
@@ -424,8 +424,8 @@ class MapTest : public testing::MainWindowFixture {
     // NE left to {3980, 3113, 3263, 4130}.
     void a_draw_with_another_direction_corrects_the_last_hint() {
         enter_hint(*form_, kRoad[0]);
-        click(*form_, "Option4");
-        click(*form_, "Button");
+        click(*form_, "sw_option");
+        click(*form_, "draw_button");
         QCOMPARE(form_->drawing().size(), size_t{5});
         const QPoint circle = kCircle1.toPoint();
         QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
@@ -436,7 +436,7 @@ class MapTest : public testing::MainWindowFixture {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): NE\n"));
         QVERIFY(description_of_map(*form_).contains("11015 positions"));
-        click(*form_, "Button");  // SW is still chosen: the same correction again
+        click(*form_, "draw_button");  // SW is still chosen: the same correction again
         QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
     }
 
@@ -447,7 +447,7 @@ class MapTest : public testing::MainWindowFixture {
     // the window, and far fewer than the corners hold.
     void the_map_takes_the_focus_last_and_opens_its_menu_from_the_keys() {
         enter_hint(*form_, kRoad[0]);
-        QWidget* show = testing::control(*form_, "Command1");
+        QWidget* show = testing::control(*form_, "show_button");
         show->setFocus();
         const QImage unfocused = testing::shown(*form_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -497,30 +497,30 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(form_->drawing().size(), size_t{5});
         testing::give_activation_back(*form_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(testing::focused_name(), QString("Option1"));  // the chosen one of the options
+        QCOMPARE(testing::focused_name(), QString("ne_option"));  // the chosen one of the options
     }
 
     void return_in_a_coordinate_box_draws_and_selects_the_box() {
-        click(*form_, "Option1");
-        type_into(*form_, "txtX", "100");
-        type_into(*form_, "txtY", "100");
+        click(*form_, "ne_option");
+        type_into(*form_, "x_box", "100");
+        type_into(*form_, "y_box", "100");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(form_->drawing().size(), size_t{5});
-        QCOMPARE(testing::focused_name(), QString("txtY"));
-        QCOMPARE(testing::control<QLineEdit>(*form_, "txtY")->selectedText(), QString("100"));
+        QCOMPARE(testing::focused_name(), QString("y_box"));
+        QCOMPARE(testing::control<QLineEdit>(*form_, "y_box")->selectedText(), QString("100"));
 
-        type_into(*form_, "txtX", "300");
+        type_into(*form_, "x_box", "300");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);  // the keypad's Enter
-        QCOMPARE(testing::control<QLineEdit>(*form_, "txtX")->text(), QString("255"));
+        QCOMPARE(testing::control<QLineEdit>(*form_, "x_box")->text(), QString("255"));
         QCOMPARE(form_->drawing().size(), size_t{6});
 
-        testing::control<QLineEdit>(*form_, "txtY")->clear();
+        testing::control<QLineEdit>(*form_, "y_box")->clear();
         const testing::MessageSeen seen = testing::message_from(
             [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
         QCOMPARE(seen.text, QString("Coordinates must be between 0 and 255"));
         QVERIFY(form_->drawing().empty());
-        QCOMPARE(form_->focusWidget()->objectName(), QString("txtX"));
-        QCOMPARE(testing::control<QLineEdit>(*form_, "txtX")->selectedText(), QString("255"));
+        QCOMPARE(form_->focusWidget()->objectName(), QString("x_box"));
+        QCOMPARE(testing::control<QLineEdit>(*form_, "x_box")->selectedText(), QString("255"));
     }
 
     void copy_map_puts_the_drawn_map_on_the_clipboard() {
@@ -532,7 +532,7 @@ class MapTest : public testing::MainWindowFixture {
         // The circle at (100, 100): X = 4055, Y = 4050 - 15.67627 * 55 twips, about (270, 213).
         QVERIFY(testing::green_pixels_near(copied, QPointF(270.33, 212.52), 5) > 0);
         // No controls: where Draw sits on the window, the copy shows the map's white corner.
-        const QPoint draw = testing::control(*form_, "Button")->geometry().center();
+        const QPoint draw = testing::control(*form_, "draw_button")->geometry().center();
         QVERIFY(form_->grab().toImage().pixel(draw) != qRgb(0xFF, 0xFF, 0xFF));
         QCOMPARE(copied.pixel(draw), qRgb(0xFF, 0xFF, 0xFF));
     }
@@ -548,12 +548,12 @@ class MapTest : public testing::MainWindowFixture {
                  QString("3 hints recorded; the search region holds 1715 positions. Stand near "
                          "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
                          "Hint 2 contradicts 2 others: it is most likely the wrong one."));
-        click(*form_, "Option2");
+        click(*form_, "nw_option");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*form_),
                  QString("2 hints recorded; the search region holds 3705 positions. Stand near "
                          "( 62 , 47 ) for the next hint. Hints 1 and 2 contradict each other."));
-        click(*form_, "Command5");
+        click(*form_, "reset_button");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
     }
 
@@ -601,7 +601,7 @@ class MapTest : public testing::MainWindowFixture {
     // menu name both hints there, and hint 1 can be left out from its circle.
     void every_hint_under_the_pointer_is_named_and_offered() {
         const testing::Hint same_place[] = {
-            {"132", "58", "Option4"}, {"132", "64", "Option1"}, {"132", "58", "Option1"}};
+            {"132", "58", "sw_option"}, {"132", "64", "ne_option"}, {"132", "58", "ne_option"}};
         for (const auto& hint : same_place) {
             enter_hint(*form_, hint);
         }
@@ -619,9 +619,9 @@ class MapTest : public testing::MainWindowFixture {
     // with no direction, is at (4055, 4065.68) twips; 5 pixels to the right of its pixel is
     // 77.8 twips away, 6 pixels 92.7.
     void the_tooltip_names_the_hint_whose_circle_is_under_the_pointer() {
-        type_into(*form_, "txtX", "128");
-        type_into(*form_, "txtY", "128");
-        click(*form_, "Button");  // no option chosen
+        type_into(*form_, "x_box", "128");
+        type_into(*form_, "y_box", "128");
+        click(*form_, "draw_button");  // no option chosen
         QVERIFY(tooltip_at(*form_, QPoint(270, 271))
                     .startsWith("hint 1 of 1 at ( 128 , 128 ): no direction\n( 128 , 128 )"));
         QVERIFY(tooltip_at(*form_, QPoint(275, 271)).startsWith("hint 1 of 1"));

@@ -19,11 +19,11 @@ namespace {
 using testing::enter_hint;
 
 // The grate at (100, 150); the fourth hint, at (111, 143), says NE where the grate lies NW.
-const testing::Hint kOneWrong[] = {{"30", "200", "Option3"},
-                                   {"170", "156", "Option2"},
-                                   {"100", "178", "Option1"},
-                                   {"111", "143", "Option1"},
-                                   {"93", "148", "Option3"}};
+const testing::Hint kOneWrong[] = {{"30", "200", "se_option"},
+                                   {"170", "156", "nw_option"},
+                                   {"100", "178", "ne_option"},
+                                   {"111", "143", "ne_option"},
+                                   {"93", "148", "se_option"}};
 
 // The pixel that holds the grate's point: (3270.69, 3971.62) twips.
 const QPoint kGratePixel(218, 264);
@@ -40,7 +40,7 @@ QWidget* map_of(const QWidget& window) {
 
 // The caption that tells the state of the hunt.
 QString caption(const QWidget& window) {
-    return testing::control<QLabel>(window, "Label10")->text();
+    return testing::control<QLabel>(window, "hunt_caption")->text();
 }
 
 QString description_of_map(const QWidget& window) {
@@ -88,9 +88,9 @@ class SearchWiderTest : public testing::MainWindowFixture {
     // direction is recorded, and W chooses it.
     void the_item_waits_for_a_hint_with_a_direction() {
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
-        testing::type_into(*form_, "txtX", "100");
-        testing::type_into(*form_, "txtY", "100");
-        testing::click(*form_, "Button");  // no option chosen
+        testing::type_into(*form_, "x_box", "100");
+        testing::type_into(*form_, "y_box", "100");
+        testing::click(*form_, "draw_button");  // no option chosen
         QCOMPARE(widen_item().second, false);
         enter_hint(*form_, kOneWrong[0]);
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", true}));
@@ -166,7 +166,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
         choose("Not in the box: search &wider");
         const QString widened = description_of_map(*form_);
 
-        testing::click(*form_, "Command5");
+        testing::click(*form_, "reset_button");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
         QCOMPARE(caption(*form_), QString());
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
@@ -190,7 +190,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
         const bool north = 250 <= x + y;
         const bool east = -50 >= x - y;
         const char* option =
-            north ? (east ? "Option1" : "Option2") : (east ? "Option3" : "Option4");
+            north ? (east ? "ne_option" : "nw_option") : (east ? "se_option" : "sw_option");
         const QByteArray spot_x = spot.captured(1).toLatin1();
         const QByteArray spot_y = spot.captured(2).toLatin1();
         enter_hint(*form_, {spot_x.constData(), spot_y.constData(), option});

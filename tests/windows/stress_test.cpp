@@ -40,7 +40,7 @@
 #include "lookups/lookups.h"
 #include "window_driver.h"
 #include "window_fixture.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
 
 namespace orvel {
 namespace {
@@ -66,8 +66,8 @@ const QString kLogFull =
 const QString kRatlingsAtStart = "Level of Ratlings: ---";
 const QString kMushroomsAtStart = "Mushrooms: -------";
 
-const char* const kBoxes[] = {"txtX", "txtY", "Text4", "Text1"};
-const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4"};
+const char* const kBoxes[] = {"x_box", "y_box", "sewer_level_box", "character_level_box"};
+const char* const kOptions[] = {"ne_option", "nw_option", "se_option", "sw_option"};
 
 // A whole number from the environment, or the fallback when it is not set.
 unsigned setting(const char* name, unsigned fallback) {
@@ -151,9 +151,9 @@ class StressTest : public testing::MainWindowFixture {
         for (QLabel* label : form_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             labels_[label->objectName()] = label->text();
         }
-        QCOMPARE(labels_.at("Label7"), kRatlingsAtStart);
-        QCOMPARE(labels_.at("Label8"), kMushroomsAtStart);
-        QCOMPARE(labels_.at("Label5"), QString());
+        QCOMPARE(labels_.at("ratling_level"), kRatlingsAtStart);
+        QCOMPARE(labels_.at("mushrooms"), kMushroomsAtStart);
+        QCOMPARE(labels_.at("start_area_advice"), QString());
         start_hunt();
 
         while (steps_ < actions_ && !QTest::currentTestFailed()) {
@@ -231,7 +231,7 @@ class StressTest : public testing::MainWindowFixture {
     // Both coordinates typed, perhaps a direction chosen, and Draw by the button or by Enter.
     void enter_hint() {
         const QString x = coordinate_text();
-        step("click txtX and type " + quoted(x), [&] { type_over("txtX", x); });
+        step("click txtX and type " + quoted(x), [&] { type_over("x_box", x); });
         const QString y = coordinate_text();
         if (pick(2) == 0) {
             step("Tab and type " + quoted(y), [&] {
@@ -240,7 +240,7 @@ class StressTest : public testing::MainWindowFixture {
                 }
             });
         } else {
-            step("click txtY and type " + quoted(y), [&] { type_over("txtY", y); });
+            step("click txtY and type " + quoted(y), [&] { type_over("y_box", y); });
         }
         if (pick(5) < 2) {
             choose_option();
@@ -248,7 +248,7 @@ class StressTest : public testing::MainWindowFixture {
         if (pick(3) == 0) {
             step("click Draw", [&] {
                 expect_draw(QApplication::focusWidget());
-                click(*form_, "Button");
+                click(*form_, "draw_button");
             });
         } else {
             press_enter();
@@ -261,7 +261,7 @@ class StressTest : public testing::MainWindowFixture {
         const QString text = coordinate_text();
         step("type over the coordinate " + quoted(text), [&] {
             if (!is_coordinate_box(QApplication::focusWidget())) {
-                click_into("txtY");
+                click_into("y_box");
             }
             type_into_focus(text);
         });
@@ -335,7 +335,7 @@ class StressTest : public testing::MainWindowFixture {
         choose_option();
         step("click Draw", [&] {
             expect_draw(QApplication::focusWidget());
-            click(*form_, "Button");
+            click(*form_, "draw_button");
         });
     }
 
@@ -479,7 +479,7 @@ class StressTest : public testing::MainWindowFixture {
     // A level typed, then Show or Where? (or either of them on whatever the box holds).
     void look_up() {
         const bool sewer = pick(2) == 0;
-        const char* box = sewer ? "Text4" : "Text1";
+        const char* box = sewer ? "sewer_level_box" : "character_level_box";
         if (pick(4) != 0) {
             const QString text = level_text(sewer);
             step(QString("type ") + quoted(text) + " into " + box, [&] { type_over(box, text); });
@@ -488,19 +488,19 @@ class StressTest : public testing::MainWindowFixture {
             const std::string text = control<QLineEdit>(*form_, box)->text().toStdString();
             if (sewer) {
                 const ShowCaptions captions = show_captions(text);
-                labels_["Label7"] = shown(captions.ratlings);
-                labels_["Label8"] = shown(captions.mushrooms);
+                labels_["ratling_level"] = shown(captions.ratlings);
+                labels_["mushrooms"] = shown(captions.mushrooms);
             } else {
-                labels_["Label5"] = shown(where_caption(text));
+                labels_["start_area_advice"] = shown(where_caption(text));
             }
-            click(*form_, sewer ? "Command1" : "Command2");
+            click(*form_, sewer ? "show_button" : "where_button");
         });
     }
 
     // Reset, and now and then taken back at once.
     void reset() {
         step("Reset", [&] {
-            click(*form_, "Command5");
+            click(*form_, "reset_button");
             if (log_.count() > 0 || wider_->widenings > 0) {
                 LogTail before = log_.tail(1);
                 const auto search_before = wider_;
@@ -525,7 +525,7 @@ class StressTest : public testing::MainWindowFixture {
     // time and where it was left after that.
     void open_help() {
         step("Help!", [&] {
-            click(*form_, "Command4");
+            click(*form_, "help_button");
             expected_drawing_.clear();
             help_shown_ = true;
             help_page_ = help_page_ == 0 ? 1 : help_page_;
@@ -545,7 +545,7 @@ class StressTest : public testing::MainWindowFixture {
     // The pages form a ring; Return, or a close asked for from outside, brings the main window
     // back.
     void turn_help_pages() {
-        QWidget& help = *top_level("Form2");
+        QWidget& help = *top_level("HelpWindow");
         const int roll = pick(20);
         if (roll < 4) {
             const bool close = roll == 0;
@@ -553,18 +553,18 @@ class StressTest : public testing::MainWindowFixture {
                 if (close) {
                     help.close();
                 } else {
-                    click(help, "return");
+                    click(help, "return_button");
                 }
                 help_shown_ = false;
             });
         } else if (roll < 10) {
             step("Previous", [&] {
-                click(help, "prev");
+                click(help, "previous_button");
                 help_page_ = help_page_ == 1 ? kHelpPages : help_page_ - 1;
             });
         } else {
             step("Next", [&] {
-                click(help, "nex");
+                click(help, "next_button");
                 help_page_ = help_page_ == kHelpPages ? 1 : help_page_ + 1;
             });
         }
@@ -582,7 +582,7 @@ class StressTest : public testing::MainWindowFixture {
             const bool left = focus_leaves == control(*form_, box);
             return text.empty() && !left ? text : validate_coordinate(text);
         };
-        expected_boxes_ = {rule("txtX"), rule("txtY")};
+        expected_boxes_ = {rule("x_box"), rule("y_box")};
         typed_in_.clear();  // every box forgets its typing, even when Draw refuses
         const std::optional<GamePosition> at =
             read_coordinates(expected_boxes_->first, expected_boxes_->second);
@@ -802,7 +802,7 @@ class StressTest : public testing::MainWindowFixture {
         action();
         QCoreApplication::processEvents();
         note_typing();
-        QWidget* showing = help_shown_ ? top_level("Form2") : form_.get();
+        QWidget* showing = help_shown_ ? top_level("HelpWindow") : form_.get();
         if (verify(showing != nullptr && testing::give_activation_back(*showing),
                    "the window that shows takes the activation back")) {
             check_windows();
@@ -817,7 +817,7 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     void check_windows() {
-        QWidget* help = top_level("Form2");
+        QWidget* help = top_level("HelpWindow");
         verify(form_->isVisible() == !help_shown_ && !form_->isMinimized(),
                "the main window shows unless the help does");
         verify((help != nullptr && help->isVisible()) == help_shown_, "the help shows");
@@ -871,7 +871,7 @@ class StressTest : public testing::MainWindowFixture {
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
                      shown(map_description(log_.count(), now, area, contradictions)),
                      "the map's description");
-        labels_["Label10"] = shown(hunt_caption(log_.count(), now, area, contradictions));
+        labels_["hunt_caption"] = shown(hunt_caption(log_.count(), now, area, contradictions));
         std::vector<DrawCommand> orange;
         for (size_t i = 0; i < contradictions.contradicted.size() && !expected_drawing_.empty();
              ++i) {
@@ -898,7 +898,7 @@ class StressTest : public testing::MainWindowFixture {
     // A coordinate box the focus has left holds a text the coordinate rule keeps; Draw leaves
     // the rule's texts in both; Enter leaves the focus in its box with the text selected.
     void check_boxes() {
-        for (const char* name : {"txtX", "txtY"}) {
+        for (const char* name : {"x_box", "y_box"}) {
             const std::string text = box_text(name);
             if (form_->focusWidget() != control(*form_, name) && !text.empty()) {
                 verify(validate_coordinate(text) == text, QString(name) + " keeps " +
@@ -907,8 +907,8 @@ class StressTest : public testing::MainWindowFixture {
             }
         }
         if (expected_boxes_) {
-            verify(box_text("txtX") == expected_boxes_->first &&
-                       box_text("txtY") == expected_boxes_->second,
+            verify(box_text("x_box") == expected_boxes_->first &&
+                       box_text("y_box") == expected_boxes_->second,
                    "Draw leaves the coordinate rule's texts in the boxes");
         }
         if (entered_box_ != nullptr) {
@@ -916,8 +916,10 @@ class StressTest : public testing::MainWindowFixture {
                        entered_box_->selectedText() == entered_box_->text(),
                    "after Enter the box keeps the focus, its text selected");
         }
-        verify(control<QLineEdit>(*form_, "Text4")->text().size() <= 2, "Text4 takes 2 characters");
-        verify(control<QLineEdit>(*form_, "Text1")->text().size() <= 3, "Text1 takes 3 characters");
+        verify(control<QLineEdit>(*form_, "sewer_level_box")->text().size() <= 2,
+               "the sewer level box takes 2 characters");
+        verify(control<QLineEdit>(*form_, "character_level_box")->text().size() <= 3,
+               "the character level box takes 3 characters");
     }
 
     void check_labels() {
@@ -930,11 +932,12 @@ class StressTest : public testing::MainWindowFixture {
         const auto page_name = [](int page) { return QString("Go Page %1").arg(page); };
         const int before = help_page_ == 1 ? kHelpPages : help_page_ - 1;
         const int after = help_page_ == kHelpPages ? 1 : help_page_ + 1;
-        verify_equal(control<QLabel>(help, "page")->text(), QString("Page %1").arg(help_page_),
-                     "the help's page label");
-        verify_equal(control<QPushButton>(help, "prev")->text(), page_name(before), "Previous");
-        verify_equal(control<QPushButton>(help, "nex")->text(), page_name(after), "Next");
-        verify_equal(control<QLabel>(help, "Label1")->text(),
+        verify_equal(control<QLabel>(help, "page_label")->text(),
+                     QString("Page %1").arg(help_page_), "the help's page label");
+        verify_equal(control<QPushButton>(help, "previous_button")->text(), page_name(before),
+                     "Previous");
+        verify_equal(control<QPushButton>(help, "next_button")->text(), page_name(after), "Next");
+        verify_equal(control<QLabel>(help, "page_text")->text(),
                      shown(Ch_Text(static_cast<int16_t>(help_page_)).value_or("")), "the page");
     }
 
@@ -1003,7 +1006,7 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     bool is_coordinate_box(const QWidget* widget) const {
-        return widget == control(*form_, "txtX") || widget == control(*form_, "txtY");
+        return widget == control(*form_, "x_box") || widget == control(*form_, "y_box");
     }
 
     std::string box_text(const char* name) const {

@@ -183,7 +183,7 @@ class ToolkitTest : public QObject {
         for (const Case& c : cases) {
             QWidget window;
             QLabel label(&window);
-            Look look = row("Label1", 0);
+            Look look = row("character_level_label", 0);
             look.font = {c.family, 9.75};
             toolkit::build(label, look);
             QCOMPARE(label.font().family(), c.named);

@@ -66,13 +66,13 @@ struct Hint {
 // last hint it keeps 3705 and the best spot is (62, 47). The second hint contradicts the other
 // two.
 inline const Hint kRoad[] = {
-    {"100", "100", "Option1"}, {"150", "120", "Option4"}, {"130", "110", "Option1"}};
+    {"100", "100", "ne_option"}, {"150", "120", "sw_option"}, {"130", "110", "ne_option"}};
 
 inline void enter_hint(const QWidget& window, const Hint& hint) {
-    type_into(window, "txtX", hint.x);
-    type_into(window, "txtY", hint.y);
+    type_into(window, "x_box", hint.x);
+    type_into(window, "y_box", hint.y);
     click(window, hint.option);
-    click(window, "Button");
+    click(window, "draw_button");
 }
 
 inline void press(Qt::Key key) {

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "windows/form1.h"
 #include "windows/language.h"
+#include "windows/main_window.h"
 
 namespace orvel::testing {
 
@@ -16,11 +16,11 @@ class MainWindowFixture : public QObject {
     Q_OBJECT
 
   protected:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 
   private slots:
     void init() {
-        form_ = std::make_unique<Form1>();
+        form_ = std::make_unique<MainWindow>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }

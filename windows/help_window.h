@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace orvel {
 
-class Form2 : public QWidget {
+class HelpWindow : public QWidget {
   public:
     // The pager opens at page 1 before the window first shows.
-    explicit Form2(QWidget& main_window);
+    explicit HelpWindow(QWidget& main_window);
 
   protected:
     // The window offers no close control; a close asked for anyway (Alt+F4) acts as Return.
@@ -26,26 +26,26 @@ class Form2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    static std::span<const toolkit::LayoutRow<Form2>> layout();
+    static std::span<const toolkit::LayoutRow<HelpWindow>> layout();
 
-    void Form_Load();
-    void prev_Click();
-    void nex_Click();
-    void return_Click();
+    void load();
+    void show_previous_page();
+    void show_next_page();
+    void return_to_map();
     void show_page();
 
-    QLabel* Label2;  // the title
+    QLabel* title_;  // the title
     QFrame* Line5;
     QFrame* Line6;
     QFrame* Line3;
-    QLabel* Label1;  // the page body
+    QLabel* page_text_;  // the page body
     QFrame* Line2;
     QFrame* Line1;
     QFrame* Line4;
-    QPushButton* prev;
-    QLabel* page;
-    QPushButton* nex;
-    QPushButton* return_;  // "Return"; its object name is "return"
+    QPushButton* previous_button_;
+    QLabel* page_label_;
+    QPushButton* next_button_;
+    QPushButton* return_button_;  // "Return"; its object name is "return_button"
 
     QWidget& main_window_;
     HelpPager pager_;

@@ -1,4 +1,4 @@
-#include "windows/form1.h"
+#include "windows/main_window.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +20,7 @@
 #include "locator/map_texts.h"
 #include "locator/projection.h"
 #include "lookups/lookups.h"
-#include "windows/form2.h"
+#include "windows/help_window.h"
 #include "windows/log_step.h"
 #include "windows/program_icon.h"
 #include "windows/toolkit.h"
@@ -44,152 +44,152 @@ constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTw
 }  // namespace
 
 // The controls in the order they are laid on the window, left, top, width and height in twips.
-std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
-    static const toolkit::LayoutRow<Form1> kLayout[] = {
-        {&Form1::Label9,
-         {.name = "Label9",
+std::span<const toolkit::LayoutRow<MainWindow>> MainWindow::layout() {
+    static const toolkit::LayoutRow<MainWindow> kLayout[] = {
+        {&MainWindow::credits_,
+         {.name = "credits",
           .geometry = TwipRect{120, 0, 2775, 1455},
           .tab_index = 20,
           .font = {"Tahoma", 9.75}}},
-        {&Form1::Command4,
-         {.name = "Command4",
-          .caption = QT_TRANSLATE_NOOP("Form1", "&Help!"),
+        {&MainWindow::help_button_,
+         {.name = "help_button",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "&Help!"),
           .geometry = TwipRect{840, 1560, 975, 495},
           .tab_index = 21,
           .tab_stop = false}},
-        {&Form1::Command3,
-         {.name = "Command3",
-          .caption = QT_TRANSLATE_NOOP("Form1", "&Quit"),
+        {&MainWindow::quit_button_,
+         {.name = "quit_button",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "&Quit"),
           .geometry = TwipRect{120, 2280, 975, 495},
           .tab_index = 19,
           .tab_stop = false}},
-        {&Form1::Label2,
-         {.name = "Label2",
-          .caption = QT_TRANSLATE_NOOP("Form1", "Coordinates when given direction:"),
+        {&MainWindow::coordinates_label_,
+         {.name = "coordinates_label",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "Coordinates when given direction:"),
           .geometry = TwipRect{4920, 240, 1455, 495},
           .tab_index = 14,
           .centred = true,
           .background = Background::White}},
-        {&Form1::Label3,
-         {.name = "Label3",
+        {&MainWindow::x_y_label_,
+         {.name = "x_y_label",
           .caption = "( X , Y )",
           .geometry = TwipRect{6840, 120, 615, 255},
           .tab_index = 13,
           .background = Background::White}},
-        {&Form1::txtX,
-         {.name = "txtX",
+        {&MainWindow::x_box_,
+         {.name = "x_box",
           .geometry = TwipRect{6600, 360, 495, 285},
           .tab_index = 4,
           .centred = true,
-          .accessible_name = QT_TRANSLATE_NOOP("Form1", "X coordinate")}},
-        {&Form1::txtY,
-         {.name = "txtY",
+          .accessible_name = QT_TRANSLATE_NOOP("MainWindow", "X coordinate")}},
+        {&MainWindow::y_box_,
+         {.name = "y_box",
           .geometry = TwipRect{7200, 360, 495, 285},
           .tab_index = 5,
           .centred = true,
-          .accessible_name = QT_TRANSLATE_NOOP("Form1", "Y coordinate")}},
-        {&Form1::Label4,
-         {.name = "Label4",
-          .caption = QT_TRANSLATE_NOOP("Form1", "Direction given:"),
+          .accessible_name = QT_TRANSLATE_NOOP("MainWindow", "Y coordinate")}},
+        {&MainWindow::direction_label_,
+         {.name = "direction_label",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "Direction given:"),
           .geometry = TwipRect{5400, 960, 1215, 255},
           .tab_index = 12,
           .centred = true,
           .background = Background::White}},
-        {&Form1::Option2,
-         {.name = "Option2",
+        {&MainWindow::nw_option_,
+         {.name = "nw_option",
           .caption = "NW",
           .geometry = TwipRect{6720, 840, 600, 495},
           .tab_index = 0,
           .background = Background::White}},
-        {&Form1::Option1,
-         {.name = "Option1",
+        {&MainWindow::ne_option_,
+         {.name = "ne_option",
           .caption = "NE",
           .geometry = TwipRect{7440, 840, 600, 495},
           .tab_index = 1,
           .tab_stop = false,
           .background = Background::White}},
-        {&Form1::Option4,
-         {.name = "Option4",
+        {&MainWindow::sw_option_,
+         {.name = "sw_option",
           .caption = "SW",
           .geometry = TwipRect{6720, 1200, 600, 495},
           .tab_index = 2,
           .tab_stop = false,
           .background = Background::White}},
-        {&Form1::Option3,
-         {.name = "Option3",
+        {&MainWindow::se_option_,
+         {.name = "se_option",
           .caption = "SE",
           .geometry = TwipRect{7440, 1200, 600, 495},
           .tab_index = 3,
           .tab_stop = false,
           .background = Background::White}},
-        {&Form1::Button,
-         {.name = "Button",
-          .caption = QT_TRANSLATE_NOOP("Form1", "&Draw"),
+        {&MainWindow::draw_button_,
+         {.name = "draw_button",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "&Draw"),
           .geometry = TwipRect{6840, 1680, 975, 495},
           .tab_index = 6}},
-        {&Form1::Command5,
-         {.name = "Command5",
-          .caption = QT_TRANSLATE_NOOP("Form1", "&Reset"),
+        {&MainWindow::reset_button_,
+         {.name = "reset_button",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "&Reset"),
           .geometry = TwipRect{7200, 2520, 855, 375},
           .tab_index = 22,
           .tab_stop = false}},
-        {&Form1::Label6,
-         {.name = "Label6",
-          .caption = QT_TRANSLATE_NOOP("Form1", "Sewer level: (1 to 16)"),
+        {&MainWindow::sewer_level_label_,
+         {.name = "sewer_level_label",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "Sewer level: (1 to 16)"),
           .geometry = TwipRect{120, 5520, 975, 495},
           .tab_index = 16,
           .centred = true,
           .background = Background::White}},
-        {&Form1::Text4,
-         {.name = "Text4",
+        {&MainWindow::sewer_level_box_,
+         {.name = "sewer_level_box",
           .geometry = TwipRect{240, 6000, 735, 285},
           .tab_index = 9,
           .max_length = 2,
-          .accessible_name = QT_TRANSLATE_NOOP("Form1", "Sewer level (1 to 16)")}},
-        {&Form1::Command1,
-         {.name = "Command1",
-          .caption = QT_TRANSLATE_NOOP("Form1", "&Show"),
+          .accessible_name = QT_TRANSLATE_NOOP("MainWindow", "Sewer level (1 to 16)")}},
+        {&MainWindow::show_button_,
+         {.name = "show_button",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "&Show"),
           .geometry = TwipRect{240, 6480, 735, 375},
           .tab_index = 10}},
-        {&Form1::Label7,
-         {.name = "Label7",
-          .caption = QT_TRANSLATE_NOOP("Form1", "Level of Ratlings: ---"),
+        {&MainWindow::ratling_level_,
+         {.name = "ratling_level",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "Level of Ratlings: ---"),
           .geometry = TwipRect{600, 7080, 2295, 255},
           .tab_index = 17,
           .background = Background::White}},
-        {&Form1::Label8,
-         {.name = "Label8",
-          .caption = QT_TRANSLATE_NOOP("Form1", "Mushrooms: -------"),
+        {&MainWindow::mushrooms_,
+         {.name = "mushrooms",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "Mushrooms: -------"),
           .geometry = TwipRect{600, 7560, 2055, 255},
           .tab_index = 18,
           .background = Background::White}},
-        {&Form1::Label1,
-         {.name = "Label1",
-          .caption = QT_TRANSLATE_NOOP("Form1", "Your character's level:"),
+        {&MainWindow::character_level_label_,
+         {.name = "character_level_label",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "Your character's level:"),
           .geometry = TwipRect{6360, 6000, 1695, 255},
           .tab_index = 15,
           .background = Background::White}},
-        {&Form1::Text1,
-         {.name = "Text1",
+        {&MainWindow::character_level_box_,
+         {.name = "character_level_box",
           .geometry = TwipRect{6720, 6240, 855, 285},
           .tab_index = 7,
           .max_length = 3,
-          .accessible_name = QT_TRANSLATE_NOOP("Form1", "Your character's level")}},
-        {&Form1::Command2,
-         {.name = "Command2",
-          .caption = QT_TRANSLATE_NOOP("Form1", "&Where?"),
+          .accessible_name = QT_TRANSLATE_NOOP("MainWindow", "Your character's level")}},
+        {&MainWindow::where_button_,
+         {.name = "where_button",
+          .caption = QT_TRANSLATE_NOOP("MainWindow", "&Where?"),
           .geometry = TwipRect{6360, 6720, 975, 375},
           .tab_index = 8}},
-        {&Form1::Label5,
-         {.name = "Label5",
+        {&MainWindow::start_area_advice_,
+         {.name = "start_area_advice",
           .geometry = TwipRect{5640, 7320, 1935, 495},
           .tab_index = 11,
           .centred = true,
           .background = Background::System,
           .border = true}},
         // In the white corner below the lookups, clear of the map's diamond and of any box.
-        {&Form1::Label10,
-         {.name = "Label10",
+        {&MainWindow::hunt_caption_,
+         {.name = "hunt_caption",
           .geometry = TwipRect{120, 7860, 3630, 285},
           .tab_index = 23,
           .background = Background::White}},
@@ -197,22 +197,22 @@ std::span<const toolkit::LayoutRow<Form1>> Form1::layout() {
     return kLayout;
 }
 
-Form1::Form1()
+MainWindow::MainWindow()
     : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth),
                     QPen(kContradictionColour, kDrawingWidth),
                     QPen(kBestSpotColour, kDrawingWidth)) {
     using namespace toolkit;
-    set_up_window(*this, "Form1", kProgramTitle, TitleButtons::MinimiseAndClose);
+    set_up_window(*this, "MainWindow", kProgramTitle, TitleButtons::MinimiseAndClose);
     // The player comes to the map from the game's window: the map tells what lies under the
     // pointer before this window is clicked.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     give_program_icon(*this);
     build_layout(*this, layout());
-    Label9->setText(QCoreApplication::translate("Form1",
-                                                "Orvel Sewers %1\nby the Orvel Sewers "
-                                                "team\nMap drawn for this program\nRing "
-                                                "icon drawn for it too")
-                        .arg(ORVEL_VERSION));
+    credits_->setText(QCoreApplication::translate("MainWindow",
+                                                  "Orvel Sewers %1\nby the Orvel Sewers "
+                                                  "team\nMap drawn for this program\nRing "
+                                                  "icon drawn for it too")
+                          .arg(ORVEL_VERSION));
     // Made after the controls, the map comes last on the tab road.
     map_ = new MapArea(
         *this, [this](MapPoint point) { return map_tooltip_at(point); },
@@ -226,48 +226,48 @@ Form1::Form1()
     redo_->setShortcuts(QKeySequence::Redo);
     addActions({undo_, redo_});
     search_wider_ = new QAction(this);
-    copy_ = new QAction(QCoreApplication::translate("Form1", "Copy map"), this);
+    copy_ = new QAction(QCoreApplication::translate("MainWindow", "Copy map"), this);
     show_log();
 
-    connect(Button, &QPushButton::clicked, this, &Form1::Button_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    on_focus_moved_away(*txtX, [this] { validate_box(*txtX); });
-    on_focus_moved_away(*txtY, [this] { validate_box(*txtY); });
-    connect(txtX, &QLineEdit::returnPressed, this, [this] { draw_from(*txtX); });
-    connect(txtY, &QLineEdit::returnPressed, this, [this] { draw_from(*txtY); });
-    connect(Text4, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
-    connect(Text1, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
-    connect(search_wider_, &QAction::triggered, this, &Form1::search_wider);
-    connect(copy_, &QAction::triggered, this, &Form1::copy_map);
+    connect(draw_button_, &QPushButton::clicked, this, &MainWindow::draw_hint);
+    connect(reset_button_, &QPushButton::clicked, this, &MainWindow::reset);
+    connect(quit_button_, &QPushButton::clicked, this, &MainWindow::quit);
+    connect(help_button_, &QPushButton::clicked, this, &MainWindow::show_help);
+    connect(show_button_, &QPushButton::clicked, this, &MainWindow::show_sewer_level);
+    connect(where_button_, &QPushButton::clicked, this, &MainWindow::advise_start_area);
+    on_focus_moved_away(*x_box_, [this] { validate_box(*x_box_); });
+    on_focus_moved_away(*y_box_, [this] { validate_box(*y_box_); });
+    connect(x_box_, &QLineEdit::returnPressed, this, [this] { draw_from(*x_box_); });
+    connect(y_box_, &QLineEdit::returnPressed, this, [this] { draw_from(*y_box_); });
+    connect(sewer_level_box_, &QLineEdit::returnPressed, this, &MainWindow::show_sewer_level);
+    connect(character_level_box_, &QLineEdit::returnPressed, this, &MainWindow::advise_start_area);
+    connect(search_wider_, &QAction::triggered, this, &MainWindow::search_wider);
+    connect(copy_, &QAction::triggered, this, &MainWindow::copy_map);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::closeEvent(QCloseEvent* /*event*/) {
+void MainWindow::closeEvent(QCloseEvent* /*event*/) {
     toolkit::end_program();
 }
 
 // Draw: records the hint in the boxes and draws the whole overlay again.
-void Form1::Button_Click() {
+void MainWindow::draw_hint() {
     clear_drawing();
     // A drop or assistive software can set a box's text without the focus passing through it,
     // so Draw applies the focus-loss rule itself. A box that never had a text stays empty.
-    for (QLineEdit* box : {txtX, txtY}) {
+    for (QLineEdit* box : {x_box_, y_box_}) {
         if (!box->text().isEmpty()) {
             validate_box(*box);
         }
     }
     // Every box forgets its typing, so that the Undo key next takes back a hint rather than the
     // digits of one already drawn, until the player types again.
-    for (QLineEdit* box : {txtX, txtY, Text4, Text1}) {
+    for (QLineEdit* box : {x_box_, y_box_, sewer_level_box_, character_level_box_}) {
         toolkit::forget_typing(*box);
     }
     const std::optional<GamePosition> position =
-        read_coordinates(toolkit::box_text(txtX), toolkit::box_text(txtY));
+        read_coordinates(toolkit::box_text(x_box_), toolkit::box_text(y_box_));
     if (!position) {
         toolkit::show_message(*this, refusal_message());
         return;
@@ -293,7 +293,7 @@ void Form1::Button_Click() {
 }
 
 // Reset: a step that can be undone, once there is something to forget.
-void Form1::Command5_Click() {
+void MainWindow::reset() {
     if (log_.count() == 0 && wider_.widenings == 0) {
         clear_drawing();
         return;
@@ -306,32 +306,33 @@ void Form1::Command5_Click() {
 }
 
 // Quit
-void Form1::Command3_Click() {
+void MainWindow::quit() {
     toolkit::end_program();
 }
 
 // Help!: the help window takes this window's place.
-void Form1::Command4_Click() {
+void MainWindow::show_help() {
     hide();
     if (!help_) {
-        help_ = std::make_unique<Form2>(*this);
+        help_ = std::make_unique<HelpWindow>(*this);
     }
     help_->show();
 }
 
 // Show
-void Form1::Command1_Click() {
-    const ShowCaptions captions = show_captions(toolkit::box_text(Text4));
-    Label8->setText(toolkit::caption_text(captions.mushrooms));
-    Label7->setText(toolkit::caption_text(captions.ratlings));
+void MainWindow::show_sewer_level() {
+    const ShowCaptions captions = show_captions(toolkit::box_text(sewer_level_box_));
+    mushrooms_->setText(toolkit::caption_text(captions.mushrooms));
+    ratling_level_->setText(toolkit::caption_text(captions.ratlings));
 }
 
 // Where?
-void Form1::Command2_Click() {
-    Label5->setText(toolkit::caption_text(where_caption(toolkit::box_text(Text1))));
+void MainWindow::advise_start_area() {
+    start_area_advice_->setText(
+        toolkit::caption_text(where_caption(toolkit::box_text(character_level_box_))));
 }
 
-void Form1::validate_box(QLineEdit& box) {
+void MainWindow::validate_box(QLineEdit& box) {
     const std::string text = toolkit::box_text(&box);
     const std::string valid = validate_coordinate(text);
     if (valid != text) {
@@ -339,18 +340,18 @@ void Form1::validate_box(QLineEdit& box) {
     }
 }
 
-void Form1::draw_from(QLineEdit& box) {
-    Button_Click();
+void MainWindow::draw_from(QLineEdit& box) {
+    draw_hint();
     box.selectAll();
 }
 
-void Form1::leave_out_hint(int16_t hint) {
+void MainWindow::leave_out_hint(int16_t hint) {
     LogTail before = log_.tail(1);
     log_.leave_out(hint);
     push_step(leave_out_step(hint), std::move(before));
 }
 
-void Form1::search_wider() {
+void MainWindow::search_wider() {
     const auto widenings = static_cast<int16_t>(wider_.widenings + 1);
     const SearchChange searched{to_search_next(wider_, log_.region(), yellow_), true,
                                 wider_.widenings, widenings};
@@ -360,7 +361,7 @@ void Form1::search_wider() {
     push_step(search_wider_step(), std::move(before), &searched);
 }
 
-void Form1::leave_out_hint_by_number() {
+void MainWindow::leave_out_hint_by_number() {
     const int16_t hints = log_.count();
     const std::optional<std::string> answer =
         toolkit::ask(*this, hint_number_question(hints), [hints](const std::string& typed) {
@@ -373,11 +374,12 @@ void Form1::leave_out_hint_by_number() {
     }
 }
 
-void Form1::copy_map() {
+void MainWindow::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture());
 }
 
-void Form1::push_step(const std::string& name, LogTail before, const SearchChange* search_change) {
+void MainWindow::push_step(const std::string& name, LogTail before,
+                           const SearchChange* search_change) {
     const QString step = QString::fromStdString(name);
     const auto changed = [this] { show_log(); };
     history_.push(search_change
@@ -385,7 +387,7 @@ void Form1::push_step(const std::string& name, LogTail before, const SearchChang
                       : new LogStep(step, log_, std::move(before), changed));
 }
 
-void Form1::show_log() {
+void MainWindow::show_log() {
     hints_ = log_.tail(1).observations;
     survey_.reset();
     if (!hints_.empty()) {
@@ -400,7 +402,7 @@ void Form1::show_log() {
     }
     map_->setAccessibleDescription(
         toolkit::caption_text(map_description(log_.count(), survey_, yellow_, contradictions_)));
-    Label10->setText(
+    hunt_caption_->setText(
         toolkit::caption_text(hunt_caption(log_.count(), survey_, yellow_, contradictions_)));
     search_wider_->setText(QString::fromStdString(search_wider_item(yellow_.has_value())));
     search_wider_->setEnabled(can_widen(wider_, hints_));
@@ -436,7 +438,7 @@ void Form1::show_log() {
 
 // The pixel that holds each searched position's point in dark grey, then each of the yellow
 // area's in yellow.
-void Form1::colour_search() {
+void MainWindow::colour_search() {
     if (!yellow_) {
         return;
     }
@@ -455,7 +457,7 @@ void Form1::colour_search() {
 
 // Over hints' circles, the tooltip first names every hint there; then the position under the
 // pointer.
-std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
+std::optional<QString> MainWindow::map_tooltip_at(MapPoint point) const {
     std::vector<std::string> lines;
     if (const std::vector<int16_t> under = hints_at(hints_, point, kCircleReach); !under.empty()) {
         lines.push_back(hints_lines(hints_, under, contradictions_.likely_wrong));
@@ -476,32 +478,32 @@ std::optional<QString> Form1::map_tooltip_at(MapPoint point) const {
 
 // Over hints' circles the menu first offers to leave each of those hints out, the latest first;
 // the submenu lists the latest hints, the likely wrong one first, then asks for any hint's number.
-void Form1::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
+void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
     for (const int16_t hint : at ? hints_at(hints_, *at, kCircleReach) : std::vector<int16_t>()) {
         connect(menu.addAction(QString::fromStdString(leave_out_item(hint))), &QAction::triggered,
                 this, [this, hint] { leave_out_hint(hint); });
     }
     menu.addAction(undo_);
     menu.addAction(redo_);
-    QMenu* every_hint = menu.addMenu(QCoreApplication::translate("Form1", "Leave out a hint"));
+    QMenu* every_hint = menu.addMenu(QCoreApplication::translate("MainWindow", "Leave out a hint"));
     every_hint->setEnabled(!hints_.empty());
     for (const int16_t h : listed_hints(log_.count(), contradictions_.likely_wrong)) {
         connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),
                 &QAction::triggered, this, [this, h] { leave_out_hint(h); });
     }
     connect(every_hint->addAction(QString::fromStdString(leave_out_number_item())),
-            &QAction::triggered, this, &Form1::leave_out_hint_by_number);
+            &QAction::triggered, this, &MainWindow::leave_out_hint_by_number);
     menu.addAction(search_wider_);
     menu.addAction(copy_);
 }
 
 // The options are tested in the order NE, NW, SE, SW, and the first chosen one counts; none
 // chosen gives Direction::None.
-Direction Form1::chosen_direction() const {
-    const std::pair<QRadioButton*, Direction> options[] = {{Option1, Direction::NE},
-                                                           {Option2, Direction::NW},
-                                                           {Option3, Direction::SE},
-                                                           {Option4, Direction::SW}};
+Direction MainWindow::chosen_direction() const {
+    const std::pair<QRadioButton*, Direction> options[] = {{ne_option_, Direction::NE},
+                                                           {nw_option_, Direction::NW},
+                                                           {se_option_, Direction::SE},
+                                                           {sw_option_, Direction::SW}};
     for (const auto& [option, direction] : options) {
         if (option->isChecked()) {
             return direction;

@@ -28,26 +28,26 @@ class QRadioButton;
 
 namespace orvel {
 
-class Form2;
+class HelpWindow;
 
-class Form1 : public toolkit::PictureWindow {
+class MainWindow : public toolkit::PictureWindow {
   public:
-    Form1();
-    ~Form1() override;
+    MainWindow();
+    ~MainWindow() override;
 
   protected:
     // Closing the window ends the program, even while a hidden help window exists.
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    static std::span<const toolkit::LayoutRow<Form1>> layout();
+    static std::span<const toolkit::LayoutRow<MainWindow>> layout();
 
-    void Button_Click();
-    void Command5_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void draw_hint();
+    void reset();
+    void quit();
+    void show_help();
+    void show_sewer_level();
+    void advise_start_area();
     void validate_box(QLineEdit& box);
     Direction chosen_direction() const;
 
@@ -71,30 +71,30 @@ class Form1 : public toolkit::PictureWindow {
     std::optional<QString> map_tooltip_at(MapPoint point) const;
     void fill_map_menu(QMenu& menu, std::optional<MapPoint> at);
 
-    QLabel* Label9;         // credits
-    QPushButton* Command4;  // "Help!"
-    QPushButton* Command3;  // "Quit"
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* txtX;  // first coordinate
-    QLineEdit* txtY;  // second coordinate
-    QLabel* Label4;
-    QRadioButton* Option2;  // NW
-    QRadioButton* Option1;  // NE
-    QRadioButton* Option4;  // SW
-    QRadioButton* Option3;  // SE
-    QPushButton* Button;    // "Draw"
-    QPushButton* Command5;  // "Reset"
-    QLabel* Label6;
-    QLineEdit* Text4;       // sewer level
-    QPushButton* Command1;  // "Show"
-    QLabel* Label7;         // Ratling level
-    QLabel* Label8;         // mushrooms
-    QLabel* Label1;
-    QLineEdit* Text1;       // character's level
-    QPushButton* Command2;  // "Where?"
-    QLabel* Label5;         // starting area advice
-    QLabel* Label10;        // the state of the hunt, in a few words
+    QLabel* credits_;           // credits
+    QPushButton* help_button_;  // "Help!"
+    QPushButton* quit_button_;  // "Quit"
+    QLabel* coordinates_label_;
+    QLabel* x_y_label_;
+    QLineEdit* x_box_;  // first coordinate
+    QLineEdit* y_box_;  // second coordinate
+    QLabel* direction_label_;
+    QRadioButton* nw_option_;    // NW
+    QRadioButton* ne_option_;    // NE
+    QRadioButton* sw_option_;    // SW
+    QRadioButton* se_option_;    // SE
+    QPushButton* draw_button_;   // "Draw"
+    QPushButton* reset_button_;  // "Reset"
+    QLabel* sewer_level_label_;
+    QLineEdit* sewer_level_box_;  // sewer level
+    QPushButton* show_button_;    // "Show"
+    QLabel* ratling_level_;       // Ratling level
+    QLabel* mushrooms_;           // mushrooms
+    QLabel* character_level_label_;
+    QLineEdit* character_level_box_;  // character's level
+    QPushButton* where_button_;       // "Where?"
+    QLabel* start_area_advice_;       // starting area advice
+    QLabel* hunt_caption_;            // the state of the hunt, in a few words
 
     MapArea* map_;
     ObservationLog log_;
@@ -108,7 +108,7 @@ class Form1 : public toolkit::PictureWindow {
     Contradictions contradictions_;
     WiderSearch wider_;                 // what the player searched past the box
     std::optional<YellowArea> yellow_;  // from the first widening on
-    std::unique_ptr<Form2> help_;       // created by the first Help!
+    std::unique_ptr<HelpWindow> help_;  // created by the first Help!
 };
 
 }  // namespace orvel
