@@ -1,25 +1,22 @@
 // The heap that the undo history holds with a full log, kept as the main window keeps it: 1000
-// Draws, the search widened ten times, a few hints left out and a Reset, each pushed on a
-// QUndoStack as a LogStep, every step still undoable. Then undoes every step and redoes every
-// step, and says whether the log and the search came back exactly at the start, after the Draws
-// and at the end.
+// Draws, the search widened ten times, a few hints left out and a Reset, each a step of the hunt
+// pushed on a QUndoStack as a HuntCommand, every step still undoable. Then undoes every step and
+// redoes every step, and says whether the log and the search came back exactly at the start,
+// after the Draws and at the end.
 //
 //   undo_history_memory
 #include <malloc.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <string>
+#include <utility>
 
 #include <QUndoStack>
 
-#include "locator/map_texts.h"
-#include "locator/observation_log.h"
-#include "locator/wider_search.h"
-#include "windows/log_step.h"
+#include "locator/hunt.h"
+#include "windows/hunt_command.h"
 
 namespace {
 
@@ -38,63 +35,43 @@ size_t heap_in_use() {
 }
 
 // The n-th of the Draws that fill the log: each a new position, the directions in turn.
-void draw(ObservationLog& log, int n) {
+orvel::HuntStep draw(orvel::Hunt& hunt, int n) {
     constexpr Direction kDirections[] = {Direction::NE, Direction::NW, Direction::SE,
                                          Direction::SW};
-    const orvel::DrawResult result =
-        log.record_draw(static_cast<int16_t>((n * 37) % 256), static_cast<int16_t>((n * 91) % 256),
-                        kDirections[n % 4]);
-    if (result.outcome != orvel::DrawOutcome::Recorded) {
+    orvel::Hunt::DrawChange change =
+        hunt.draw({static_cast<int16_t>((n * 37) % 256), static_cast<int16_t>((n * 91) % 256)},
+                  kDirections[n % 4]);
+    if (change.outcome != orvel::DrawOutcome::Recorded) {
         std::fprintf(stderr, "Draw %d recorded nothing\n", n);
         std::exit(EXIT_FAILURE);
     }
+    return std::move(*change.step);
 }
 
-void push(QUndoStack& history, ObservationLog& log, const std::string& name, LogTail before) {
-    history.push(new orvel::LogStep(QString::fromStdString(name), log, std::move(before), [] {}));
-}
-
-// The box, then the yellow area, marked searched.
-void widen(QUndoStack& history, ObservationLog& log, orvel::WiderSearch& search) {
-    std::optional<orvel::YellowArea> area;
-    if (search.widenings > 0) {
-        area = orvel::yellow_area(log.tail(1).observations, search.searched);
+void push(QUndoStack& history, orvel::Hunt& hunt, std::optional<orvel::HuntStep> step) {
+    if (!step) {
+        std::fprintf(stderr, "A change made no step\n");
+        std::exit(EXIT_FAILURE);
     }
-    const orvel::SearchChange change{orvel::to_search_next(search, log.region(), area), true,
-                                     search.widenings, static_cast<int16_t>(search.widenings + 1)};
-    LogTail before = log.tail(static_cast<int16_t>(log.count() + 1));
-    search.searched |= change.positions;
-    search.widenings = change.widenings_after;
-    history.push(new orvel::LogStep(QString::fromStdString(orvel::search_wider_step()), log,
-                                    std::move(before), search, change, [] {}));
+    history.push(new orvel::HuntCommand(hunt, std::move(*step), [] {}));
 }
 
-// Each change as the window makes it: the tail it can touch taken first, the change made, then
-// the step pushed.
-void fill_history(QUndoStack& history, ObservationLog& log, orvel::WiderSearch& search) {
+// Each change as the window makes it: the hunt makes it, then its step is pushed.
+void fill_history(QUndoStack& history, orvel::Hunt& hunt) {
     for (int n = 1; n <= ObservationLog::kCapacity; ++n) {
-        LogTail before = log.tail(std::max<int16_t>(log.count(), 1));
-        draw(log, n);
-        push(history, log, orvel::draw_step(log.count()), std::move(before));
+        push(history, hunt, draw(hunt, n));
     }
     for (int16_t w = 0; w < kWidenings; ++w) {
-        widen(history, log, search);
+        push(history, hunt, hunt.search_wider());
     }
     for (const int16_t hint : kLeftOut) {
-        LogTail before = log.tail(1);
-        log.leave_out(hint);
-        push(history, log, orvel::leave_out_step(hint), std::move(before));
+        push(history, hunt, hunt.leave_out(hint));
     }
-    LogTail before = log.tail(1);
-    const orvel::SearchChange forgotten{search.searched, false, search.widenings, 0};
-    log.reset_log();
-    search = orvel::WiderSearch{};
-    history.push(new orvel::LogStep(QString::fromStdString(orvel::reset_step()), log,
-                                    std::move(before), search, forgotten, [] {}));
+    push(history, hunt, hunt.reset());
 }
 
-bool same(const orvel::WiderSearch& a, const orvel::WiderSearch& b) {
-    return a.searched == b.searched && a.widenings == b.widenings;
+bool same(const orvel::HuntState& state, const orvel::WiderSearch& search) {
+    return state.searched == search.searched && state.widenings == search.widenings;
 }
 
 const char* yes_or_no(bool holds) {
@@ -104,20 +81,17 @@ const char* yes_or_no(bool holds) {
 }  // namespace
 
 int main() {
-    ObservationLog log;
-    log.reset_log();  // as the main window starts it
-    const LogTail start = log.tail(1);
+    orvel::Hunt hunt;
+    const LogTail start = hunt.log().tail(1);
     QUndoStack history;
-    orvel::WiderSearch search;
 
     const size_t heap_before = heap_in_use();
-    fill_history(history, log, search);
+    fill_history(history, hunt);
     const size_t held = heap_in_use() - heap_before;
-    const LogTail end = log.tail(1);
-    const orvel::WiderSearch search_at_end = search;
+    const LogTail end = hunt.log().tail(1);
+    const orvel::WiderSearch search_at_end{hunt.state().searched, hunt.state().widenings};
 
-    ObservationLog drawn_only;  // the same Draws, with no history
-    drawn_only.reset_log();
+    orvel::Hunt drawn_only;  // the same Draws, with no history
     for (int n = 1; n <= ObservationLog::kCapacity; ++n) {
         draw(drawn_only, n);
     }
@@ -131,15 +105,16 @@ int main() {
     for (size_t i = 0; i < std::size(kLeftOut) + 1 + kWidenings; ++i) {
         history.undo();
     }
-    const bool full_again = log.tail(1) == drawn_only.tail(1) && same(search, {});
+    const bool full_again =
+        hunt.log().tail(1) == drawn_only.log().tail(1) && same(hunt.state(), {});
     while (history.canUndo()) {
         history.undo();
     }
-    const bool start_again = log.tail(1) == start && same(search, {});
+    const bool start_again = hunt.log().tail(1) == start && same(hunt.state(), {});
     while (history.canRedo()) {
         history.redo();
     }
-    const bool end_again = log.tail(1) == end && same(search, search_at_end);
+    const bool end_again = hunt.log().tail(1) == end && same(hunt.state(), search_at_end);
     std::printf(
         "Undoing the Reset, the leave-outs and the widenings gives the full log again: %s\n",
         yes_or_no(full_again));

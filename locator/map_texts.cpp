@@ -261,10 +261,11 @@ std::string position_text(GamePosition position) {
     return "( " + decimal_text(position.x) + " , " + decimal_text(position.y) + " )";
 }
 
-std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey,
-                        const std::optional<YellowArea>& yellow, bool searched) {
-    if (yellow) {
-        return past_the_box_tooltip(under_pointer, *yellow, searched);
+std::string map_tooltip(GamePosition under_pointer, const HuntState& hunt) {
+    const std::optional<RegionSurvey>& survey = hunt.survey;
+    if (hunt.yellow) {
+        return past_the_box_tooltip(under_pointer, *hunt.yellow,
+                                    hunt.searched[position_index(under_pointer)]);
     }
     std::string text = position_text(under_pointer);
     if (!survey) {
@@ -289,9 +290,11 @@ std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSu
     return text;
 }
 
-std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey,
-                            const std::optional<YellowArea>& yellow,
-                            const Contradictions& contradictions) {
+std::string map_description(const HuntState& hunt) {
+    const int16_t hints = hunt.hint_count();
+    const std::optional<RegionSurvey>& survey = hunt.survey;
+    const std::optional<YellowArea>& yellow = hunt.yellow;
+    const Contradictions& contradictions = hunt.contradictions;
     if (hints == 0) {
         return translated("Map", "No hints recorded.");
     }
@@ -322,10 +325,11 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     return text + contradictions_told(contradictions);
 }
 
-std::string hunt_caption(int16_t hints, const std::optional<RegionSurvey>& survey,
-                         const std::optional<YellowArea>& yellow,
-                         const Contradictions& contradictions) {
-    if (hints == 0 || !survey) {
+std::string hunt_caption(const HuntState& hunt) {
+    const std::optional<RegionSurvey>& survey = hunt.survey;
+    const std::optional<YellowArea>& yellow = hunt.yellow;
+    const Contradictions& contradictions = hunt.contradictions;
+    if (!survey) {
         return "";
     }
     if (yellow) {
@@ -502,26 +506,6 @@ std::string hint_number_refusal(std::string_view text, int16_t hints) {
     return filled(for_count(hints, one, many), {count});
 }
 
-std::string draw_step(int16_t hint) {
-    //: A step the Undo and Redo items name, as in "Undo hint 3": recording hint %1.
-    return filled(translated("Map", "hint %1"), {decimal_text(hint)});
-}
-
-std::string direction_step(int16_t hint) {
-    //: A step the Undo and Redo items name, as in "Undo direction of hint 3".
-    return filled(translated("Map", "direction of hint %1"), {decimal_text(hint)});
-}
-
-std::string leave_out_step(int16_t hint) {
-    //: A step the Undo and Redo items name, as in "Undo leave out hint 2".
-    return filled(translated("Map", "leave out hint %1"), {decimal_text(hint)});
-}
-
-std::string reset_step() {
-    //: A step the Undo and Redo items name, as in "Undo Reset": the main window's Reset button.
-    return translated("Map", "Reset");
-}
-
 std::string search_wider_item(bool yellow_area_shown) {
     if (yellow_area_shown) {
         //: An item of the map's menu; & comes before its access key.
@@ -531,9 +515,26 @@ std::string search_wider_item(bool yellow_area_shown) {
     return translated("Map", "Not in the box: search &wider");
 }
 
-std::string search_wider_step() {
-    //: A step the Undo and Redo items name, as in "Undo search wider".
-    return translated("Map", "search wider");
+std::string step_name(StepKind kind, int16_t hint) {
+    const std::string number = decimal_text(hint);
+    switch (kind) {
+        case StepKind::Draw:
+            //: A step the Undo and Redo items name, as in "Undo hint 3": recording hint %1.
+            return filled(translated("Map", "hint %1"), {number});
+        case StepKind::DirectionChange:
+            //: A step the Undo and Redo items name, as in "Undo direction of hint 3".
+            return filled(translated("Map", "direction of hint %1"), {number});
+        case StepKind::LeaveOut:
+            //: A step the Undo and Redo items name, as in "Undo leave out hint 2".
+            return filled(translated("Map", "leave out hint %1"), {number});
+        case StepKind::SearchWider:
+            //: A step the Undo and Redo items name, as in "Undo search wider".
+            return translated("Map", "search wider");
+        case StepKind::Reset:
+            break;
+    }
+    //: A step the Undo and Redo items name, as in "Undo Reset": the main window's Reset button.
+    return translated("Map", "Reset");
 }
 
 }  // namespace orvel

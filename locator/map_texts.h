@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "locator/hints.h"
+#include "locator/hunt.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
@@ -28,27 +29,22 @@ std::string log_full_message();
 std::string position_text(GamePosition position);
 
 // The tooltip over the map, lines separated by '\r': the position under the pointer; once a
-// hint has cut the region, whether that position lies inside it and how many positions it
-// holds; and the best spot for the next hint while there is one, or that the region can't get
-// smaller and what to do when the grate is not there. The survey is none while the log is
-// empty. Once the box has been searched, the yellow area takes the box's place: whether the
-// position has been searched or lies inside the area, and where to stand next.
-std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSurvey>& survey,
-                        const std::optional<YellowArea>& yellow, bool searched);
+// hint has cut the box, whether that position lies inside it and how many positions it holds;
+// and the best spot for the next hint while there is one, or that the box can't get smaller and
+// what to do when the grate is not there. Once the box has been searched, the yellow area takes
+// the box's place: whether the position has been searched or lies inside the area, and where to
+// stand next.
+std::string map_tooltip(GamePosition under_pointer, const HuntState& hunt);
 
 // The map's description for screen readers: how many hints are recorded, how many positions
-// the search region (or, once the box has been searched, the yellow area) holds, where to stand
-// for the next hint, which hints contradict each other and which of them is most likely wrong.
-std::string map_description(int16_t hints, const std::optional<RegionSurvey>& survey,
-                            const std::optional<YellowArea>& yellow,
-                            const Contradictions& contradictions);
+// the box (or, once it has been searched, the yellow area) holds, where to stand for the next
+// hint, which hints contradict each other and which of them is most likely wrong.
+std::string map_description(const HuntState& hunt);
 
 // The state of the hunt in a few words, for the caption the map always shows: how many
 // positions are left and whether to search them, which hints contradict each other, or the
 // yellow area; empty while no hint is recorded.
-std::string hunt_caption(int16_t hints, const std::optional<RegionSurvey>& survey,
-                         const std::optional<YellowArea>& yellow,
-                         const Contradictions& contradictions);
+std::string hunt_caption(const HuntState& hunt);
 
 // "NE", or "no direction".
 std::string direction_text(Direction dir);
@@ -84,12 +80,9 @@ std::string hint_number_question(int16_t hints);
 // the log holds hints 1 to 1000."
 std::string hint_number_refusal(std::string_view text, int16_t hints);
 
-// The steps that can be undone and redone, as the Undo and Redo items name them.
-std::string draw_step(int16_t hint);       // "hint 3"
-std::string direction_step(int16_t hint);  // "direction of hint 3"
-std::string leave_out_step(int16_t hint);  // "leave out hint 2"
-std::string reset_step();                  // "Reset"
-std::string search_wider_step();           // "search wider"
+// A step that can be undone and redone, as the Undo and Redo items name it: "hint 3",
+// "direction of hint 3", "leave out hint 2", "search wider", "Reset".
+std::string step_name(StepKind kind, int16_t hint);
 
 // The map menu's item that marks searched what the player searched in vain, with '&' before
 // its access key: the box at first, then the yellow area.

@@ -21,7 +21,7 @@
 #include "locator/projection.h"
 #include "lookups/lookups.h"
 #include "windows/help_window.h"
-#include "windows/log_step.h"
+#include "windows/hunt_command.h"
 #include "windows/program_icon.h"
 #include "windows/toolkit.h"
 
@@ -227,7 +227,7 @@ MainWindow::MainWindow()
     addActions({undo_, redo_});
     search_wider_ = new QAction(this);
     copy_ = new QAction(QCoreApplication::translate("MainWindow", "Copy map"), this);
-    show_log();
+    show_hunt();
 
     connect(draw_button_, &QPushButton::clicked, this, &MainWindow::draw_hint);
     connect(reset_button_, &QPushButton::clicked, this, &MainWindow::reset);
@@ -272,37 +272,21 @@ void MainWindow::draw_hint() {
         toolkit::show_message(*this, refusal_message());
         return;
     }
-    const int16_t last = log_.count();
-    LogTail before = log_.tail(std::max<int16_t>(last, 1));
-    const DrawResult result = log_.record_draw(position->x, position->y, chosen_direction());
-    switch (result.outcome) {
-        case DrawOutcome::Recorded:
-            push_step(draw_step(log_.count()), std::move(before));
-            break;
-        case DrawOutcome::DirectionChanged:
-            push_step(direction_step(last), std::move(before));
-            break;
-        case DrawOutcome::SameAsLast:
-        case DrawOutcome::LogFull:
-            show_log();  // the replay may have moved the edges; that is no step of its own
-            break;
-    }
-    if (result.outcome == DrawOutcome::LogFull) {
+    Hunt::DrawChange change = hunt_.draw(*position, chosen_direction());
+    // A Draw that records nothing may still have moved the edges: that is no step of its own.
+    push_step(std::move(change.step));
+    if (change.outcome == DrawOutcome::LogFull) {
         toolkit::show_message(*this, log_full_message());
     }
 }
 
 // Reset: a step that can be undone, once there is something to forget.
 void MainWindow::reset() {
-    if (log_.count() == 0 && wider_.widenings == 0) {
+    if (std::optional<HuntStep> step = hunt_.reset()) {
+        push_step(std::move(step));
+    } else {
         clear_drawing();
-        return;
     }
-    LogTail before = log_.tail(1);
-    const SearchChange forgotten{wider_.searched, false, wider_.widenings, 0};
-    log_.reset_log();
-    wider_ = WiderSearch{};
-    push_step(reset_step(), std::move(before), &forgotten);
 }
 
 // Quit
@@ -346,23 +330,15 @@ void MainWindow::draw_from(QLineEdit& box) {
 }
 
 void MainWindow::leave_out_hint(int16_t hint) {
-    LogTail before = log_.tail(1);
-    log_.leave_out(hint);
-    push_step(leave_out_step(hint), std::move(before));
+    push_step(hunt_.leave_out(hint));
 }
 
 void MainWindow::search_wider() {
-    const auto widenings = static_cast<int16_t>(wider_.widenings + 1);
-    const SearchChange searched{to_search_next(wider_, log_.region(), yellow_), true,
-                                wider_.widenings, widenings};
-    LogTail before = log_.tail(static_cast<int16_t>(log_.count() + 1));
-    wider_.searched |= searched.positions;
-    wider_.widenings = widenings;
-    push_step(search_wider_step(), std::move(before), &searched);
+    push_step(hunt_.search_wider());
 }
 
 void MainWindow::leave_out_hint_by_number() {
-    const int16_t hints = log_.count();
+    const int16_t hints = hunt_.state().hint_count();
     const std::optional<std::string> answer =
         toolkit::ask(*this, hint_number_question(hints), [hints](const std::string& typed) {
             return read_hint_number(typed, hints)
@@ -378,76 +354,67 @@ void MainWindow::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture());
 }
 
-void MainWindow::push_step(const std::string& name, LogTail before,
-                           const SearchChange* search_change) {
-    const QString step = QString::fromStdString(name);
-    const auto changed = [this] { show_log(); };
-    history_.push(search_change
-                      ? new LogStep(step, log_, std::move(before), wider_, *search_change, changed)
-                      : new LogStep(step, log_, std::move(before), changed));
+void MainWindow::push_step(std::optional<HuntStep> step) {
+    if (step) {
+        history_.push(new HuntCommand(hunt_, std::move(*step), [this] { show_hunt(); }));
+    } else {
+        show_hunt();
+    }
 }
 
-void MainWindow::show_log() {
-    hints_ = log_.tail(1).observations;
-    survey_.reset();
-    if (!hints_.empty()) {
-        survey_ = survey_region(log_.region(), hints_);
-    }
-    contradictions_ = find_contradictions(hints_);
-    // With every hint left out there is nothing to weigh the positions by; the searched ones are
-    // kept for the hints' return.
-    yellow_.reset();
-    if (wider_.widenings > 0 && !hints_.empty()) {
-        yellow_ = yellow_area(hints_, wider_.searched);
-    }
-    map_->setAccessibleDescription(
-        toolkit::caption_text(map_description(log_.count(), survey_, yellow_, contradictions_)));
-    hunt_caption_->setText(
-        toolkit::caption_text(hunt_caption(log_.count(), survey_, yellow_, contradictions_)));
-    search_wider_->setText(QString::fromStdString(search_wider_item(yellow_.has_value())));
-    search_wider_->setEnabled(can_widen(wider_, hints_));
+void MainWindow::show_hunt() {
+    const HuntState& hunt = hunt_.state();
+    map_->setAccessibleDescription(toolkit::caption_text(map_description(hunt)));
+    hunt_caption_->setText(toolkit::caption_text(hunt_caption(hunt)));
+    search_wider_->setText(QString::fromStdString(search_wider_item(hunt.yellow.has_value())));
+    search_wider_->setEnabled(hunt.can_widen);
 
     clear_drawing();
     colour_search();
-    if (!hints_.empty()) {
-        const std::vector<DrawCommand> overlay = log_.overlay();
+    if (!hunt.hints.empty()) {
+        const std::vector<DrawCommand> overlay = hunt_.log().overlay();
         draw(overlay);
         std::vector<DrawCommand> contradicting_circles;
-        for (size_t i = 0; i < hints_.size(); ++i) {
-            if (contradictions_.contradicted[i]) {
+        for (size_t i = 0; i < hunt.hints.size(); ++i) {
+            if (hunt.contradictions.contradicted[i]) {
                 contradicting_circles.push_back(overlay[i]);
             }
         }
         highlight(contradicting_circles);
-        if (contradictions_.likely_wrong) {
-            single_out(overlay[contradictions_.likely_wrong->hint - 1]);
+        if (const std::optional<LikelyWrong>& wrong = hunt.contradictions.likely_wrong) {
+            single_out(overlay[wrong->hint - 1]);
         }
     }
-    if (yellow_ && yellow_->best_spot) {
-        // The yellow area has no box: the cross may take its full size anywhere on the map.
-        const TwipRect map{0, 0, static_cast<int32_t>(toolkit::twips(width())),
-                           static_cast<int32_t>(toolkit::twips(height()))};
-        mark(project(yellow_->best_spot->x, yellow_->best_spot->y), map);
-    } else if (!yellow_ && survey_ && survey_->best_spot) {
-        const auto& [left, up, down, right] = survey_->region;
-        mark(project(survey_->best_spot->x, survey_->best_spot->y),
-             TwipRect{left, up, right - left, down - up});
+    if (hunt.cross) {
+        mark(project(hunt.cross->x, hunt.cross->y), cross_bounds());
     }
     map_->renew_tooltip();
+}
+
+// The yellow area has no box: its cross may take its full size anywhere on the map. The box's
+// cross stays within the box.
+TwipRect MainWindow::cross_bounds() const {
+    if (hunt_.state().yellow) {
+        return {0, 0, static_cast<int32_t>(toolkit::twips(width())),
+                static_cast<int32_t>(toolkit::twips(height()))};
+    }
+    const auto& [left, up, down, right] = hunt_.log().region();
+    return {left, up, right - left, down - up};
 }
 
 // The pixel that holds each searched position's point in dark grey, then each of the yellow
 // area's in yellow.
 void MainWindow::colour_search() {
-    if (!yellow_) {
+    const HuntState& hunt = hunt_.state();
+    if (!hunt.yellow) {
         return;
     }
     std::vector<QPoint> searched;
     std::vector<QPoint> area;
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (wider_.searched[i] || yellow_->positions[i]) {
+        if (hunt.searched[i] || hunt.yellow->positions[i]) {
             const GamePosition p = position_of(i);
-            (wider_.searched[i] ? searched : area)
+            (hunt.searched[i] ? searched : area)
                 .push_back(toolkit::pixel_holding(project(p.x, p.y)));
         }
     }
@@ -458,13 +425,14 @@ void MainWindow::colour_search() {
 // Over hints' circles, the tooltip first names every hint there; then the position under the
 // pointer.
 std::optional<QString> MainWindow::map_tooltip_at(MapPoint point) const {
+    const HuntState& hunt = hunt_.state();
     std::vector<std::string> lines;
-    if (const std::vector<int16_t> under = hints_at(hints_, point, kCircleReach); !under.empty()) {
-        lines.push_back(hints_lines(hints_, under, contradictions_.likely_wrong));
+    if (const std::vector<int16_t> under = hints_at(hunt.hints, point, kCircleReach);
+        !under.empty()) {
+        lines.push_back(hints_lines(hunt.hints, under, hunt.contradictions.likely_wrong));
     }
     if (const std::optional<GamePosition> position = position_at(point)) {
-        lines.push_back(
-            map_tooltip(*position, survey_, yellow_, wider_.searched[position_index(*position)]));
+        lines.push_back(map_tooltip(*position, hunt));
     }
     if (lines.empty()) {
         return std::nullopt;
@@ -479,16 +447,18 @@ std::optional<QString> MainWindow::map_tooltip_at(MapPoint point) const {
 // Over hints' circles the menu first offers to leave each of those hints out, the latest first;
 // the submenu lists the latest hints, the likely wrong one first, then asks for any hint's number.
 void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
-    for (const int16_t hint : at ? hints_at(hints_, *at, kCircleReach) : std::vector<int16_t>()) {
+    const HuntState& hunt = hunt_.state();
+    for (const int16_t hint :
+         at ? hints_at(hunt.hints, *at, kCircleReach) : std::vector<int16_t>()) {
         connect(menu.addAction(QString::fromStdString(leave_out_item(hint))), &QAction::triggered,
                 this, [this, hint] { leave_out_hint(hint); });
     }
     menu.addAction(undo_);
     menu.addAction(redo_);
     QMenu* every_hint = menu.addMenu(QCoreApplication::translate("MainWindow", "Leave out a hint"));
-    every_hint->setEnabled(!hints_.empty());
-    for (const int16_t h : listed_hints(log_.count(), contradictions_.likely_wrong)) {
-        connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hints_[h - 1]))),
+    every_hint->setEnabled(!hunt.hints.empty());
+    for (const int16_t h : listed_hints(hunt.hint_count(), hunt.contradictions.likely_wrong)) {
+        connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hunt.hints[h - 1]))),
                 &QAction::triggered, this, [this, h] { leave_out_hint(h); });
     }
     connect(every_hint->addAction(QString::fromStdString(leave_out_number_item())),

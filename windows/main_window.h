@@ -10,11 +10,7 @@
 #include <QUndoStack>
 
 #include "common/types.h"
-#include "locator/hints.h"
-#include "locator/observation_log.h"
-#include "locator/search_region.h"
-#include "locator/wider_search.h"
-#include "windows/log_step.h"
+#include "locator/hunt.h"
 #include "windows/map_area.h"
 #include "windows/picture_window.h"
 #include "windows/toolkit.h"
@@ -59,15 +55,14 @@ class MainWindow : public toolkit::PictureWindow {
     // Asks for the number of a hint to leave out, one the list of hints may not reach.
     void leave_out_hint_by_number();
     void copy_map();
-    // Makes a change of the log that was just made, from the tail taken before it, a step that
-    // can be undone and redone, and shows the log.
-    void push_step(const std::string& name, LogTail before,
-                   const SearchChange* search_change = nullptr);
-    // Brings the survey, the contradictions, the yellow area, the map's description and the
-    // drawing up to date with the log: the searched positions and the yellow area, the overlay
-    // with contradicting hints in orange, and the best spot marked.
-    void show_log();
+    // Makes a step the hunt has just made one that can be undone and redone, and shows it.
+    void push_step(std::optional<HuntStep> step);
+    // Shows what the hunt's state says: the map's caption, description and menu item, and the
+    // drawing: the searched positions and the yellow area, the overlay with contradicting hints
+    // in orange, and the cross where to stand next.
+    void show_hunt();
     void colour_search();
+    toolkit::TwipRect cross_bounds() const;
     std::optional<QString> map_tooltip_at(MapPoint point) const;
     void fill_map_menu(QMenu& menu, std::optional<MapPoint> at);
 
@@ -97,17 +92,12 @@ class MainWindow : public toolkit::PictureWindow {
     QLabel* hunt_caption_;            // the state of the hunt, in a few words
 
     MapArea* map_;
-    ObservationLog log_;
-    QUndoStack history_;     // of the changes to the log: Draws that record, leave-outs, Reset
+    Hunt hunt_;
+    QUndoStack history_;     // of the hunt's steps: Draws that record, leave-outs, widenings, Reset
     QAction* undo_;          // "Undo …", also on the Undo key
     QAction* redo_;          // "Redo …", also on the Redo key
     QAction* search_wider_;  // "Not in the box: search wider", then "Not in the yellow area: …"
     QAction* copy_;          // "Copy map"
-    std::vector<Observation> hints_;      // the log's hints, in order
-    std::optional<RegionSurvey> survey_;  // none while the log is empty
-    Contradictions contradictions_;
-    WiderSearch wider_;                 // what the player searched past the box
-    std::optional<YellowArea> yellow_;  // from the first widening on
     std::unique_ptr<HelpWindow> help_;  // created by the first Help!
 };
 

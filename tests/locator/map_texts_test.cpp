@@ -33,6 +33,23 @@ const RegionSurvey kOneLeft{{4050, 3180, 3195, 4060}, 1, std::nullopt, true};
 const RegionSurvey kNoneLeft{{5000, 100, 200, 4000}, 0, std::nullopt};
 const RegionSurvey kUncut{{-100, -100, 10000, 10000}, 65536, std::nullopt};
 
+// A hunt's state with that many hints, whose places play no part in these texts, and the
+// position searched, if any.
+HuntState state_of(int16_t hints, std::optional<RegionSurvey> survey,
+                   std::optional<YellowArea> yellow = std::nullopt,
+                   Contradictions contradictions = {},
+                   std::optional<GamePosition> searched = std::nullopt) {
+    HuntState state;
+    state.hints.resize(hints);
+    state.survey = std::move(survey);
+    state.yellow = std::move(yellow);
+    state.contradictions = std::move(contradictions);
+    if (searched) {
+        state.searched.set(position_index(*searched));
+    }
+    return state;
+}
+
 TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
     struct Case {
         GamePosition under_pointer;
@@ -58,7 +75,7 @@ TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
         {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the search region (0 positions)"},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_tooltip(c.under_pointer, c.survey, std::nullopt, false), c.tooltip);
+        EXPECT_EQ(map_tooltip(c.under_pointer, state_of(1, c.survey, std::nullopt)), c.tooltip);
     }
 }
 
@@ -105,7 +122,7 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          kOneAgainstThree},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_description(c.hints, c.survey, std::nullopt, c.contradictions),
+        EXPECT_EQ(map_description(state_of(c.hints, c.survey, std::nullopt, c.contradictions)),
                   c.description);
     }
 }
@@ -150,22 +167,25 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
         {{70, 45}, true, nothing_left, "( 70 , 45 )\rsearched\rEvery position has been searched."},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_tooltip(c.under_pointer, kWalkThrough, c.area, c.searched), c.tooltip);
+        EXPECT_EQ(map_tooltip(c.under_pointer,
+                              state_of(1, kWalkThrough, c.area, {},
+                                       c.searched ? std::optional(c.under_pointer) : std::nullopt)),
+                  c.tooltip);
     }
 
     const std::string searched = "9 hints recorded; the box has been searched. ";
-    EXPECT_EQ(map_description(9, kWalkThrough, with_spot, {}),
+    EXPECT_EQ(map_description(state_of(9, kWalkThrough, with_spot, {})),
               searched +
                   "If one hint is wrong, the grate is in the yellow area: 2 positions. "
                   "Stand near ( 12 , 30 ) for the next hint.");
-    EXPECT_EQ(map_description(9, kWalkThrough, settled, {}),
+    EXPECT_EQ(map_description(state_of(9, kWalkThrough, settled, {})),
               searched +
                   "If one hint is wrong, the grate is in the yellow area: 2 positions. "
                   "The yellow area can't get smaller: search every grate in it.");
-    EXPECT_EQ(map_description(9, kNoneLeft, nothing_left, {}),
+    EXPECT_EQ(map_description(state_of(9, kNoneLeft, nothing_left, {})),
               searched + "Every position has been searched.");
     const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
-    EXPECT_EQ(map_description(9, kNoneLeft, nothing_left, kOnePair),
+    EXPECT_EQ(map_description(state_of(9, kNoneLeft, nothing_left, kOnePair)),
               searched + "Every position has been searched. Hints 2 and 3 contradict each other.");
 
     struct Wrong {
@@ -179,13 +199,14 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
         {12, "If 12 hints are wrong, the grate is in the yellow area: 2 positions."},
     };
     for (const Wrong& w : kWrong) {
-        EXPECT_EQ(map_description(9, kWalkThrough, two_positions(w.misfits, std::nullopt), {}),
-                  searched + w.sentence +
-                      " The yellow area can't get smaller: search every grate in it.");
+        EXPECT_EQ(
+            map_description(state_of(9, kWalkThrough, two_positions(w.misfits, std::nullopt), {})),
+            searched + w.sentence +
+                " The yellow area can't get smaller: search every grate in it.");
     }
     EXPECT_EQ(search_wider_item(false), "Not in the box: search &wider");
     EXPECT_EQ(search_wider_item(true), "Not in the yellow area: search &wider");
-    EXPECT_EQ(search_wider_step(), "search wider");
+    EXPECT_EQ(step_name(StepKind::SearchWider, 0), "search wider");
 }
 
 TEST(MapTexts, CaptionSaysTheStateOfTheHuntInAFewWords) {
@@ -218,7 +239,7 @@ TEST(MapTexts, CaptionSaysTheStateOfTheHuntInAFewWords) {
         {9, kNoneLeft, nothing_left, kNone, "Every position has been searched"},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(hunt_caption(c.hints, c.survey, c.yellow, c.contradictions), c.caption);
+        EXPECT_EQ(hunt_caption(state_of(c.hints, c.survey, c.yellow, c.contradictions)), c.caption);
     }
 }
 
@@ -238,10 +259,10 @@ TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
     EXPECT_EQ(leave_out_number_item(), "Leave out hint number\u2026");
     EXPECT_EQ(hint_number_question(1000), "Which hint do you want to leave out? (1 to 1000)");
     EXPECT_EQ(hint_number_question(1), "Which hint do you want to leave out? (1)");
-    EXPECT_EQ(draw_step(3), "hint 3");
-    EXPECT_EQ(direction_step(3), "direction of hint 3");
-    EXPECT_EQ(leave_out_step(2), "leave out hint 2");
-    EXPECT_EQ(reset_step(), "Reset");
+    EXPECT_EQ(step_name(StepKind::Draw, 3), "hint 3");
+    EXPECT_EQ(step_name(StepKind::DirectionChange, 3), "direction of hint 3");
+    EXPECT_EQ(step_name(StepKind::LeaveOut, 2), "leave out hint 2");
+    EXPECT_EQ(step_name(StepKind::Reset, 0), "Reset");
 }
 
 // NE at (132, 64) and SW at (132, 58) share x - y in 64..78 and x + y in 186..200 through the
@@ -335,24 +356,24 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
     const std::string kTexts[] = {
         refusal_message(),
         log_full_message(),
-        map_tooltip({100, 100}, kOneLeft, std::nullopt, false),
-        map_tooltip({130, 110}, kWalkThrough, std::nullopt, false),
-        map_tooltip({11, 20}, kWalkThrough, two_positions(1, GamePosition{12, 30}), false),
-        map_tooltip({12, 20}, kWalkThrough, two_positions(1, std::nullopt), false),
-        map_tooltip({70, 45}, kWalkThrough, nothing_left, true),
-        map_description(1, std::nullopt, std::nullopt, kOnePair),
-        map_description(3, kWalkThrough, std::nullopt, kMany),
-        map_description(2, kOneLeft, std::nullopt, {}),
-        map_description(4, kNoneLeft, std::nullopt, kOneAgainstThree),
-        map_description(9, kWalkThrough, two_positions(0, GamePosition{12, 30}), {}),
-        map_description(1, kWalkThrough, two_positions(3, std::nullopt), kOnePair),
-        map_description(9, kNoneLeft, nothing_left, {}),
-        hunt_caption(3, kWalkThrough, std::nullopt, {}),
-        hunt_caption(2, kOneLeft, std::nullopt, {}),
-        hunt_caption(3, kWalkThrough, std::nullopt, kOnePair),
-        hunt_caption(4, kNoneLeft, std::nullopt, kOneAgainstThree),
-        hunt_caption(9, kNoneLeft, two_positions(1, GamePosition{12, 30}), {}),
-        hunt_caption(9, kNoneLeft, two_positions(2, std::nullopt), {}),
+        map_tooltip({100, 100}, state_of(1, kOneLeft, std::nullopt)),
+        map_tooltip({130, 110}, state_of(1, kWalkThrough, std::nullopt)),
+        map_tooltip({11, 20}, state_of(1, kWalkThrough, two_positions(1, GamePosition{12, 30}))),
+        map_tooltip({12, 20}, state_of(1, kWalkThrough, two_positions(1, std::nullopt))),
+        map_tooltip({70, 45}, state_of(1, kWalkThrough, nothing_left, {}, GamePosition{70, 45})),
+        map_description(state_of(1, std::nullopt, std::nullopt, kOnePair)),
+        map_description(state_of(3, kWalkThrough, std::nullopt, kMany)),
+        map_description(state_of(2, kOneLeft, std::nullopt, {})),
+        map_description(state_of(4, kNoneLeft, std::nullopt, kOneAgainstThree)),
+        map_description(state_of(9, kWalkThrough, two_positions(0, GamePosition{12, 30}), {})),
+        map_description(state_of(1, kWalkThrough, two_positions(3, std::nullopt), kOnePair)),
+        map_description(state_of(9, kNoneLeft, nothing_left, {})),
+        hunt_caption(state_of(3, kWalkThrough, std::nullopt, {})),
+        hunt_caption(state_of(2, kOneLeft, std::nullopt, {})),
+        hunt_caption(state_of(3, kWalkThrough, std::nullopt, kOnePair)),
+        hunt_caption(state_of(4, kNoneLeft, std::nullopt, kOneAgainstThree)),
+        hunt_caption(state_of(9, kNoneLeft, two_positions(1, GamePosition{12, 30}), {})),
+        hunt_caption(state_of(9, kNoneLeft, two_positions(2, std::nullopt), {})),
         hints_lines(contradicted, {3, 1}, LikelyWrong{1, 1}),
         hints_lines(contradicted, {4, 2}, std::nullopt),
         hint_line(1, 9, contradicted[2], {2, 3, 4, 5, 6, 7}),
@@ -362,12 +383,12 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
         hint_number_question(30),
         hint_number_refusal("2", 1),
         hint_number_refusal("x", 30),
-        draw_step(3),
-        direction_step(3),
-        leave_out_step(2),
-        reset_step(),
+        step_name(StepKind::Draw, 3),
+        step_name(StepKind::DirectionChange, 3),
+        step_name(StepKind::LeaveOut, 2),
+        step_name(StepKind::Reset, 0),
         search_wider_item(true),
-        search_wider_step(),
+        step_name(StepKind::SearchWider, 0),
     };
     for (const std::string& text : kTexts) {
         EXPECT_EQ(unmarked_words(text, {"NE", "NW", "SE", "SW"}), std::vector<std::string>{})
@@ -393,7 +414,7 @@ std::string reordered(const char* /*context*/, const char* source) {
 
 TEST_F(TranslatedMapTexts, NumberedPlacesAndListsFollowTheTranslation) {
     set_translator(&reordered);
-    EXPECT_EQ(map_description(3, kWalkThrough, std::nullopt, {}),
+    EXPECT_EQ(map_description(state_of(3, kWalkThrough, std::nullopt, {})),
               "Region: 1715 places (3 hints). ( 70 , 45 ): stand there.");
     const Observation sw{{150, 120}, Direction::SW};
     EXPECT_EQ(hint_line(4, 9, sw, {1, 3, 9}), "SW at ( 150 , 120 ) (4/9) against 1; 3 und 9");

@@ -32,6 +32,7 @@
 #include "help/help_pages.h"
 #include "locator/coordinate_rules.h"
 #include "locator/hints.h"
+#include "locator/hunt.h"
 #include "locator/map_texts.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
@@ -222,7 +223,7 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     bool hunt_over() const {
-        return log_.count() >= hunt_hints_ &&
+        return hint_count() >= hunt_hints_ &&
                (!long_hunt_ || full_messages_in_hunt_ >= full_messages_to_see_);
     }
 
@@ -359,11 +360,12 @@ class StressTest : public testing::MainWindowFixture {
     // A hint left out by right-clicking its circle, from the list of the latest hints, or by its
     // number, which any hint can be.
     void leave_out_a_hint() {
-        if (log_.count() == 0) {
+        if (hint_count() == 0) {
             return;
         }
-        const auto hint = static_cast<int16_t>(1 + pick(log_.count()));
-        const MapPoint point = project(log_.position(hint).x, log_.position(hint).y);
+        const auto hint = static_cast<int16_t>(1 + pick(hint_count()));
+        const GamePosition position = hunt().hints[hint - 1].position;
+        const MapPoint point = project(position.x, position.y);
         const QPoint circle(static_cast<int>(point.X / kTwipsPerPixel),
                             static_cast<int>(point.Y / kTwipsPerPixel));
         if (pick(2) == 0 && form_->childAt(circle) == map()) {
@@ -372,7 +374,7 @@ class StressTest : public testing::MainWindowFixture {
         } else if (const std::vector<int16_t> list = expected_list();
                    std::ranges::find(list, hint) != list.end() && pick(4) != 0) {
             choose_from_map_menu("Leave out a hint/" + QString::fromStdString(hint_menu_item(
-                                                           hint, log_.observation(hint))),
+                                                           hint, hunt().hints[hint - 1])),
                                  QPoint(pick(form_->width()), pick(form_->height())));
         } else {
             leave_out_by_number(hint, QPoint(pick(form_->width()), pick(form_->height())));
@@ -386,7 +388,7 @@ class StressTest : public testing::MainWindowFixture {
             if (form_->childAt(at) != map()) {
                 return;
             }
-            const int16_t hints = log_.count();
+            const int16_t hints = hint_count();
             QStringList answers;
             QStringList refusals;
             if (pick(3) == 0) {
@@ -418,7 +420,7 @@ class StressTest : public testing::MainWindowFixture {
                 return;
             case 2:
                 choose_from_map_menu(
-                    QString::fromStdString(search_wider_item(yellow().has_value())), at);
+                    QString::fromStdString(search_wider_item(hunt().yellow.has_value())), at);
                 return;
             case 1:
                 choose_from_map_menu(history_item(false), at);
@@ -433,7 +435,7 @@ class StressTest : public testing::MainWindowFixture {
     // Mostly one or two; now and then, early in a hunt, all of them and once more on the empty
     // log.
     int hints_to_take_back() {
-        return log_.count() < 20 && pick(3) == 0 ? log_.count() + 1 : 1 + pick(2);
+        return hint_count() < 20 && pick(3) == 0 ? hint_count() + 1 : 1 + pick(2);
     }
 
     // Opens the map's menu at a point of the window (on a control, no menu opens) and chooses
@@ -501,13 +503,7 @@ class StressTest : public testing::MainWindowFixture {
     void reset() {
         step("Reset", [&] {
             click(*form_, "reset_button");
-            if (log_.count() > 0 || wider_->widenings > 0) {
-                LogTail before = log_.tail(1);
-                const auto search_before = wider_;
-                log_.reset_log();
-                wider_ = std::make_shared<const WiderSearch>();
-                record_step(reset_step(), std::move(before), search_before);
-            }
+            record_step(hunt_.reset());
             expected_drawing_.clear();
             start_hunt();
         });
@@ -592,18 +588,14 @@ class StressTest : public testing::MainWindowFixture {
             ++refusals_;
             return;
         }
-        const int16_t last = log_.count();
-        LogTail before = log_.tail(std::max<int16_t>(last, 1));
-        const DrawResult result = log_.record_draw(at->x, at->y, chosen_direction());
-        if (result.outcome == DrawOutcome::Recorded) {
-            record_step(draw_step(log_.count()), std::move(before));
-        } else if (result.outcome == DrawOutcome::DirectionChanged) {
-            record_step(direction_step(last), std::move(before));
+        Hunt::DrawChange change = hunt_.draw(*at, chosen_direction());
+        if (change.outcome == DrawOutcome::DirectionChanged) {
             ++corrections_;
         }
-        expected_drawing_ = result.overlay;
-        highest_count_ = std::max<int>(highest_count_, log_.count());
-        if (result.outcome == DrawOutcome::LogFull) {
+        record_step(std::move(change.step));
+        expected_drawing_ = hunt_.log().overlay();
+        highest_count_ = std::max<int>(highest_count_, hint_count());
+        if (change.outcome == DrawOutcome::LogFull) {
             expected_message_ = kLogFull;
             ++full_messages_in_hunt_;
             if (full_log_messages_++ == 0) {
@@ -612,24 +604,13 @@ class StressTest : public testing::MainWindowFixture {
         }
     }
 
-    // A step of the history: the tails of the log that a change touched, and the search past
-    // the box, before and after.
-    struct Step {
-        std::string name;
-        LogTail before;
-        LogTail after;
-        std::shared_ptr<const WiderSearch> search_before;
-        std::shared_ptr<const WiderSearch> search_after;
-    };
-
-    // A new step drops the steps that could have been redone. A step that leaves the search as
-    // it was names none before it.
-    void record_step(const std::string& name, LogTail before,
-                     std::shared_ptr<const WiderSearch> search_before = nullptr) {
-        history_.resize(done_);
-        LogTail after = log_.tail(before.from);
-        history_.push_back({name, std::move(before), std::move(after),
-                            search_before ? std::move(search_before) : wider_, wider_});
+    // A new step drops the steps that could have been redone.
+    void record_step(std::optional<HuntStep> step) {
+        if (!step) {
+            return;
+        }
+        history_.erase(history_.begin() + static_cast<ptrdiff_t>(done_), history_.end());
+        history_.push_back(std::move(*step));
         ++done_;
     }
 
@@ -639,10 +620,7 @@ class StressTest : public testing::MainWindowFixture {
         if (done_ == 0) {
             return false;
         }
-        Step& taken_back = history_[--done_];
-        taken_back.after = log_.tail(taken_back.before.from);
-        log_.restore(taken_back.before);
-        wider_ = taken_back.search_before;
+        hunt_.undo(history_[--done_]);
         expected_drawing_ = drawing_of_log();
         return true;
     }
@@ -651,8 +629,7 @@ class StressTest : public testing::MainWindowFixture {
         if (done_ == history_.size()) {
             return false;
         }
-        wider_ = history_[done_].search_after;
-        log_.restore(history_[done_++].after);
+        hunt_.redo(history_[done_++]);
         expected_drawing_ = drawing_of_log();
         return true;
     }
@@ -666,52 +643,30 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     void expect_leave_out(int16_t hint) {
-        LogTail before = log_.tail(1);
-        log_.leave_out(hint);
-        record_step(leave_out_step(hint), std::move(before));
+        record_step(hunt_.leave_out(hint));
         expected_drawing_ = drawing_of_log();
         ++left_out_;
     }
 
     // The box the first time, the yellow area after: marked searched.
     void expect_search_wider() {
-        auto search = std::make_shared<WiderSearch>(*wider_);
-        search->searched |= to_search_next(*wider_, log_.region(), yellow());
-        ++search->widenings;
-        const auto search_before = std::exchange(wider_, std::move(search));
-        record_step(search_wider_step(), log_.tail(static_cast<int16_t>(log_.count() + 1)),
-                    search_before);
+        record_step(hunt_.search_wider());
         expected_drawing_ = drawing_of_log();
         ++widenings_;
     }
 
-    // From the first widening on, while there are hints to weigh the positions by.
-    std::optional<YellowArea> yellow() const {
-        if (wider_->widenings == 0 || log_.count() == 0) {
-            return std::nullopt;
-        }
-        return yellow_area(log_.tail(1).observations, wider_->searched);
-    }
-
-    // Found again only when the hints changed: most steps leave them, and a full log has half
-    // a million pairs to weigh.
-    const Contradictions& contradictions_of_log() {
-        std::vector<Observation> hints = log_.tail(1).observations;
-        if (hints != contradictions_found_for_) {
-            contradictions_ = find_contradictions(hints);
-            contradictions_found_for_ = std::move(hints);
-        }
-        return contradictions_;
-    }
+    const HuntState& hunt() const { return hunt_.state(); }
+    int16_t hint_count() const { return hunt().hint_count(); }
 
     std::vector<DrawCommand> drawing_of_log() const {
-        return log_.count() > 0 ? log_.overlay() : std::vector<DrawCommand>();
+        return hint_count() > 0 ? hunt_.log().overlay() : std::vector<DrawCommand>();
     }
 
     // "Undo hint 3" or "Redo leave out hint 2"; the bare word when there is nothing to do.
     QString history_item(bool undo) const {
         const bool can = undo ? done_ > 0 : done_ < history_.size();
-        const std::string name = can ? " " + history_[undo ? done_ - 1 : done_].name : "";
+        const HuntStep* step = can ? &history_[undo ? done_ - 1 : done_] : nullptr;
+        const std::string name = step ? " " + step_name(step->kind, step->hint) : "";
         return QString::fromStdString((undo ? "Undo" : "Redo") + name);
     }
 
@@ -719,8 +674,7 @@ class StressTest : public testing::MainWindowFixture {
     // Redo, the list of hints and Copy map.
     QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) {
         QList<std::pair<QString, bool>> items;
-        for (const int16_t hint :
-             hints_at(log_.tail(1).observations, testing_pixel_centre(at), kCircleReach)) {
+        for (const int16_t hint : hints_at(hunt().hints, testing_pixel_centre(at), kCircleReach)) {
             items.append({QString::fromStdString(leave_out_item(hint)), true});
         }
         items.append({history_item(true), done_ > 0});
@@ -729,14 +683,14 @@ class StressTest : public testing::MainWindowFixture {
             items.clear();  // the items of the list, then the item that asks for a number
             for (const int16_t h : expected_list()) {
                 items.append(
-                    {QString::fromStdString(hint_menu_item(h, log_.observation(h))), true});
+                    {QString::fromStdString(hint_menu_item(h, hunt().hints[h - 1])), true});
             }
             items.append({shown(leave_out_number_item()), true});
             return items;
         }
-        items.append({"Leave out a hint", log_.count() > 0});
-        items.append({QString::fromStdString(search_wider_item(yellow().has_value())),
-                      can_widen(*wider_, log_.tail(1).observations)});
+        items.append({"Leave out a hint", hint_count() > 0});
+        items.append({QString::fromStdString(search_wider_item(hunt().yellow.has_value())),
+                      hunt().can_widen});
         items.append({"Copy map", true});
         return items;
     }
@@ -744,12 +698,12 @@ class StressTest : public testing::MainWindowFixture {
     // The hints of the list to leave out: the likely wrong one, then the others of the latest
     // 20, the latest first.
     std::vector<int16_t> expected_list() {
-        const std::optional<LikelyWrong> wrong = contradictions_of_log().likely_wrong;
+        const std::optional<LikelyWrong> wrong = hunt().contradictions.likely_wrong;
         std::vector<int16_t> list;
         if (wrong) {
             list.push_back(wrong->hint);
         }
-        for (auto h = log_.count(); h >= 1 && h > log_.count() - 20; --h) {
+        for (auto h = hint_count(); h >= 1 && h > hint_count() - 20; --h) {
             if (!wrong || h != wrong->hint) {
                 list.push_back(h);
             }
@@ -761,12 +715,6 @@ class StressTest : public testing::MainWindowFixture {
         return {(pixel.x() + 0.5) * kTwipsPerPixel, (pixel.y() + 0.5) * kTwipsPerPixel};
     }
 
-    std::optional<RegionSurvey> survey() const {
-        return log_.count() > 0
-                   ? std::optional(survey_region(log_.region(), log_.tail(1).observations))
-                   : std::nullopt;
-    }
-
     // The tooltip of the map where it shows through the controls, for the position under the
     // pointer; none outside the map's diamond.
     QString expected_tooltip(QPoint at) {
@@ -774,15 +722,14 @@ class StressTest : public testing::MainWindowFixture {
             return {};
         }
         const MapPoint point = testing_pixel_centre(at);
-        const std::vector<Observation> hints = log_.tail(1).observations;
+        const std::vector<Observation>& hints = hunt().hints;
         QStringList lines;
         if (const std::vector<int16_t> under = hints_at(hints, point, kCircleReach);
             !under.empty()) {
-            lines.append(shown(hints_lines(hints, under, contradictions_of_log().likely_wrong)));
+            lines.append(shown(hints_lines(hints, under, hunt().contradictions.likely_wrong)));
         }
         if (const std::optional<GamePosition> position = position_at(point)) {
-            lines.append(shown(map_tooltip(*position, survey(), yellow(),
-                                           wider_->searched[position_index(*position)])));
+            lines.append(shown(map_tooltip(*position, hunt())));
         }
         return lines.isEmpty() ? QString() : lines.join('\n');
     }
@@ -855,23 +802,19 @@ class StressTest : public testing::MainWindowFixture {
                QString("the drawing (%1 shapes) differs from the model's (%2 shapes)")
                    .arg(form_->drawing().size())
                    .arg(expected_drawing_.size()));
-        const std::optional<RegionSurvey> now = survey();
-        const std::optional<YellowArea> area = yellow();
-        const std::optional<GamePosition> best_spot =
-            area ? area->best_spot : (now ? now->best_spot : std::nullopt);
+        const std::optional<GamePosition>& cross = hunt().cross;
         std::optional<MapPoint> spot;
-        if (!expected_drawing_.empty() && best_spot) {
-            spot = project(best_spot->x, best_spot->y);
+        if (!expected_drawing_.empty() && cross) {
+            spot = project(cross->x, cross->y);
         }
         const std::optional<MapPoint>& marked = form_->marked();
         verify(marked.has_value() == spot.has_value() &&
                    (!marked || (marked->X == spot->X && marked->Y == spot->Y)),
                "the cross on the best spot");
-        const Contradictions& contradictions = contradictions_of_log();
+        const Contradictions& contradictions = hunt().contradictions;
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
-                     shown(map_description(log_.count(), now, area, contradictions)),
-                     "the map's description");
-        labels_["hunt_caption"] = shown(hunt_caption(log_.count(), now, area, contradictions));
+                     shown(map_description(hunt())), "the map's description");
+        labels_["hunt_caption"] = shown(hunt_caption(hunt()));
         std::vector<DrawCommand> orange;
         for (size_t i = 0; i < contradictions.contradicted.size() && !expected_drawing_.empty();
              ++i) {
@@ -1027,7 +970,7 @@ class StressTest : public testing::MainWindowFixture {
 
     // Anywhere on the window, or on or beside a position of the map, or beside the best spot.
     QPoint pointer_target() {
-        const std::optional<RegionSurvey> now = survey();
+        const std::optional<RegionSurvey>& now = hunt().survey;
         const int roll = pick(3);
         if (roll == 0 || (roll == 2 && !(now && now->best_spot))) {
             return QPoint(pick(form_->width()), pick(form_->height()));
@@ -1094,11 +1037,8 @@ class StressTest : public testing::MainWindowFixture {
     testing::MessageAnswerer answerer_;  // Draw's message boxes are modal
 
     // The model.
-    ObservationLog log_;
-    std::shared_ptr<const WiderSearch> wider_ = std::make_shared<const WiderSearch>();
-    std::vector<Step> history_;
-    std::vector<Observation> contradictions_found_for_;
-    Contradictions contradictions_;
+    Hunt hunt_;
+    std::vector<HuntStep> history_;
     size_t done_ = 0;  // the steps before this are done, the rest can be redone
     std::vector<DrawCommand> expected_drawing_;
     std::map<QString, QString> labels_;    // every label of the main window, by name

@@ -1,0 +1,118 @@
+#include "locator/hunt.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orvel {
+
+Hunt::Hunt() {
+    work_out();
+}
+
+Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
+    const int16_t last = log_.count();
+    LogTail before = log_.tail(std::max<int16_t>(last, 1));
+    const DrawOutcome outcome = log_.record_draw(position.x, position.y, dir).outcome;
+    work_out();
+    switch (outcome) {
+        case DrawOutcome::Recorded:
+            return {outcome, step_from(StepKind::Draw, log_.count(), std::move(before))};
+        case DrawOutcome::DirectionChanged:
+            return {outcome, step_from(StepKind::DirectionChange, last, std::move(before))};
+        case DrawOutcome::SameAsLast:
+        case DrawOutcome::LogFull:
+            break;
+    }
+    return {outcome, std::nullopt};
+}
+
+std::optional<HuntStep> Hunt::leave_out(int16_t hint) {
+    if (hint < 1 || hint > log_.count()) {
+        return std::nullopt;
+    }
+    LogTail before = log_.tail(1);
+    log_.leave_out(hint);
+    work_out();
+    return step_from(StepKind::LeaveOut, hint, std::move(before));
+}
+
+std::optional<HuntStep> Hunt::search_wider() {
+    if (!state_.can_widen) {
+        return std::nullopt;
+    }
+    const auto widenings = static_cast<int16_t>(search_.widenings + 1);
+    auto change = std::make_unique<const SearchChange>(SearchChange{
+        to_search_next(search_, log_.region(), state_.yellow), true, search_.widenings, widenings});
+    HuntStep step = step_from(StepKind::SearchWider, 0, log_.tail(log_.count() + 1));
+    put_search(*change, true);
+    step.search_change = std::move(change);
+    work_out();
+    return step;
+}
+
+std::optional<HuntStep> Hunt::reset() {
+    if (log_.count() == 0 && search_.widenings == 0) {
+        return std::nullopt;
+    }
+    auto forgotten = std::make_unique<const SearchChange>(
+        SearchChange{search_.searched, false, search_.widenings, 0});
+    LogTail before = log_.tail(1);
+    log_.reset_log();
+    put_search(*forgotten, true);
+    HuntStep step = step_from(StepKind::Reset, 0, std::move(before));
+    step.search_change = std::move(forgotten);
+    work_out();
+    return step;
+}
+
+void Hunt::undo(HuntStep& step) {
+    step.after = log_.tail(step.before.from);
+    log_.restore(step.before);
+    if (step.search_change) {
+        put_search(*step.search_change, false);
+    }
+    work_out();
+}
+
+void Hunt::redo(const HuntStep& step) {
+    log_.restore(step.after);
+    if (step.search_change) {
+        put_search(*step.search_change, true);
+    }
+    work_out();
+}
+
+HuntStep Hunt::step_from(StepKind kind, int16_t hint, LogTail before) const {
+    LogTail after = log_.tail(before.from);
+    return {kind, hint, std::move(before), std::move(after), nullptr};
+}
+
+void Hunt::put_search(const SearchChange& change, bool after) {
+    if (change.marks_searched == after) {
+        search_.searched |= change.positions;
+    } else {
+        search_.searched &= ~change.positions;
+    }
+    search_.widenings = after ? change.widenings_after : change.widenings_before;
+}
+
+void Hunt::work_out() {
+    HuntState& s = state_;
+    s.hints = log_.tail(1).observations;
+    s.survey.reset();
+    if (!s.hints.empty()) {
+        s.survey = survey_region(log_.region(), s.hints);
+    }
+    s.contradictions = find_contradictions(s.hints);
+    s.searched = search_.searched;
+    s.widenings = search_.widenings;
+    s.yellow.reset();
+    if (s.widenings > 0 && !s.hints.empty()) {
+        s.yellow = yellow_area(s.hints, s.searched);
+    }
+    // The yellow area, once it shows, takes the box's place.
+    s.cross = s.yellow ? s.yellow->best_spot : s.survey ? s.survey->best_spot : std::nullopt;
+    s.can_widen = can_widen(search_, s.hints);
+}
+
+}  // namespace orvel

@@ -1,0 +1,106 @@
+// The hunt for the grate: the log of hints, the positions searched in vain, and what they say
+// together. The player's changes are its operations; each returns a step that can be taken back
+// and put again. The window, the simulation and the tests all play this one object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/types.h"
+#include "locator/hints.h"
+#include "locator/observation_log.h"
+#include "locator/search_region.h"
+#include "locator/wider_search.h"
+
+namespace orvel {
+
+// What a step of the hunt was, for its name in the Undo and Redo items.
+enum class StepKind {
+    Draw,             // a new hint was recorded
+    DirectionChange,  // the last hint's direction was changed
+    LeaveOut,         // a hint was left out
+    SearchWider,      // the search was widened past the box or the yellow area
+    Reset,            // every hint, and the positions searched, were forgotten
+};
+
+// What a step changes of the search past the box: the positions it marks searched, or those it
+// forgets, and how often the search had been widened before and after.
+struct SearchChange {
+    PositionSet positions;
+    bool marks_searched;
+    int16_t widenings_before;
+    int16_t widenings_after;
+};
+
+// One change of the player's, kept to take it back and put it again: the tail of the log the
+// change touched, as it was before and after (a Draw keeps the last hint or two, a leave-out or
+// Reset the whole list), and what a widening or a Reset changed of the search past the box.
+struct HuntStep {
+    StepKind kind;
+    int16_t hint = 0;  // the hint drawn, changed or left out (1-based); 0 for the others
+    LogTail before;
+    LogTail after;
+    // On the heap, and only for the steps that touch the search: 8 KiB.
+    std::unique_ptr<const SearchChange> search_change;
+};
+
+// What the hunt's hints and searched positions say together, worked out once after each change.
+struct HuntState {
+    std::vector<Observation> hints;      // the log's hints, in order
+    std::optional<RegionSurvey> survey;  // none while no hint is recorded
+    Contradictions contradictions;
+    PositionSet searched;   // what the player searched in vain
+    int16_t widenings = 0;  // how often the search was widened
+    // From the first widening on, while a hint is recorded: with every hint left out there is
+    // nothing to weigh the positions by, and the searched ones are kept for the hints' return.
+    std::optional<YellowArea> yellow;
+    // Where to stand for the next hint: the yellow area's best spot once it shows, else the
+    // box's. None when the hunt has ended or nothing can be suggested.
+    std::optional<GamePosition> cross;
+    bool can_widen = false;  // a hint with a direction is recorded, and a position is unsearched
+
+    int16_t hint_count() const { return static_cast<int16_t>(hints.size()); }
+};
+
+class Hunt {
+  public:
+    Hunt();
+
+    // What a Draw did, and the step it made when it changed the log (none when it recorded
+    // nothing, though the replay may have moved the edges).
+    struct DrawChange {
+        DrawOutcome outcome;
+        std::optional<HuntStep> step;
+    };
+    // Records a hint at the position, or changes the last hint's direction there.
+    DrawChange draw(GamePosition position, Direction dir);
+    // Leaves out the hint (1-based); none for a number the log does not hold.
+    std::optional<HuntStep> leave_out(int16_t hint);
+    // Marks searched what the player searched in vain: the box, then the yellow area. None when
+    // the search can't be widened.
+    std::optional<HuntStep> search_wider();
+    // Forgets every hint and the positions searched; none when there is nothing to forget.
+    std::optional<HuntStep> reset();
+
+    // Takes the step back. Draws that recorded nothing may have moved the edges since the step;
+    // that is taken back too, and the step keeps the log as it found it for the redo.
+    void undo(HuntStep& step);
+    // Puts the step again.
+    void redo(const HuntStep& step);
+
+    const HuntState& state() const { return state_; }
+    const ObservationLog& log() const { return log_; }
+
+  private:
+    HuntStep step_from(StepKind kind, int16_t hint, LogTail before) const;
+    void put_search(const SearchChange& change, bool after);
+    void work_out();
+
+    ObservationLog log_;
+    WiderSearch search_;
+    HuntState state_;
+};
+
+}  // namespace orvel
