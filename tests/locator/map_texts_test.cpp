@@ -234,7 +234,7 @@ TEST(MapTexts, CaptionSaysTheStateOfTheHuntInAFewWords) {
         {4, kNoneLeft, std::nullopt, kOneAgainstThree, "Hint 1 is most likely wrong"},
         {9, kNoneLeft, two_positions(1, GamePosition{12, 30}), kTwoPairs,
          "Yellow area: 2 positions"},
-        {9, kNoneLeft, two_positions(2, std::nullopt), kNone,
+        {9, kNoneLeft, two_positions(1, std::nullopt), kNone,
          "2 yellow positions: search every grate"},
         {9, kNoneLeft, nothing_left, kNone, "Every position has been searched"},
     };
