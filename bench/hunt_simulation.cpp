@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "locator/hints.h"
-#include "locator/observation_log.h"
+#include "locator/hunt.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
 #include "locator/wider_search.h"
@@ -81,11 +81,12 @@ double tiles_from(const orvel::SearchRegion& box, GamePosition position) {
     return (across / orvel::kAcrossScale + down / orvel::kDownScale) / 2;
 }
 
-std::optional<GamePosition> last_recorded(const orvel::ObservationLog& log) {
-    if (log.count() == 0) {
+std::optional<GamePosition> last_recorded(const orvel::Hunt& hunt) {
+    const std::vector<orvel::Observation>& hints = hunt.state().hints;
+    if (hints.empty()) {
         return std::nullopt;
     }
-    return log.position(log.count());
+    return hints.back().position;
 }
 
 // Where the player stands for the next hint. A hint from the last recorded position would be
@@ -94,7 +95,7 @@ std::optional<GamePosition> last_recorded(const orvel::ObservationLog& log) {
 class Player {
   public:
     virtual ~Player() = default;
-    virtual std::optional<GamePosition> next_spot(const orvel::ObservationLog& log) = 0;
+    virtual std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) = 0;
 };
 
 // At the best spot; on the inside position nearest to it when it is the last recorded one.
@@ -105,18 +106,17 @@ class Player {
 // no hint is needed.
 class BestSpotPlayer : public Player {
   public:
-    std::optional<GamePosition> next_spot(const orvel::ObservationLog& log) override {
-        const std::optional<GamePosition> last = last_recorded(log);
+    std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) override {
+        const std::optional<GamePosition> last = last_recorded(hunt);
         if (!last) {
             return orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY});
         }
-        const orvel::RegionSurvey survey =
-            orvel::survey_region(log.region(), log.tail(1).observations);
+        const orvel::RegionSurvey& survey = *hunt.state().survey;
         const GamePosition spot = survey.best_spot.value_or(*last);
         if (spot != *last) {
             return spot;
         }
-        return nearest_other(spot, survey.positions > 0 ? &log.region() : nullptr);
+        return nearest_other(spot, survey.positions > 0 ? &survey.region : nullptr);
     }
 
   private:
@@ -149,9 +149,11 @@ class RandomSpotPlayer : public Player {
   public:
     RandomSpotPlayer(uint32_t seed, double reach) : random_(seed), reach_(reach) {}
 
-    std::optional<GamePosition> next_spot(const orvel::ObservationLog& log) override {
-        const orvel::SearchRegion& region = log.region();
-        const std::optional<GamePosition> last = last_recorded(log);
+    std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) override {
+        // Before the first hint the box is the start region, which encloses the whole map.
+        const std::optional<orvel::RegionSurvey>& survey = hunt.state().survey;
+        const orvel::SearchRegion region = survey ? survey->region : orvel::kStartRegion;
+        const std::optional<GamePosition> last = last_recorded(hunt);
         if (reach_ == 0) {
             const int32_t others = orvel::survey_region(region, {}).positions -
                                    (last && inside(region, *last) ? 1 : 0);
@@ -181,20 +183,17 @@ using Ratling = std::function<Direction(int16_t hint, GamePosition spot)>;
 // is recorded, as the player never stands on the last recorded position, so the hint numbered
 // n lies in slot n. Once the player has no spot the grate is found, and no more hints come.
 // Fills `left` with the positions left after each hint when it is given.
-orvel::ObservationLog hunt(Player& player, const Ratling& ratling,
-                           std::vector<int32_t>* left = nullptr) {
-    orvel::ObservationLog log;
-    log.reset_log();
+orvel::Hunt hunt(Player& player, const Ratling& ratling, std::vector<int32_t>* left = nullptr) {
+    orvel::Hunt hunt;
     for (int i = 1; i <= kHints; ++i) {
-        if (const std::optional<GamePosition> spot = player.next_spot(log)) {
-            log.record_draw(spot->x, spot->y,
-                            ratling(static_cast<int16_t>(log.count() + 1), *spot));
+        if (const std::optional<GamePosition> spot = player.next_spot(hunt)) {
+            hunt.draw(*spot, ratling(static_cast<int16_t>(hunt.state().hint_count() + 1), *spot));
         }
         if (left) {
-            left->push_back(orvel::survey_region(log.region(), log.tail(1).observations).positions);
+            left->push_back(hunt.state().survey->positions);
         }
     }
-    return log;
+    return hunt;
 }
 
 void stop(const char* fault) {
@@ -205,9 +204,9 @@ void stop(const char* fault) {
 // Positions left after each hint of one hunt with true hints.
 std::vector<int32_t> positions_left(Player& player, GamePosition grate) {
     std::vector<int32_t> left;
-    const orvel::ObservationLog log = hunt(
+    const orvel::Hunt played = hunt(
         player, [grate](int16_t, GamePosition spot) { return hint(spot, grate); }, &left);
-    if (!inside(log.region(), grate)) {
+    if (!inside(played.log().region(), grate)) {
         stop("the grate fell outside the search region");
     }
     return left;
@@ -308,27 +307,27 @@ struct Tally {
     int shown_when_true = 0;  // the same hunts with every hint true: a pair is shown
 };
 
-bool in_box_without(orvel::ObservationLog log, int16_t hint, GamePosition grate) {
-    log.leave_out(hint);
-    return inside(log.region(), grate);
+bool in_box_without(orvel::Hunt hunt, int16_t hint, GamePosition grate) {
+    hunt.leave_out(hint);
+    return inside(hunt.log().region(), grate);
 }
 
 void weigh_wrong_hint_hunt(const WrongHintHunt& wrong_hunt, Player& player, Tally& tally) {
     const GamePosition grate = wrong_hunt.grate;
-    const orvel::ObservationLog log = hunt(player, [&](int16_t hint_number, GamePosition spot) {
+    const orvel::Hunt played = hunt(player, [&](int16_t hint_number, GamePosition spot) {
         const Direction dir = hint(spot, grate);
         return hint_number == wrong_hunt.wrong ? turned(dir, wrong_hunt.turns) : dir;
     });
-    if (log.count() < wrong_hunt.wrong) {
+    if (played.state().hint_count() < wrong_hunt.wrong) {
         ++tally.wrong_not_given;
         return;
     }
     const auto wrong = static_cast<int16_t>(wrong_hunt.wrong);
-    if (!in_box_without(log, wrong, grate)) {
+    if (!in_box_without(played, wrong, grate)) {
         stop("leaving out the wrong hint left the grate outside the search region");
     }
-    const orvel::Contradictions found = orvel::find_contradictions(log.tail(1).observations);
-    const bool missed = !inside(log.region(), grate);
+    const orvel::Contradictions& found = played.state().contradictions;
+    const bool missed = !inside(played.log().region(), grate);
     const bool shown = !found.pairs.empty();
     tally.misses += missed ? 1 : 0;
     tally.shown += shown ? 1 : 0;
@@ -337,22 +336,22 @@ void weigh_wrong_hint_hunt(const WrongHintHunt& wrong_hunt, Player& player, Tall
     if (!shown) {
         return;
     }
-    const bool kept = in_box_without(log, common_hint(found, false), grate);
+    const bool kept = in_box_without(played, common_hint(found, false), grate);
     tally.kept += kept ? 1 : 0;
     if (missed) {
         ++tally.missed_shown;
         tally.back_earlier += kept ? 1 : 0;
-        tally.back_later += in_box_without(log, common_hint(found, true), grate) ? 1 : 0;
+        tally.back_later += in_box_without(played, common_hint(found, true), grate) ? 1 : 0;
     }
 }
 
 void weigh_true_hunt(GamePosition grate, Player& player, Tally& tally) {
-    const orvel::ObservationLog log =
+    const orvel::Hunt played =
         hunt(player, [grate](int16_t, GamePosition spot) { return hint(spot, grate); });
-    if (!inside(log.region(), grate)) {
+    if (!inside(played.log().region(), grate)) {
         stop("the grate fell outside the search region");
     }
-    const bool shown = !orvel::find_contradictions(log.tail(1).observations).pairs.empty();
+    const bool shown = !played.state().contradictions.pairs.empty();
     tally.shown_when_true += shown ? 1 : 0;
 }
 
@@ -425,57 +424,52 @@ struct HuntEnd {
 };
 
 // Takes the hint at the spot, or stops the simulation when the hunt would not end.
-void take_hint(orvel::ObservationLog& log, GamePosition spot, const Ratling& ratling) {
-    if (log.count() >= kMostHints) {
+void take_hint(orvel::Hunt& hunt, GamePosition spot, const Ratling& ratling) {
+    const int16_t hints = hunt.state().hint_count();
+    if (hints >= kMostHints) {
         stop("a hunt did not end");
     }
-    log.record_draw(spot.x, spot.y, ratling(static_cast<int16_t>(log.count() + 1), spot));
+    hunt.draw(spot, ratling(static_cast<int16_t>(hints + 1), spot));
 }
 
 // The first `own_way` hints where the player stands, the rest at the cross, until no cross
-// shows; then the box, and while the grate is not found each yellow area, are searched.
+// shows; then the box, and while the grate is not found each yellow area, are searched, as the
+// player widens the search.
 HuntEnd play_to_end(Player& player, int own_way, const Ratling& ratling, GamePosition grate,
                     bool every_hint_true) {
-    orvel::ObservationLog log;
-    log.reset_log();
-    while (true) {
-        const orvel::RegionSurvey survey =
-            orvel::survey_region(log.region(), log.tail(1).observations);
-        if (log.count() > 0 && !survey.best_spot) {
-            break;  // settled, or no position fits every hint
-        }
+    orvel::Hunt hunt;
+    const orvel::HuntState& state = hunt.state();
+    while (state.hint_count() == 0 || state.cross) {
         const std::optional<GamePosition> spot =
-            log.count() < own_way ? player.next_spot(log) : survey.best_spot;
+            state.hint_count() < own_way ? player.next_spot(hunt) : state.cross;
         if (!spot) {
             break;
         }
-        take_hint(log, *spot, ratling);
+        take_hint(hunt, *spot, ratling);
     }
-    const orvel::RegionSurvey box = orvel::survey_region(log.region(), log.tail(1).observations);
-    HuntEnd end{log.count(), box.positions, 0};
-    if (every_hint_true && (!box.settled || !inside(log.region(), grate))) {
+    const orvel::RegionSurvey& box = *state.survey;
+    HuntEnd end{state.hint_count(), box.positions, 0};
+    if (every_hint_true && (!box.settled || !inside(box.region, grate))) {
         stop("with every hint true, the hunt ended before the box was settled on the grate");
     }
-    if (inside(log.region(), grate)) {
+    if (inside(box.region, grate)) {
         return end;
     }
-    orvel::WiderSearch wider;
-    std::optional<orvel::YellowArea> area;
     while (true) {
-        wider.searched |= orvel::to_search_next(wider, log.region(), area);
-        ++wider.widenings;
-        area = orvel::yellow_area(log.tail(1).observations, wider.searched);
-        while (area->best_spot) {
-            take_hint(log, *area->best_spot, ratling);
-            area = orvel::yellow_area(log.tail(1).observations, wider.searched);
+        if (!hunt.search_wider()) {
+            stop("the search could not be widened, and the grate was not found");
         }
-        if (area->count == 0) {
+        while (state.cross) {
+            take_hint(hunt, *state.cross, ratling);
+        }
+        const orvel::YellowArea& area = *state.yellow;
+        if (area.count == 0) {
             stop("every position was searched, and the grate was not found");
         }
-        end.searched += area->count;
-        if (area->positions[orvel::position_index(grate)]) {
-            end.hints = log.count();
-            end.widenings = wider.widenings;
+        end.searched += area.count;
+        if (area.positions[orvel::position_index(grate)]) {
+            end.hints = state.hint_count();
+            end.widenings = state.widenings;
             return end;
         }
     }
