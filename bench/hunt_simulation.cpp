@@ -111,12 +111,12 @@ class BestSpotPlayer : public Player {
         if (!last) {
             return orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY});
         }
-        const orvel::RegionSurvey& survey = *hunt.state().survey;
-        const GamePosition spot = survey.best_spot.value_or(*last);
+        const orvel::HuntState& state = hunt.state();
+        const GamePosition spot = state.cross.value_or(*last);
         if (spot != *last) {
             return spot;
         }
-        return nearest_other(spot, survey.positions > 0 ? &survey.region : nullptr);
+        return nearest_other(spot, state.survey->positions > 0 ? &state.survey->region : nullptr);
     }
 
   private:
@@ -155,8 +155,8 @@ class RandomSpotPlayer : public Player {
         const orvel::SearchRegion region = survey ? survey->region : orvel::kStartRegion;
         const std::optional<GamePosition> last = last_recorded(hunt);
         if (reach_ == 0) {
-            const int32_t others = orvel::survey_region(region, {}).positions -
-                                   (last && inside(region, *last) ? 1 : 0);
+            const int32_t others =
+                orvel::survey_region(region).positions - (last && inside(region, *last) ? 1 : 0);
             if (others == 0) {
                 return std::nullopt;
             }
@@ -447,12 +447,12 @@ HuntEnd play_to_end(Player& player, int own_way, const Ratling& ratling, GamePos
         }
         take_hint(hunt, *spot, ratling);
     }
-    const orvel::RegionSurvey& box = *state.survey;
-    HuntEnd end{state.hint_count(), box.positions, 0};
-    if (every_hint_true && (!box.settled || !inside(box.region, grate))) {
+    HuntEnd end{state.hint_count(), state.left_count, 0};
+    const bool found = state.left[orvel::position_index(grate)];
+    if (every_hint_true && (!state.ended || !found)) {
         stop("with every hint true, the hunt ended before the box was settled on the grate");
     }
-    if (inside(box.region, grate)) {
+    if (found) {
         return end;
     }
     while (true) {

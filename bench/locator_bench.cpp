@@ -198,10 +198,10 @@ const orvel::SearchRegion kRegions[] = {
 void BM_SurveyRegion(benchmark::State& state) {
     const orvel::SearchRegion& region = kRegions[state.range(0)];
     for (auto _ : state) {
-        orvel::RegionSurvey survey = orvel::survey_region(region, {});
+        orvel::RegionSurvey survey = orvel::survey_region(region);
         benchmark::DoNotOptimize(survey);
     }
-    state.SetLabel(std::to_string(orvel::survey_region(region, {}).positions) + " positions");
+    state.SetLabel(std::to_string(orvel::survey_region(region).positions) + " positions");
 }
 BENCHMARK(BM_SurveyRegion)->DenseRange(0, std::size(kRegions) - 1);
 
@@ -217,10 +217,10 @@ void BM_YellowArea(benchmark::State& state) {
     const std::vector<orvel::Observation> hints = log.tail(1).observations;
     const orvel::PositionSet searched = orvel::positions_inside(log.region());
     for (auto _ : state) {
-        orvel::YellowArea area = orvel::yellow_area(hints, searched);
+        orvel::YellowArea area = orvel::yellow_area(orvel::misfits(hints), searched);
         benchmark::DoNotOptimize(area.count);
     }
-    const orvel::YellowArea area = orvel::yellow_area(hints, searched);
+    const orvel::YellowArea area = orvel::yellow_area(orvel::misfits(hints), searched);
     state.SetLabel(std::to_string(hints.size()) + " hints, " + kind.name + ": " +
                    std::to_string(area.count) + " positions with " + std::to_string(area.misfits) +
                    " misfits");

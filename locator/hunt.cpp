@@ -12,10 +12,14 @@ Hunt::Hunt() {
 Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
     const int16_t last = log_.count();
     LogTail before = log_.tail(std::max<int16_t>(last, 1));
+    const PositionSet left_before = state_.left;
     const DrawOutcome outcome = log_.record_draw(position.x, position.y, dir).outcome;
     work_out();
     switch (outcome) {
         case DrawOutcome::Recorded:
+            if (last > 0 && state_.left == left_before) {
+                state_.cut_nothing = log_.count();
+            }
             return {outcome, step_from(StepKind::Draw, log_.count(), std::move(before))};
         case DrawOutcome::DirectionChanged:
             return {outcome, step_from(StepKind::DirectionChange, last, std::move(before))};
@@ -41,8 +45,8 @@ std::optional<HuntStep> Hunt::search_wider() {
         return std::nullopt;
     }
     const auto widenings = static_cast<int16_t>(search_.widenings + 1);
-    auto change = std::make_unique<const SearchChange>(SearchChange{
-        to_search_next(search_, log_.region(), state_.yellow), true, search_.widenings, widenings});
+    auto change = std::make_unique<const SearchChange>(
+        SearchChange{state_.left, true, search_.widenings, widenings});
     HuntStep step = step_from(StepKind::SearchWider, 0, log_.tail(log_.count() + 1));
     put_search(*change, true);
     step.search_change = std::move(change);
@@ -99,20 +103,38 @@ void Hunt::put_search(const SearchChange& change, bool after) {
 void Hunt::work_out() {
     HuntState& s = state_;
     s.hints = log_.tail(1).observations;
-    s.survey.reset();
-    if (!s.hints.empty()) {
-        s.survey = survey_region(log_.region(), s.hints);
-    }
     s.contradictions = find_contradictions(s.hints);
     s.searched = search_.searched;
     s.widenings = search_.widenings;
-    s.yellow.reset();
-    if (s.widenings > 0 && !s.hints.empty()) {
-        s.yellow = yellow_area(s.hints, s.searched);
-    }
-    // The yellow area, once it shows, takes the box's place.
-    s.cross = s.yellow ? s.yellow->best_spot : s.survey ? s.survey->best_spot : std::nullopt;
     s.can_widen = can_widen(search_, s.hints);
+    s.survey.reset();
+    s.yellow.reset();
+    s.left.reset();
+    s.ruled_out.reset();
+    s.cross.reset();
+    s.ended = false;
+    s.cut_nothing.reset();
+    if (s.hints.empty()) {
+        s.left_count = 0;
+        return;
+    }
+    s.survey = survey_region(log_.region());
+    const std::vector<int16_t> counts = misfits(s.hints);
+    // The yellow area, once it shows, takes the box's place.
+    if (s.widenings > 0) {
+        s.yellow = yellow_area(counts, s.searched);
+        s.left = s.yellow->positions;
+    } else {
+        s.left = left_in_box(log_.region(), counts).positions;
+        s.ruled_out = positions_inside(log_.region()) & ~s.left;
+    }
+    s.left_count = static_cast<int32_t>(s.left.count());
+    // No hint has cut the box yet while it is the start region: there is nothing to suggest.
+    if (s.left_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
+        const NextHint next = next_hint(s.left, s.hints);
+        s.cross = next.cross;
+        s.ended = next.settled;
+    }
 }
 
 }  // namespace orvel

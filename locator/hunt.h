@@ -10,6 +10,7 @@
 
 #include "common/types.h"
 #include "locator/hints.h"
+#include "locator/next_hint.h"
 #include "locator/observation_log.h"
 #include "locator/search_region.h"
 #include "locator/wider_search.h"
@@ -49,16 +50,26 @@ struct HuntStep {
 // What the hunt's hints and searched positions say together, worked out once after each change.
 struct HuntState {
     std::vector<Observation> hints;      // the log's hints, in order
-    std::optional<RegionSurvey> survey;  // none while no hint is recorded
+    std::optional<RegionSurvey> survey;  // the box; none while no hint is recorded
     Contradictions contradictions;
     PositionSet searched;   // what the player searched in vain
     int16_t widenings = 0;  // how often the search was widened
     // From the first widening on, while a hint is recorded: with every hint left out there is
     // nothing to weigh the positions by, and the searched ones are kept for the hints' return.
     std::optional<YellowArea> yellow;
-    // Where to stand for the next hint: the yellow area's best spot once it shows, else the
-    // box's. None when the hunt has ended or nothing can be suggested.
+    // The positions that may still hold the grate: the box's with the fewest misfits (while the
+    // hints agree, those that fit every hint), and from the first widening on the yellow area.
+    // None before a hint has cut the box.
+    PositionSet left;
+    int32_t left_count = 0;
+    PositionSet ruled_out;  // the box's positions that a hint has ruled out
+    // Where to stand for the next hint: a position left, the one a hint is sure to cut the most
+    // from. None once the hunt has ended, or while nothing is left or the box is uncut.
     std::optional<GamePosition> cross;
+    // No hint can be counted on to leave fewer positions: every grate left must be searched.
+    bool ended = false;
+    // The hint just recorded, when it left the positions left as they were.
+    std::optional<int16_t> cut_nothing;
     bool can_widen = false;  // a hint with a direction is recorded, and a position is unsearched
 
     int16_t hint_count() const { return static_cast<int16_t>(hints.size()); }
@@ -78,8 +89,8 @@ class Hunt {
     DrawChange draw(GamePosition position, Direction dir);
     // Leaves out the hint (1-based); none for a number the log does not hold.
     std::optional<HuntStep> leave_out(int16_t hint);
-    // Marks searched what the player searched in vain: the box, then the yellow area. None when
-    // the search can't be widened.
+    // Marks searched what the player searched in vain: the positions left. None when the search
+    // can't be widened.
     std::optional<HuntStep> search_wider();
     // Forgets every hint and the positions searched; none when there is nothing to forget.
     std::optional<HuntStep> reset();

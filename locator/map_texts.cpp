@@ -83,8 +83,25 @@ std::string area_settled() {
     return translated("Map", "The yellow area can't get smaller: search every grate in it.");
 }
 
+std::string way_on_from_the_area() {
+    //: The words in quotes are the map menu's item "Not in the yellow area: search &wider".
+    return translated(
+        "Map", "Not there? Pick \"Not in the yellow area: search wider\" from the map's menu.");
+}
+
 std::string all_searched() {
     return translated("Map", "Every position has been searched.");
+}
+
+std::string way_on_when_all_searched() {
+    //: Reset is the main window's button.
+    return translated("Map", "Check the hints you typed, or press Reset to start again.");
+}
+
+// "Hint 4 cut nothing.": the hint just recorded left the positions left as they were.
+std::string cut_nothing_sentence(int16_t hint) {
+    //: %1 is the number of the hint just recorded.
+    return filled(translated("Map", "Hint %1 cut nothing."), {decimal_text(hint)});
 }
 
 std::string stand_near(GamePosition spot) {
@@ -166,18 +183,27 @@ std::string yellow_area_sentence(const YellowArea& area) {
     }
 }
 
-// Where to stand next, or that the area is settled, or that nothing is left.
-std::string yellow_area_way_on(const YellowArea& area) {
-    if (area.best_spot) {
-        return stand_near(*area.best_spot);
+// Where to stand next, or that the hunt has ended and what to do, each sentence after
+// `separator`; none while the box is uncut or holds nothing.
+std::string way_on(const HuntState& hunt, std::string_view separator) {
+    const std::string gap(separator);
+    if (hunt.cross) {
+        return gap + (separator == " " ? stand_near(*hunt.cross) : best_spot_line(*hunt.cross));
     }
-    return area.settled ? area_settled() : all_searched();
+    if (hunt.yellow && hunt.yellow->count == 0) {
+        return gap + all_searched() + gap + way_on_when_all_searched();
+    }
+    if (!hunt.ended) {
+        return "";
+    }
+    return hunt.yellow ? gap + area_settled() + gap + way_on_from_the_area()
+                       : gap + box_settled() + gap + way_on_from_the_box();
 }
 
-std::string past_the_box_tooltip(GamePosition under_pointer, const YellowArea& area,
-                                 bool searched) {
+std::string past_the_box_tooltip(GamePosition under_pointer, const HuntState& hunt) {
+    const YellowArea& area = *hunt.yellow;
     std::string text = position_text(under_pointer) + kLineBreak;
-    if (searched) {
+    if (hunt.searched[position_index(under_pointer)]) {
         //: A line of the map's tooltip: the position under the pointer has been searched.
         text += translated("Map", "searched");
     } else if (area.positions[position_index(under_pointer)]) {
@@ -189,21 +215,56 @@ std::string past_the_box_tooltip(GamePosition under_pointer, const YellowArea& a
         text +=
             filled(translated("Map", "outside the yellow area (%1)"), {positions_text(area.count)});
     }
-    text += kLineBreak;
-    if (area.best_spot) {
-        return text + best_spot_line(*area.best_spot);
-    }
-    return text + yellow_area_way_on(area);
+    return text + way_on(hunt, std::string(1, kLineBreak));
 }
 
-std::string past_the_box_description(int16_t hints, const YellowArea& area) {
+// "9 hints recorded; the box has been searched.", or after more widenings "… the box and the
+// yellow area have been searched."
+std::string searched_sentence(int16_t hints, int16_t widenings) {
+    if (widenings > 1) {
+        const char* const one =
+            TEXT_NOOP("Map", "1 hint recorded; the box and the yellow area have been searched.");
+        const char* const many =
+            TEXT_NOOP("Map", "%1 hints recorded; the box and the yellow area have been searched.");
+        return filled(for_count(hints, one, many), {decimal_text(hints)});
+    }
     const char* const one = TEXT_NOOP("Map", "1 hint recorded; the box has been searched.");
     const char* const many = TEXT_NOOP("Map", "%1 hints recorded; the box has been searched.");
-    const std::string text = filled(for_count(hints, one, many), {decimal_text(hints)}) + " ";
-    if (area.count == 0) {
-        return text + all_searched();
+    return filled(for_count(hints, one, many), {decimal_text(hints)});
+}
+
+std::string past_the_box_description(const HuntState& hunt) {
+    std::string text = searched_sentence(hunt.hint_count(), hunt.widenings);
+    if (hunt.yellow->count > 0) {
+        text += " " + yellow_area_sentence(*hunt.yellow);
     }
-    return text + yellow_area_sentence(area) + " " + yellow_area_way_on(area);
+    return text + way_on(hunt, " ");
+}
+
+// "3 hints recorded; the box holds 1715 positions.", with ", 412 of them left" when hints have
+// ruled some of them out.
+std::string box_sentence(const HuntState& hunt) {
+    const int16_t hints = hunt.hint_count();
+    const int32_t box = hunt.survey->positions;
+    if (hunt.left_count == box || hunt.survey->region == kStartRegion) {
+        const char* const one =
+            //: %2 is a count of positions, as in "1715 positions".
+            TEXT_NOOP("Map", "1 hint recorded; the box holds %2.");
+        const char* const many =
+            //: %1 is a number of hints; %2 a count of positions, as in "1715 positions".
+            TEXT_NOOP("Map", "%1 hints recorded; the box holds %2.");
+        return filled(for_count(hints, one, many), {decimal_text(hints), positions_text(box)});
+    }
+    const char* const one =
+        //: %2 is a count of positions, as in "1715 positions"; %3 the number of them that no
+        //: hint has ruled out.
+        TEXT_NOOP("Map", "1 hint recorded; the box holds %2, %3 of them left.");
+    const char* const many =
+        //: %1 is a number of hints; %2 a count of positions, as in "1715 positions"; %3 the
+        //: number of them that no hint has ruled out.
+        TEXT_NOOP("Map", "%1 hints recorded; the box holds %2, %3 of them left.");
+    return filled(for_count(hints, one, many),
+                  {decimal_text(hints), positions_text(box), decimal_text(hunt.left_count)});
 }
 
 // "hints 1 and 3 at ( 132 , 58 ): SW, NE; hint 3 contradicts hint 2": several hints (1-based,
@@ -262,91 +323,86 @@ std::string position_text(GamePosition position) {
 }
 
 std::string map_tooltip(GamePosition under_pointer, const HuntState& hunt) {
-    const std::optional<RegionSurvey>& survey = hunt.survey;
     if (hunt.yellow) {
-        return past_the_box_tooltip(under_pointer, *hunt.yellow,
-                                    hunt.searched[position_index(under_pointer)]);
+        return past_the_box_tooltip(under_pointer, hunt);
     }
     std::string text = position_text(under_pointer);
-    if (!survey) {
+    if (!hunt.survey) {
         return text;
     }
-    if (survey->region != kStartRegion) {
-        const std::string positions = positions_text(survey->positions);
+    if (hunt.survey->region != kStartRegion) {
+        const std::string positions = positions_text(hunt.left_count);
         text += kLineBreak;
-        if (contains(survey->region, project(under_pointer.x, under_pointer.y))) {
-            //: A line of the map's tooltip; %1 is a count of positions, as in "1715 positions".
-            text += filled(translated("Map", "inside the search region (%1)"), {positions});
+        if (contains(hunt.survey->region, project(under_pointer.x, under_pointer.y))) {
+            //: A line of the map's tooltip; %1 is the count of positions left in the box, as in
+            //: "1715 positions".
+            text += filled(translated("Map", "inside the box (%1)"), {positions});
         } else {
-            //: A line of the map's tooltip; %1 is a count of positions, as in "1715 positions".
-            text += filled(translated("Map", "outside the search region (%1)"), {positions});
+            //: A line of the map's tooltip; %1 is the count of positions left in the box, as in
+            //: "1715 positions".
+            text += filled(translated("Map", "outside the box (%1)"), {positions});
         }
     }
-    if (survey->best_spot) {
-        text += kLineBreak + best_spot_line(*survey->best_spot);
-    } else if (survey->settled) {
-        text += kLineBreak + box_settled() + kLineBreak + way_on_from_the_box();
-    }
-    return text;
+    return text + way_on(hunt, std::string(1, kLineBreak));
 }
 
 std::string map_description(const HuntState& hunt) {
-    const int16_t hints = hunt.hint_count();
-    const std::optional<RegionSurvey>& survey = hunt.survey;
-    const std::optional<YellowArea>& yellow = hunt.yellow;
-    const Contradictions& contradictions = hunt.contradictions;
-    if (hints == 0) {
+    if (hunt.hints.empty()) {
         return translated("Map", "No hints recorded.");
     }
-    if (yellow) {
-        return past_the_box_description(hints, *yellow) + contradictions_told(contradictions);
+    if (hunt.yellow) {
+        return past_the_box_description(hunt) + contradictions_told(hunt.contradictions);
     }
-    if (!survey) {
-        const char* const one = TEXT_NOOP("Map", "1 hint recorded.");
-        const char* const many = TEXT_NOOP("Map", "%1 hints recorded.");
-        return filled(for_count(hints, one, many), {decimal_text(hints)}) +
-               contradictions_told(contradictions);
-    }
-    const char* const one =
-        //: %2 is a count of positions, as in "1715 positions".
-        TEXT_NOOP("Map", "1 hint recorded; the search region holds %2.");
-    const char* const many =
-        //: %1 is a number of hints; %2 a count of positions, as in "1715 positions".
-        TEXT_NOOP("Map", "%1 hints recorded; the search region holds %2.");
-    std::string text = filled(for_count(hints, one, many),
-                              {decimal_text(hints), positions_text(survey->positions)});
-    if (survey->best_spot) {
-        text += " " + stand_near(*survey->best_spot);
-    } else if (survey->settled) {
-        text += " " + box_settled() + " " + way_on_from_the_box();
-    } else if (survey->positions == 0) {
+    std::string text = box_sentence(hunt);
+    if (hunt.survey->positions == 0) {
         text += " " + translated("Map", "No position fits every hint.");
     }
-    return text + contradictions_told(contradictions);
+    if (hunt.cut_nothing) {
+        text += " " + cut_nothing_sentence(*hunt.cut_nothing);
+    }
+    return text + way_on(hunt, " ") + contradictions_told(hunt.contradictions);
 }
 
-std::string hunt_caption(const HuntState& hunt) {
-    const std::optional<RegionSurvey>& survey = hunt.survey;
-    const std::optional<YellowArea>& yellow = hunt.yellow;
-    const Contradictions& contradictions = hunt.contradictions;
-    if (!survey) {
-        return "";
-    }
-    if (yellow) {
-        if (yellow->count == 0) {
-            //: The map's caption.
-            return translated("Map", "Every position has been searched");
-        }
-        if (!yellow->settled) {
-            //: The map's caption; %1 is a count of positions, as in "541 positions".
-            return filled(translated("Map", "Yellow area: %1"), {positions_text(yellow->count)});
-        }
+// "50 positions left: search every grate", or in the yellow area "5 yellow positions: …".
+std::string search_caption(const HuntState& hunt) {
+    const std::string left = decimal_text(hunt.left_count);
+    if (hunt.yellow) {
         //: The map's caption.
         const char* const one = TEXT_NOOP("Map", "1 yellow position: search every grate");
         //: The map's caption; %1 is a number of positions.
         const char* const many = TEXT_NOOP("Map", "%1 yellow positions: search every grate");
-        return filled(for_count(yellow->count, one, many), {decimal_text(yellow->count)});
+        return filled(for_count(hunt.left_count, one, many), {left});
     }
+    //: The map's caption.
+    const char* const one = TEXT_NOOP("Map", "1 position left: search every grate");
+    //: The map's caption; %1 is a number of positions.
+    const char* const many = TEXT_NOOP("Map", "%1 positions left: search every grate");
+    return filled(for_count(hunt.left_count, one, many), {left});
+}
+
+std::string hunt_caption(const HuntState& hunt) {
+    if (hunt.hints.empty()) {
+        //: The map's caption before the first hint; Draw is the main window's button.
+        return translated("Map", "Type your position, then Draw");
+    }
+    if (hunt.ended) {
+        return search_caption(hunt);
+    }
+    if (hunt.yellow && hunt.yellow->count == 0) {
+        //: The map's caption.
+        return translated("Map", "Every position has been searched");
+    }
+    if (hunt.cut_nothing) {
+        //: The map's caption; %1 is the number of the hint just recorded, %2 a count of
+        //: positions, as in "541 positions".
+        return filled(translated("Map", "Hint %1 cut nothing: %2 left"),
+                      {decimal_text(*hunt.cut_nothing), positions_text(hunt.left_count)});
+    }
+    if (hunt.yellow) {
+        //: The map's caption; %1 is a count of positions, as in "541 positions".
+        return filled(translated("Map", "Yellow area: %1"), {positions_text(hunt.left_count)});
+    }
+    const Contradictions& contradictions = hunt.contradictions;
     const auto& pairs = contradictions.pairs;
     if (pairs.size() == 1 && !contradictions.more_pairs) {
         //: The map's caption; %1 and %2 are the numbers of two hints.
@@ -362,23 +418,15 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption. Hints that contradict another are drawn orange.
         return translated("Map", "Orange hints contradict each other");
     }
-    if (survey->positions == 0) {
+    if (hunt.survey->positions == 0) {
         //: The map's caption.
         return translated("Map", "No position fits every hint");
-    }
-    const std::string left = decimal_text(survey->positions);
-    if (survey->settled) {
-        //: The map's caption.
-        const char* const one = TEXT_NOOP("Map", "1 position left: search every grate");
-        //: The map's caption; %1 is a number of positions.
-        const char* const many = TEXT_NOOP("Map", "%1 positions left: search every grate");
-        return filled(for_count(survey->positions, one, many), {left});
     }
     //: The map's caption.
     const char* const one = TEXT_NOOP("Map", "1 position left");
     //: The map's caption; %1 is a number of positions.
     const char* const many = TEXT_NOOP("Map", "%1 positions left");
-    return filled(for_count(survey->positions, one, many), {left});
+    return filled(for_count(hunt.left_count, one, many), {decimal_text(hunt.left_count)});
 }
 
 std::string direction_text(Direction dir) {

@@ -36,29 +36,14 @@ SearchRegion cut(const SearchRegion& region, MapPoint point, Direction dir);
 // as it is for the cuts the hints make.
 bool contains(const SearchRegion& region, MapPoint point);
 
-// Whether a hint with a direction is recorded at the position: a new hint there would say the
-// same, so it would tell nothing new.
-bool hint_known_at(std::span<const Observation> hints, GamePosition position);
-
-// What a region holds: the positions (0..255 each) whose projected points it contains, and
-// the best spot for the next hint among them.
+// What a region holds: the positions (0..255 each) whose projected points it contains.
 struct RegionSurvey {
     SearchRegion region;
     int32_t positions;
-    // Of those positions, the one whose projected point is nearest the mean of all their
-    // projected points (ties: the smaller first coordinate, then the smaller second), since a
-    // hint taken there cuts the most away. None while the region is the start region, when no
-    // position is left, and when the region is settled.
-    std::optional<GamePosition> best_spot;
-    // No new hint from the position nearest the mean would leave fewer positions inside: a hint
-    // with a direction is recorded there already, so a new one would say the same, or no
-    // direction would cut. The region can't get smaller, and every grate in it must be searched.
-    bool settled = false;
 };
 
-// Counts the positions and finds the best spot together, a row of the map at a time: a few
-// microseconds, cheap enough for every Draw. The recorded hints tell which positions a new hint
-// would tell nothing new about.
-RegionSurvey survey_region(const SearchRegion& region, std::span<const Observation> hints);
+// Counts the positions a row of the map at a time: a few microseconds, cheap enough for every
+// Draw.
+RegionSurvey survey_region(const SearchRegion& region);
 
 }  // namespace orvel

@@ -74,33 +74,6 @@ CellRect cells_of(const HintSide& side) {
     return {side.across_first, side.across_last, side.sum_first, side.sum_last};
 }
 
-// The mean of the area's projected points, its middle.
-MapPoint mean_point(const YellowArea& area) {
-    double X = 0;
-    double Y = 0;
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (area.positions[i]) {
-            const MapPoint point = project(position_of(i).x, position_of(i).y);
-            X += point.X;
-            Y += point.Y;
-        }
-    }
-    return {X / area.count, Y / area.count};
-}
-
-// Whether a hint from the spot, in one of the four directions, would leave fewer positions.
-bool hint_could_shrink(const YellowArea& area, GamePosition spot) {
-    for (const Direction dir : {Direction::NE, Direction::NW, Direction::SE, Direction::SW}) {
-        const HintSide side = *side_of({spot, dir});
-        for (int32_t i = 0; i < kPositionCount; ++i) {
-            if (area.positions[i] && !side.holds(position_of(i))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 PositionSet positions_inside(const SearchRegion& box) {
@@ -127,29 +100,20 @@ std::vector<int16_t> misfits(std::span<const Observation> hints) {
     return counts;
 }
 
-YellowArea yellow_area(std::span<const Observation> hints, const PositionSet& searched) {
-    const std::vector<int16_t> counts = misfits(hints);
+YellowArea yellow_area(std::span<const int16_t> misfits, const PositionSet& searched) {
     YellowArea area;
     area.misfits = std::numeric_limits<int16_t>::max();
     for (int32_t i = 0; i < kPositionCount; ++i) {
         if (!searched[i]) {
-            area.misfits = std::min(area.misfits, counts[i]);
+            area.misfits = std::min(area.misfits, misfits[i]);
         }
     }
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        area.positions[i] = !searched[i] && counts[i] == area.misfits;
+        area.positions[i] = !searched[i] && misfits[i] == area.misfits;
     }
     area.count = static_cast<int32_t>(area.positions.count());
     if (area.count == 0) {
         area.misfits = 0;
-        return area;
-    }
-    // The middle of a map's positions lies on the map, so some position lies nearest to it.
-    const GamePosition spot = *position_at(mean_point(area));
-    if (!hint_known_at(hints, spot) && hint_could_shrink(area, spot)) {
-        area.best_spot = spot;
-    } else {
-        area.settled = true;
     }
     return area;
 }
@@ -158,14 +122,6 @@ bool can_widen(const WiderSearch& search, std::span<const Observation> hints) {
     const bool directed = std::ranges::any_of(
         hints, [](const Observation& hint) { return hint.dir != Direction::None; });
     return directed && !search.searched.all();
-}
-
-PositionSet to_search_next(const WiderSearch& search, const SearchRegion& box,
-                           const std::optional<YellowArea>& area) {
-    if (search.widenings > 0 && area) {
-        return area->positions;
-    }
-    return positions_inside(box) & ~search.searched;
 }
 
 }  // namespace orvel

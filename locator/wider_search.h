@@ -42,17 +42,10 @@ struct YellowArea {
     PositionSet positions;
     int32_t count = 0;    // 0 once every position has been searched
     int16_t misfits = 0;  // of each of its positions
-    // Where to stand for the next hint: the position nearest the mean of the area's projected
-    // points, its middle, as for the box; a hint there cuts the most away. The area can lie in
-    // pieces around the searched box, so the middle may lie outside it. None when settled.
-    std::optional<GamePosition> best_spot;
-    // No new hint from that position would leave fewer positions in the area: a hint with a
-    // direction is recorded there already, or no direction would cut. Search every grate in it.
-    bool settled = false;
 };
 
-// A few milliseconds for a full log.
-YellowArea yellow_area(std::span<const Observation> hints, const PositionSet& searched);
+// `misfits` holds a count for every position, by position_index, as `misfits` gives them.
+YellowArea yellow_area(std::span<const int16_t> misfits, const PositionSet& searched);
 
 // The search past the box: the positions the player has searched in vain, and how often the
 // player has widened the search. The yellow area shows from the first widening on.
@@ -64,10 +57,5 @@ struct WiderSearch {
 // Whether the search can be widened: a hint with a direction is recorded, and a position is
 // left unsearched.
 bool can_widen(const WiderSearch& search, std::span<const Observation> hints);
-
-// What the next widening marks searched: the box's positions the first time, then the yellow
-// area's (none before the first widening).
-PositionSet to_search_next(const WiderSearch& search, const SearchRegion& box,
-                           const std::optional<YellowArea>& area);
 
 }  // namespace orvel

@@ -38,6 +38,8 @@ constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);       // stands out from the
 constexpr QColor kContradictionColour(0xFF, 0x8C, 0x00);  // orange: apart from green and red
 constexpr QColor kSearchedColour(96, 96, 96);             // dark grey
 constexpr QColor kYellowAreaColour(255, 255, 0);
+constexpr QColor kRuledOutColour(32, 32, 32);  // darker than searched: the box's shade
+constexpr QColor kBoxLeftColour(255, 0, 255);  // magenta: apart from the green box and the map
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
@@ -370,7 +372,7 @@ void MainWindow::show_hunt() {
     search_wider_->setEnabled(hunt.can_widen);
 
     clear_drawing();
-    colour_search();
+    colour_positions();
     if (!hunt.hints.empty()) {
         const std::vector<DrawCommand> overlay = hunt_.log().overlay();
         draw(overlay);
@@ -388,6 +390,7 @@ void MainWindow::show_hunt() {
     if (hunt.cross) {
         mark(project(hunt.cross->x, hunt.cross->y), cross_bounds());
     }
+    colour_positions_to_search();
     map_->renew_tooltip();
 }
 
@@ -402,24 +405,45 @@ TwipRect MainWindow::cross_bounds() const {
     return {left, up, right - left, down - up};
 }
 
-// The pixel that holds each searched position's point in dark grey, then each of the yellow
-// area's in yellow.
-void MainWindow::colour_search() {
+// Under the drawing, the pixel that holds each position's point: ruled out by a hint in a dark
+// shade, searched in dark grey, the yellow area's in yellow.
+void MainWindow::colour_positions() {
     const HuntState& hunt = hunt_.state();
-    if (!hunt.yellow) {
-        return;
-    }
+    std::vector<QPoint> ruled_out;
     std::vector<QPoint> searched;
     std::vector<QPoint> area;
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (hunt.searched[i] || hunt.yellow->positions[i]) {
-            const GamePosition p = position_of(i);
-            (hunt.searched[i] ? searched : area)
-                .push_back(toolkit::pixel_holding(project(p.x, p.y)));
+        std::vector<QPoint>* colour = hunt.searched[i]                        ? &searched
+                                      : hunt.ruled_out[i]                     ? &ruled_out
+                                      : hunt.yellow && hunt.yellow->positions[i] ? &area
+                                                                              : nullptr;
+        if (colour) {
+            colour->push_back(pixel_of(i));
         }
     }
+    colour_pixels(ruled_out, kRuledOutColour);
     colour_pixels(searched, kSearchedColour);
     colour_pixels(area, kYellowAreaColour);
+}
+
+// At the end, the positions to search over the circles and edges, so that every one shows.
+void MainWindow::colour_positions_to_search() {
+    const HuntState& hunt = hunt_.state();
+    if (!hunt.ended) {
+        return;
+    }
+    std::vector<QPoint> left;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (hunt.left[i]) {
+            left.push_back(pixel_of(i));
+        }
+    }
+    colour_pixels(left, hunt.yellow ? kYellowAreaColour : kBoxLeftColour, Layer::OverDrawing);
+}
+
+QPoint MainWindow::pixel_of(int32_t position) {
+    const GamePosition p = position_of(position);
+    return toolkit::pixel_holding(project(p.x, p.y));
 }
 
 // Over hints' circles, the tooltip first names every hint there; then the position under the

@@ -61,7 +61,9 @@ class MainWindow : public toolkit::PictureWindow {
     // drawing: the searched positions and the yellow area, the overlay with contradicting hints
     // in orange, and the cross where to stand next.
     void show_hunt();
-    void colour_search();
+    void colour_positions();
+    void colour_positions_to_search();
+    static QPoint pixel_of(int32_t position);
     toolkit::TwipRect cross_bounds() const;
     std::optional<QString> map_tooltip_at(MapPoint point) const;
     void fill_map_menu(QMenu& menu, std::optional<MapPoint> at);

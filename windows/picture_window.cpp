@@ -59,7 +59,8 @@ PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen
     : picture_(picture), pen_(pen), highlight_pen_(highlight_pen), marker_pen_(marker_pen) {}
 
 void PictureWindow::clear_drawing() {
-    pixels_ = QImage();
+    pixels_under_ = QImage();
+    pixels_over_ = QImage();
     drawing_.clear();
     highlighted_.clear();
     singled_out_.reset();
@@ -87,14 +88,16 @@ void PictureWindow::mark(MapPoint point, TwipRect box) {
     update();
 }
 
-void PictureWindow::colour_pixels(std::span<const QPoint> pixels, const QColor& colour) {
-    if (pixels_.isNull()) {
-        pixels_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
-        pixels_.fill(Qt::transparent);
+void PictureWindow::colour_pixels(std::span<const QPoint> pixels, const QColor& colour,
+                                  Layer layer) {
+    QImage& image = layer == Layer::UnderDrawing ? pixels_under_ : pixels_over_;
+    if (image.isNull()) {
+        image = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
     }
     for (const QPoint& pixel : pixels) {
-        if (pixels_.valid(pixel)) {
-            pixels_.setPixelColor(pixel, colour);
+        if (image.valid(pixel)) {
+            image.setPixelColor(pixel, colour);
         }
     }
     update();
@@ -121,8 +124,8 @@ void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) cons
         painter.drawPixmap(0, 0, picture_);
     }
     painter.setClipping(false);
-    if (!pixels_.isNull()) {
-        painter.drawImage(0, 0, pixels_);
+    if (!pixels_under_.isNull()) {
+        painter.drawImage(0, 0, pixels_under_);
     }
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
@@ -142,6 +145,9 @@ void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) cons
     if (marked_) {
         painter.setPen(marker_pen_);
         paint_cross(painter, marked_->point, marked_->box, pen_);
+    }
+    if (!pixels_over_.isNull()) {
+        painter.drawImage(0, 0, pixels_over_);
     }
 }
 

@@ -42,8 +42,11 @@ class PictureWindow : public QWidget {
     std::optional<MapPoint> marked() const {
         return marked_ ? std::optional(marked_->point) : std::nullopt;
     }
-    // Colours single pixels of the picture, under the drawing, until the drawing is cleared.
-    void colour_pixels(std::span<const QPoint> pixels, const QColor& colour);
+    // Where coloured pixels lie: under the drawing, or over all of it, the cross too.
+    enum class Layer { UnderDrawing, OverDrawing };
+    // Colours single pixels of the picture until the drawing is cleared.
+    void colour_pixels(std::span<const QPoint> pixels, const QColor& colour,
+                       Layer layer = Layer::UnderDrawing);
     // The picture with what is drawn on it, without the controls.
     QImage drawn_picture() const;
 
@@ -56,7 +59,9 @@ class PictureWindow : public QWidget {
     void paint_picture(QPainter& painter, const QRegion& region) const;
 
     QPixmap picture_;
-    QImage pixels_;  // transparent but for the coloured pixels; null while there are none
+    // Transparent but for the coloured pixels; null while there are none.
+    QImage pixels_under_;
+    QImage pixels_over_;
     QPen pen_;
     QPen highlight_pen_;
     QPen marker_pen_;

@@ -83,8 +83,9 @@ TEST(Hunt, LeavingOutAHintDrawsTheBoxFromTheOthers) {
 
 TEST(Hunt, WideningMarksTheBoxSearchedAndTheYellowAreaTakesItsPlace) {
     Hunt hunt = walk_through();
-    ASSERT_TRUE(hunt.state().cross);
-    EXPECT_EQ(*hunt.state().cross, (GamePosition{70, 45}));  // the box's middle
+    const std::optional<GamePosition> box_cross = hunt.state().cross;
+    ASSERT_TRUE(box_cross);
+    EXPECT_TRUE(hunt.state().left[position_index(*box_cross)]);
 
     std::optional<HuntStep> step = hunt.search_wider();
     ASSERT_TRUE(step);
@@ -102,7 +103,7 @@ TEST(Hunt, WideningMarksTheBoxSearchedAndTheYellowAreaTakesItsPlace) {
     EXPECT_EQ(hunt.state().widenings, 0);
     EXPECT_EQ(hunt.state().searched.count(), 0U);
     EXPECT_FALSE(hunt.state().yellow);
-    EXPECT_EQ(*hunt.state().cross, (GamePosition{70, 45}));
+    EXPECT_EQ(hunt.state().cross, box_cross);
 }
 
 TEST(Hunt, OnceEveryPositionIsSearchedTheSearchCantBeWidened) {

@@ -25,168 +25,198 @@ TEST(MapTexts, PositionInTheLabelsNotation) {
     EXPECT_EQ(position_text({0, 255}), "( 0 , 255 )");
 }
 
-// The region after the three hints NE at (100, 100), SW at (150, 120) and NE at (130, 110);
+// The box after the three hints NE at (100, 100), SW at (150, 120) and NE at (130, 110);
 // (70, 45) lies at about (4447, 1855) inside it, (130, 110) at about (4369, 3815) below it.
-const RegionSurvey kWalkThrough{{4294, -100, 3263, 4601}, 1715, GamePosition{70, 45}};
-// One position left: (100, 100) at (4055, 3188); no hint can leave fewer.
-const RegionSurvey kOneLeft{{4050, 3180, 3195, 4060}, 1, std::nullopt, true};
-const RegionSurvey kNoneLeft{{5000, 100, 200, 4000}, 0, std::nullopt};
-const RegionSurvey kUncut{{-100, -100, 10000, 10000}, 65536, std::nullopt};
+const RegionSurvey kWalkThrough{{4294, -100, 3263, 4601}, 1715};
+// One position: (100, 100) at (4055, 3188).
+const RegionSurvey kOne{{4050, 3180, 3195, 4060}, 1};
+const RegionSurvey kNone{{5000, 100, 200, 4000}, 0};
+const RegionSurvey kUncut{{-100, -100, 10000, 10000}, 65536};
 
-// A hunt's state with that many hints, whose places play no part in these texts, and the
-// position searched, if any.
-HuntState state_of(int16_t hints, std::optional<RegionSurvey> survey,
-                   std::optional<YellowArea> yellow = std::nullopt,
-                   Contradictions contradictions = {},
-                   std::optional<GamePosition> searched = std::nullopt) {
+// A hunt's state with that many hints, whose places play no part in these texts, and its box
+// with all of its positions left.
+HuntState state_of(int16_t hints, const RegionSurvey& box,
+                   std::optional<GamePosition> cross = std::nullopt, bool ended = false,
+                   Contradictions contradictions = {}) {
     HuntState state;
     state.hints.resize(hints);
-    state.survey = std::move(survey);
-    state.yellow = std::move(yellow);
+    state.survey = box;
+    state.left_count = box.positions;
+    state.cross = cross;
+    state.ended = ended;
     state.contradictions = std::move(contradictions);
-    if (searched) {
-        state.searched.set(position_index(*searched));
-    }
+    return state;
+}
+
+HuntState walk_through(Contradictions contradictions = {}) {
+    return state_of(3, kWalkThrough, GamePosition{70, 45}, false, std::move(contradictions));
+}
+
+HuntState one_left() {
+    return state_of(2, kOne, std::nullopt, true);
+}
+
+// Hints have ruled out all but 412 of the box's positions.
+HuntState with_ruled_out(HuntState state, int32_t left) {
+    state.left_count = left;
+    return state;
+}
+
+HuntState cut_nothing(HuntState state, int16_t hint) {
+    state.cut_nothing = hint;
     return state;
 }
 
 TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
     struct Case {
         GamePosition under_pointer;
-        std::optional<RegionSurvey> survey;
+        HuntState hunt;
         std::string tooltip;
     };
     const Case kCases[] = {
-        {{130, 110}, std::nullopt, "( 130 , 110 )"},
-        {{130, 110}, kUncut, "( 130 , 110 )"},
+        {{130, 110}, HuntState{}, "( 130 , 110 )"},
+        {{130, 110}, state_of(1, kUncut), "( 130 , 110 )"},
         {{70, 45},
-         kWalkThrough,
-         "( 70 , 45 )\rinside the search region (1715 positions)\r"
+         walk_through(),
+         "( 70 , 45 )\rinside the box (1715 positions)\r"
          "best spot for the next hint: ( 70 , 45 )"},
         {{130, 110},
-         kWalkThrough,
-         "( 130 , 110 )\routside the search region (1715 positions)\r"
+         with_ruled_out(walk_through(), 412),
+         "( 130 , 110 )\routside the box (412 positions)\r"
          "best spot for the next hint: ( 70 , 45 )"},
         {{100, 100},
-         kOneLeft,
-         "( 100 , 100 )\rinside the search region (1 position)\r"
+         one_left(),
+         "( 100 , 100 )\rinside the box (1 position)\r"
          "The box can't get smaller: search every grate in it.\r"
          "Not there? Pick \"Not in the box: search wider\" from the map's menu."},
-        {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the search region (0 positions)"},
+        {{100, 100}, state_of(5, kNone), "( 100 , 100 )\routside the box (0 positions)"},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_tooltip(c.under_pointer, state_of(1, c.survey, std::nullopt)), c.tooltip);
+        EXPECT_EQ(map_tooltip(c.under_pointer, c.hunt), c.tooltip);
     }
 }
 
 TEST(MapTexts, DescriptionCountsHintsAndPositions) {
-    struct Case {
-        int16_t hints;
-        std::optional<RegionSurvey> survey;
-        std::string description;
-        Contradictions contradictions{};
-    };
     const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
     const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false, std::nullopt};
     const Contradictions kMany{{}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}, true, std::nullopt};
     const Contradictions kOneAgainstThree{
         {true, true, true, true}, {{1, 2}, {1, 3}, {1, 4}}, false, LikelyWrong{1, 3}};
+    struct Case {
+        HuntState hunt;
+        std::string description;
+    };
     const Case kCases[] = {
-        {0, std::nullopt, "No hints recorded."},
-        {1, kUncut, "1 hint recorded; the search region holds 65536 positions."},
-        {3, kWalkThrough,
-         "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
-         "the next hint."},
-        {2, kOneLeft,
-         "2 hints recorded; the search region holds 1 position. The box can't get smaller: "
-         "search every grate in it. Not there? Pick \"Not in the box: search wider\" from the "
-         "map's menu."},
-        {5, kNoneLeft,
-         "5 hints recorded; the search region holds 0 positions. No position fits every hint."},
-        {3, kNoneLeft,
-         "3 hints recorded; the search region holds 0 positions. No position fits every hint. "
-         "Hints 2 and 3 contradict each other.",
-         kOnePair},
-        {3, kWalkThrough,
-         "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
-         "the next hint. Contradicting hints: 1 and 2, 2 and 3.",
-         kTwoPairs},
-        {7, kNoneLeft,
-         "7 hints recorded; the search region holds 0 positions. No position fits every hint. "
-         "Contradicting hints: 1 and 2, 1 and 3, 1 and 4, 1 and 5, 1 and 6, and more.",
-         kMany},
-        {4, kNoneLeft,
-         "4 hints recorded; the search region holds 0 positions. No position fits every hint. "
+        {HuntState{}, "No hints recorded."},
+        {state_of(1, kUncut), "1 hint recorded; the box holds 65536 positions."},
+        {walk_through(),
+         "3 hints recorded; the box holds 1715 positions. Stand near ( 70 , 45 ) for the next "
+         "hint."},
+        {with_ruled_out(walk_through(), 412),
+         "3 hints recorded; the box holds 1715 positions, 412 of them left. Stand near ( 70 , 45 "
+         ") for the next hint."},
+        {cut_nothing(with_ruled_out(walk_through(), 412), 3),
+         "3 hints recorded; the box holds 1715 positions, 412 of them left. Hint 3 cut nothing. "
+         "Stand near ( 70 , 45 ) for the next hint."},
+        {one_left(),
+         "2 hints recorded; the box holds 1 position. The box can't get smaller: search every "
+         "grate in it. Not there? Pick \"Not in the box: search wider\" from the map's menu."},
+        {state_of(5, kNone),
+         "5 hints recorded; the box holds 0 positions. No position fits every hint."},
+        {state_of(3, kNone, std::nullopt, false, kOnePair),
+         "3 hints recorded; the box holds 0 positions. No position fits every hint. Hints 2 and "
+         "3 contradict each other."},
+        {walk_through(kTwoPairs),
+         "3 hints recorded; the box holds 1715 positions. Stand near ( 70 , 45 ) for the next "
+         "hint. Contradicting hints: 1 and 2, 2 and 3."},
+        {state_of(7, kNone, std::nullopt, false, kMany),
+         "7 hints recorded; the box holds 0 positions. No position fits every hint. "
+         "Contradicting hints: 1 and 2, 1 and 3, 1 and 4, 1 and 5, 1 and 6, and more."},
+        {state_of(4, kNone, std::nullopt, false, kOneAgainstThree),
+         "4 hints recorded; the box holds 0 positions. No position fits every hint. "
          "Contradicting hints: 1 and 2, 1 and 3, 1 and 4. Hint 1 contradicts 3 others: it is "
-         "most likely the wrong one.",
-         kOneAgainstThree},
+         "most likely the wrong one."},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_description(state_of(c.hints, c.survey, std::nullopt, c.contradictions)),
-                  c.description);
+        EXPECT_EQ(map_description(c.hunt), c.description);
     }
 }
 
-// A yellow area of two positions, (10, 20) and (11, 20), whose positions fit all hints but one.
-YellowArea two_positions(int16_t misfits, std::optional<GamePosition> best_spot) {
+// Past the box: a yellow area of two positions, (10, 20) and (11, 20), whose positions fit all
+// hints but `misfits`, after `widenings` widenings, with (70, 45) searched.
+HuntState past_the_box(int16_t misfits, std::optional<GamePosition> cross, bool ended,
+                       int16_t widenings = 1) {
+    HuntState state = state_of(9, kWalkThrough, cross, ended);
     YellowArea area;
-    area.positions.set(10 * 256 + 20);
-    area.positions.set(11 * 256 + 20);
+    area.positions.set(position_index({10, 20}));
+    area.positions.set(position_index({11, 20}));
     area.count = 2;
     area.misfits = misfits;
-    area.best_spot = best_spot;
-    area.settled = !best_spot;
-    return area;
+    state.yellow = area;
+    state.left = area.positions;
+    state.left_count = area.count;
+    state.widenings = widenings;
+    state.searched.set(position_index({70, 45}));
+    return state;
+}
+
+// Every position searched.
+HuntState nothing_left(int16_t widenings = 2) {
+    HuntState state = state_of(9, kNone);
+    state.yellow = YellowArea{};
+    state.left_count = 0;
+    state.widenings = widenings;
+    state.searched.set();
+    return state;
 }
 
 TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
-    const YellowArea with_spot = two_positions(1, GamePosition{12, 30});
-    const YellowArea settled = two_positions(1, std::nullopt);
-    const YellowArea nothing_left;
+    const HuntState with_spot = past_the_box(1, GamePosition{12, 30}, false);
+    const HuntState ended = past_the_box(1, std::nullopt, true);
     struct Case {
         GamePosition under_pointer;
-        bool searched;
-        const YellowArea& area;
+        const HuntState& hunt;
         std::string tooltip;
     };
+    const std::string kAreaEnded = "The yellow area can't get smaller: search every grate in it.";
+    const std::string kWayOn =
+        "Not there? Pick \"Not in the yellow area: search wider\" from the map's menu.";
+    const std::string kAllSearched = "Every position has been searched.";
+    const std::string kCheck = "Check the hints you typed, or press Reset to start again.";
+    const HuntState all_searched = nothing_left();
     const Case kCases[] = {
         {{11, 20},
-         false,
          with_spot,
          "( 11 , 20 )\rinside the yellow area (2 positions)\r"
          "best spot for the next hint: ( 12 , 30 )"},
         {{12, 20},
-         false,
          with_spot,
          "( 12 , 20 )\routside the yellow area (2 positions)\r"
          "best spot for the next hint: ( 12 , 30 )"},
-        {{70, 45},
-         true,
-         settled,
-         "( 70 , 45 )\rsearched\rThe yellow area can't get smaller: search every grate in it."},
-        {{70, 45}, true, nothing_left, "( 70 , 45 )\rsearched\rEvery position has been searched."},
+        {{70, 45}, ended, "( 70 , 45 )\rsearched\r" + kAreaEnded + "\r" + kWayOn},
+        {{70, 45}, all_searched, "( 70 , 45 )\rsearched\r" + kAllSearched + "\r" + kCheck},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(map_tooltip(c.under_pointer,
-                              state_of(1, kWalkThrough, c.area, {},
-                                       c.searched ? std::optional(c.under_pointer) : std::nullopt)),
-                  c.tooltip);
+        EXPECT_EQ(map_tooltip(c.under_pointer, c.hunt), c.tooltip);
     }
 
     const std::string searched = "9 hints recorded; the box has been searched. ";
-    EXPECT_EQ(map_description(state_of(9, kWalkThrough, with_spot, {})),
+    EXPECT_EQ(map_description(with_spot),
               searched +
                   "If one hint is wrong, the grate is in the yellow area: 2 positions. "
                   "Stand near ( 12 , 30 ) for the next hint.");
-    EXPECT_EQ(map_description(state_of(9, kWalkThrough, settled, {})),
-              searched +
-                  "If one hint is wrong, the grate is in the yellow area: 2 positions. "
-                  "The yellow area can't get smaller: search every grate in it.");
-    EXPECT_EQ(map_description(state_of(9, kNoneLeft, nothing_left, {})),
-              searched + "Every position has been searched.");
-    const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
-    EXPECT_EQ(map_description(state_of(9, kNoneLeft, nothing_left, kOnePair)),
-              searched + "Every position has been searched. Hints 2 and 3 contradict each other.");
+    EXPECT_EQ(map_description(ended),
+              searched + "If one hint is wrong, the grate is in the yellow area: 2 positions. " +
+                  kAreaEnded + " " + kWayOn);
+    EXPECT_EQ(map_description(nothing_left(1)), searched + kAllSearched + " " + kCheck);
+    EXPECT_EQ(map_description(past_the_box(2, GamePosition{12, 30}, false, 2)),
+              "9 hints recorded; the box and the yellow area have been searched. If two hints "
+              "are wrong, the grate is in the yellow area: 2 positions. Stand near ( 12 , 30 ) "
+              "for the next hint.");
+    HuntState contradicting = nothing_left(1);
+    contradicting.contradictions = {{false, true, true}, {{2, 3}}, false, std::nullopt};
+    EXPECT_EQ(map_description(contradicting),
+              searched + kAllSearched + " " + kCheck + " Hints 2 and 3 contradict each other.");
 
     struct Wrong {
         int16_t misfits;
@@ -199,47 +229,50 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
         {12, "If 12 hints are wrong, the grate is in the yellow area: 2 positions."},
     };
     for (const Wrong& w : kWrong) {
-        EXPECT_EQ(
-            map_description(state_of(9, kWalkThrough, two_positions(w.misfits, std::nullopt), {})),
-            searched + w.sentence +
-                " The yellow area can't get smaller: search every grate in it.");
+        EXPECT_EQ(map_description(past_the_box(w.misfits, std::nullopt, true)),
+                  searched + w.sentence + " " + kAreaEnded + " " + kWayOn);
     }
     EXPECT_EQ(search_wider_item(false), "Not in the box: search &wider");
     EXPECT_EQ(search_wider_item(true), "Not in the yellow area: search &wider");
     EXPECT_EQ(step_name(StepKind::SearchWider, 0), "search wider");
 }
 
-TEST(MapTexts, CaptionSaysTheStateOfTheHuntInAFewWords) {
-    const Contradictions kNone{};
+TEST(MapTexts, CaptionLeadsWithWhatToDo) {
     const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
     const Contradictions kTwoPairs{{true, true, true}, {{1, 2}, {2, 3}}, false, std::nullopt};
     const Contradictions kOneAgainstThree{
         {true, true, true, true}, {{1, 2}, {1, 3}, {1, 4}}, false, LikelyWrong{1, 3}};
-    const YellowArea nothing_left;
+    HuntState ended_with_wrong_hint = with_ruled_out(one_left(), 1);
+    ended_with_wrong_hint.contradictions = kOneAgainstThree;
+    HuntState area_with_pairs = past_the_box(1, GamePosition{12, 30}, false);
+    area_with_pairs.contradictions = kTwoPairs;
     struct Case {
-        int16_t hints;
-        std::optional<RegionSurvey> survey;
-        std::optional<YellowArea> yellow;
-        const Contradictions& contradictions;
+        HuntState hunt;
         std::string caption;
     };
     const Case kCases[] = {
-        {0, std::nullopt, std::nullopt, kNone, ""},
-        {1, kUncut, std::nullopt, kNone, "65536 positions left"},
-        {3, kWalkThrough, std::nullopt, kNone, "1715 positions left"},
-        {2, kOneLeft, std::nullopt, kNone, "1 position left: search every grate"},
-        {5, kNoneLeft, std::nullopt, kNone, "No position fits every hint"},
-        {3, kWalkThrough, std::nullopt, kOnePair, "Hints 2 and 3 contradict each other"},
-        {3, kNoneLeft, std::nullopt, kTwoPairs, "Orange hints contradict each other"},
-        {4, kNoneLeft, std::nullopt, kOneAgainstThree, "Hint 1 is most likely wrong"},
-        {9, kNoneLeft, two_positions(1, GamePosition{12, 30}), kTwoPairs,
-         "Yellow area: 2 positions"},
-        {9, kNoneLeft, two_positions(1, std::nullopt), kNone,
-         "2 yellow positions: search every grate"},
-        {9, kNoneLeft, nothing_left, kNone, "Every position has been searched"},
+        {HuntState{}, "Type your position, then Draw"},
+        {state_of(1, kUncut), "65536 positions left"},
+        {walk_through(), "1715 positions left"},
+        {with_ruled_out(walk_through(), 412), "412 positions left"},
+        {cut_nothing(with_ruled_out(walk_through(), 412), 4),
+         "Hint 4 cut nothing: 412 positions left"},
+        {one_left(), "1 position left: search every grate"},
+        {with_ruled_out(state_of(3, kWalkThrough, std::nullopt, true), 50),
+         "50 positions left: search every grate"},
+        {ended_with_wrong_hint, "1 position left: search every grate"},
+        {state_of(5, kNone), "No position fits every hint"},
+        {walk_through(kOnePair), "Hints 2 and 3 contradict each other"},
+        {state_of(3, kNone, std::nullopt, false, kTwoPairs), "Orange hints contradict each other"},
+        {state_of(4, kNone, std::nullopt, false, kOneAgainstThree), "Hint 1 is most likely wrong"},
+        {area_with_pairs, "Yellow area: 2 positions"},
+        {past_the_box(1, std::nullopt, true), "2 yellow positions: search every grate"},
+        {cut_nothing(past_the_box(1, GamePosition{12, 30}, false), 12),
+         "Hint 12 cut nothing: 2 positions left"},
+        {nothing_left(), "Every position has been searched"},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(hunt_caption(state_of(c.hints, c.survey, c.yellow, c.contradictions)), c.caption);
+        EXPECT_EQ(hunt_caption(c.hunt), c.caption);
     }
 }
 
@@ -344,7 +377,6 @@ class TranslatedMapTexts : public TranslatorTest {};
 // directions: none is glued on in English.
 TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
     mark_words_of("Map");
-    const YellowArea nothing_left;
     const Contradictions kOnePair{{false, true, true}, {{2, 3}}, false, std::nullopt};
     const Contradictions kMany{{}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}, true, std::nullopt};
     const Contradictions kOneAgainstThree{
@@ -356,24 +388,27 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
     const std::string kTexts[] = {
         refusal_message(),
         log_full_message(),
-        map_tooltip({100, 100}, state_of(1, kOneLeft, std::nullopt)),
-        map_tooltip({130, 110}, state_of(1, kWalkThrough, std::nullopt)),
-        map_tooltip({11, 20}, state_of(1, kWalkThrough, two_positions(1, GamePosition{12, 30}))),
-        map_tooltip({12, 20}, state_of(1, kWalkThrough, two_positions(1, std::nullopt))),
-        map_tooltip({70, 45}, state_of(1, kWalkThrough, nothing_left, {}, GamePosition{70, 45})),
-        map_description(state_of(1, std::nullopt, std::nullopt, kOnePair)),
-        map_description(state_of(3, kWalkThrough, std::nullopt, kMany)),
-        map_description(state_of(2, kOneLeft, std::nullopt, {})),
-        map_description(state_of(4, kNoneLeft, std::nullopt, kOneAgainstThree)),
-        map_description(state_of(9, kWalkThrough, two_positions(0, GamePosition{12, 30}), {})),
-        map_description(state_of(1, kWalkThrough, two_positions(3, std::nullopt), kOnePair)),
-        map_description(state_of(9, kNoneLeft, nothing_left, {})),
-        hunt_caption(state_of(3, kWalkThrough, std::nullopt, {})),
-        hunt_caption(state_of(2, kOneLeft, std::nullopt, {})),
-        hunt_caption(state_of(3, kWalkThrough, std::nullopt, kOnePair)),
-        hunt_caption(state_of(4, kNoneLeft, std::nullopt, kOneAgainstThree)),
-        hunt_caption(state_of(9, kNoneLeft, two_positions(1, GamePosition{12, 30}), {})),
-        hunt_caption(state_of(9, kNoneLeft, two_positions(2, std::nullopt), {})),
+        map_tooltip({100, 100}, one_left()),
+        map_tooltip({130, 110}, with_ruled_out(walk_through(), 412)),
+        map_tooltip({11, 20}, past_the_box(1, GamePosition{12, 30}, false)),
+        map_tooltip({12, 20}, past_the_box(1, std::nullopt, true)),
+        map_tooltip({70, 45}, nothing_left()),
+        map_description(state_of(1, kUncut, std::nullopt, false, kOnePair)),
+        map_description(cut_nothing(with_ruled_out(walk_through(kMany), 412), 3)),
+        map_description(one_left()),
+        map_description(state_of(4, kNone, std::nullopt, false, kOneAgainstThree)),
+        map_description(past_the_box(0, GamePosition{12, 30}, false, 2)),
+        map_description(past_the_box(3, std::nullopt, true)),
+        map_description(nothing_left()),
+        hunt_caption(HuntState{}),
+        hunt_caption(walk_through()),
+        hunt_caption(one_left()),
+        hunt_caption(cut_nothing(walk_through(), 3)),
+        hunt_caption(walk_through(kOnePair)),
+        hunt_caption(state_of(4, kNone, std::nullopt, false, kOneAgainstThree)),
+        hunt_caption(past_the_box(1, GamePosition{12, 30}, false)),
+        hunt_caption(past_the_box(2, std::nullopt, true)),
+        hunt_caption(nothing_left()),
         hints_lines(contradicted, {3, 1}, LikelyWrong{1, 1}),
         hints_lines(contradicted, {4, 2}, std::nullopt),
         hint_line(1, 9, contradicted[2], {2, 3, 4, 5, 6, 7}),
@@ -401,7 +436,7 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
 std::string reordered(const char* /*context*/, const char* source) {
     static const std::map<std::string_view, const char*> kTranslations = {
         {"Stand near %1 for the next hint.", "%1: stand there."},
-        {"%1 hints recorded; the search region holds %2.", "Region: %2 (%1 hints)."},
+        {"%1 hints recorded; the box holds %2.", "Region: %2 (%1 hints)."},
         {"%1 positions", "%1 places"},
         {"hint %1 of %2 at %3: %4, contradicts hints %5", "%4 at %3 (%1/%2) against %5"},
         {", ", "; "},
@@ -414,7 +449,7 @@ std::string reordered(const char* /*context*/, const char* source) {
 
 TEST_F(TranslatedMapTexts, NumberedPlacesAndListsFollowTheTranslation) {
     set_translator(&reordered);
-    EXPECT_EQ(map_description(state_of(3, kWalkThrough, std::nullopt, {})),
+    EXPECT_EQ(map_description(walk_through()),
               "Region: 1715 places (3 hints). ( 70 , 45 ): stand there.");
     const Observation sw{{150, 120}, Direction::SW};
     EXPECT_EQ(hint_line(4, 9, sw, {1, 3, 9}), "SW at ( 150 , 120 ) (4/9) against 1; 3 und 9");

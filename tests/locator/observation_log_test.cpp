@@ -361,7 +361,7 @@ TEST(ObservationLog, LeavingOutTheWalkThroughsSecondHintKeeps9025Positions) {
     log.record_draw(150, 120, Direction::SW);
     log.record_draw(130, 110, Direction::NE);
     log.leave_out(2);
-    EXPECT_EQ(survey_region(log.region(), {}).positions, 9025);
+    EXPECT_EQ(survey_region(log.region()).positions, 9025);
 }
 
 // Leaving out what stands between two equal positions keeps both: A, B, A becomes A, A.

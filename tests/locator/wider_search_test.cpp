@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "locator/next_hint.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 
@@ -89,7 +90,7 @@ TEST(YellowArea, IsTheUnsearchedPositionsWithTheFewestMisfits) {
     for (const auto& hints : kHintSets) {
         const ObservationLog log = log_of(hints);
         const PositionSet searched = positions_inside(log.region());
-        const YellowArea area = yellow_area(hints, searched);
+        const YellowArea area = yellow_area(misfits(hints), searched);
 
         int fewest = 1 << 20;
         for (const GamePosition p : every_position()) {
@@ -117,7 +118,7 @@ TEST(YellowArea, WithOneWrongHintHoldsTheGrateOnceTheBoxIsSearched) {
     const ObservationLog log = log_of(kOneWrong);
     const GamePosition grate{100, 150};
     ASSERT_FALSE(positions_inside(log.region())[position_index(grate)]);
-    const YellowArea area = yellow_area(kOneWrong, positions_inside(log.region()));
+    const YellowArea area = yellow_area(misfits(kOneWrong), positions_inside(log.region()));
     EXPECT_EQ(area.misfits, 1);
     EXPECT_TRUE(area.positions[position_index(grate)]);
 }
@@ -125,13 +126,21 @@ TEST(YellowArea, WithOneWrongHintHoldsTheGrateOnceTheBoxIsSearched) {
 TEST(YellowArea, EverythingSearchedLeavesNothing) {
     PositionSet searched;
     searched.set();
-    const YellowArea area = yellow_area(kTrueHunt, searched);
+    const YellowArea area = yellow_area(misfits(kTrueHunt), searched);
     EXPECT_EQ(area.count, 0);
-    EXPECT_FALSE(area.best_spot);
-    EXPECT_FALSE(area.settled);
 }
 
-PositionSet all_but(std::initializer_list<GamePosition> left) {
+// The positions (x, 100) for x from `first` to `last`: a row across the map, x - y and x + y
+// each a step apart.
+std::vector<GamePosition> row(int16_t first, int16_t last) {
+    std::vector<GamePosition> positions;
+    for (int16_t x = first; x <= last; ++x) {
+        positions.push_back({x, 100});
+    }
+    return positions;
+}
+
+PositionSet all_but(const std::vector<GamePosition>& left) {
     PositionSet searched;
     searched.set();
     for (const GamePosition p : left) {
@@ -141,36 +150,42 @@ PositionSet all_but(std::initializer_list<GamePosition> left) {
 }
 
 // A side reaches 75 twips, almost five steps of x - y or x + y, past the hint's point: no hint
-// tells apart positions that close on both axes. (100, 100) and (101, 101) share x - y and
-// differ by 2 in x + y.
+// tells apart positions that close on both axes, nor is any hint from one of two far positions
+// sure to tell them apart. A row 20 steps long is cut from its middle, whichever way the hint
+// points.
 TEST(YellowArea, SettledWhenNoHintCanTellItsPositionsApart) {
     struct Case {
-        std::initializer_list<GamePosition> left;
+        std::vector<GamePosition> left;
         bool settled;
     };
     const Case kCases[] = {
         {{{100, 100}}, true},
         {{{100, 100}, {101, 101}}, true},
         {{{100, 100}, {101, 101}, {102, 100}}, true},
-        {{{0, 0}, {255, 255}}, false},
-        {{{100, 100}, {110, 100}}, false},  // x - y 0 and 10
+        {row(100, 104), true},
+        {{{0, 0}, {255, 255}}, true},
+        {row(100, 120), false},
     };
     for (const Case& c : kCases) {
-        const YellowArea area = yellow_area({}, all_but(c.left));
+        const YellowArea area = yellow_area(misfits({}), all_but(c.left));
         EXPECT_EQ(area.count, static_cast<int32_t>(c.left.size()));
-        EXPECT_EQ(area.settled, c.settled) << c.left.begin()->x;
-        EXPECT_EQ(area.best_spot.has_value(), !c.settled);
+        const NextHint next = next_hint(area.positions, {});
+        EXPECT_EQ(next.settled, c.settled) << c.left.size();
+        EXPECT_EQ(next.cross.has_value(), !c.settled);
     }
 }
 
-// From the best spot, whichever way the grate lies, the hint leaves fewer positions.
-TEST(YellowArea, BestSpotTellsTwoFarPositionsApart) {
-    const GamePosition far[] = {{0, 0}, {255, 255}};
-    const YellowArea area = yellow_area({}, all_but({far[0], far[1]}));
-    ASSERT_TRUE(area.best_spot);
+// From the cross, whichever way the grate lies, the hint leaves fewer positions.
+TEST(YellowArea, CrossCutsTheRowWhicheverWayTheHintPoints) {
+    const std::vector<GamePosition> left = row(100, 120);
+    const YellowArea area = yellow_area(misfits({}), all_but(left));
+    const std::optional<GamePosition> cross = next_hint(area.positions, {}).cross;
+    ASSERT_TRUE(cross);
     for (const Direction dir : {NE, NW, SE, SW}) {
-        const Observation hint{*area.best_spot, dir};
-        EXPECT_LE(on_side(hint, far[0]) + on_side(hint, far[1]), 1) << static_cast<int>(dir);
+        const Observation hint{*cross, dir};
+        EXPECT_LT(std::ranges::count_if(left, [&](GamePosition p) { return on_side(hint, p); }),
+                  std::ssize(left))
+            << static_cast<int>(dir);
     }
 }
 
@@ -192,16 +207,18 @@ TEST(YellowArea, HuntPastTheBoxEndsAtTheGrate) {
     const GamePosition grate{100, 150};
     std::vector<Observation> hints(std::begin(kOneWrong), std::end(kOneWrong));
     const PositionSet searched = positions_inside(log_of(hints).region());
-    YellowArea area = yellow_area(hints, searched);
+    YellowArea area = yellow_area(misfits(hints), searched);
+    NextHint next = next_hint(area.positions, hints);
     const int32_t first_count = area.count;
-    for (int hint = 0; hint < 40 && area.best_spot; ++hint) {
+    for (int hint = 0; hint < 40 && next.cross; ++hint) {
         for (const Observation& recorded : hints) {
-            ASSERT_NE(*area.best_spot, recorded.position) << "after " << hints.size() << " hints";
+            ASSERT_NE(*next.cross, recorded.position) << "after " << hints.size() << " hints";
         }
-        hints.push_back({*area.best_spot, toward(*area.best_spot, grate)});
-        area = yellow_area(hints, searched);
+        hints.push_back({*next.cross, toward(*next.cross, grate)});
+        area = yellow_area(misfits(hints), searched);
+        next = next_hint(area.positions, hints);
     }
-    EXPECT_TRUE(area.settled);
+    EXPECT_TRUE(next.settled);
     EXPECT_TRUE(area.positions[position_index(grate)]);
     EXPECT_EQ(area.misfits, 1);
     EXPECT_LT(area.count * 20, first_count);

@@ -970,14 +970,13 @@ class StressTest : public testing::MainWindowFixture {
 
     // Anywhere on the window, or on or beside a position of the map, or beside the best spot.
     QPoint pointer_target() {
-        const std::optional<RegionSurvey>& now = hunt().survey;
         const int roll = pick(3);
-        if (roll == 0 || (roll == 2 && !(now && now->best_spot))) {
+        if (roll == 0 || (roll == 2 && !hunt().cross)) {
             return QPoint(pick(form_->width()), pick(form_->height()));
         }
         const GamePosition position = roll == 1 ? GamePosition{static_cast<int16_t>(pick(256)),
                                                                static_cast<int16_t>(pick(256))}
-                                                : *now->best_spot;
+                                                : *hunt().cross;
         const MapPoint point = project(position.x, position.y);
         return QPoint(qRound(point.X / kTwipsPerPixel) + pick(5) - 2,
                       qRound(point.Y / kTwipsPerPixel) + pick(5) - 2);
