@@ -319,6 +319,11 @@ Ring-Symbol ebenso</translation>
         <source>Sewer map</source>
         <translation>Karte der Kanalisation</translation>
     </message>
+    <message>
+        <source>&amp;Keep above other windows</source>
+        <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
 </context>
 <context>
     <name>Map</name>

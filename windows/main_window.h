@@ -103,6 +103,7 @@ class MainWindow : public toolkit::PictureWindow {
     QAction* redo_;          // "Redo …", also on the Redo key
     QAction* search_wider_;  // "Not in the box: search wider", then "Not in the yellow area: …"
     QAction* copy_;          // "Copy map"
+    QAction* keep_above_;    // "Keep above other windows", checkable, also on Ctrl+T
     std::vector<Observation> hints_;      // the log's hints, in order
     std::optional<RegionSurvey> survey_;  // none while the log is empty
     Contradictions contradictions_;

@@ -716,7 +716,7 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     // The map's menu at a point: leaving out each hint under it, the latest first, then Undo,
-    // Redo, the list of hints and Copy map.
+    // Redo, the list of hints, Copy map and, set apart, keeping the window above others.
     QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) {
         QList<std::pair<QString, bool>> items;
         for (const int16_t hint :
@@ -738,6 +738,8 @@ class StressTest : public testing::MainWindowFixture {
         items.append({QString::fromStdString(search_wider_item(yellow().has_value())),
                       can_widen(*wider_, log_.tail(1).observations)});
         items.append({"Copy map", true});
+        items.append({"", true});  // the separator
+        items.append({"&Keep above other windows", true});
         return items;
     }
 
