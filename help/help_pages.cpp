@@ -124,6 +124,14 @@ constexpr std::string_view kExiting[] = {
               "your last step: a direction you drew, a hint you left out, or even 'Reset'. Do it "
               "again to go further back; Ctrl+Shift+Z puts a step back. Drew the wrong direction? "
               "Pick the right one and click 'Draw' again."),
+    "",
+    //: Words in single quotes are the captions of the program's buttons, boxes and menu items:
+    //: use the words of their translations.
+    TEXT_NOOP("Help",
+              "Want the map in sight while you play? Right-click the map and pick 'Keep above "
+              "other windows', or press Ctrl+T: the map's window then stays above the game's, "
+              "even while you play in it. Do it again to let it go behind. Each start begins "
+              "without it."),
 };
 
 constexpr std::string_view kFinalNotes[] = {

@@ -162,6 +162,11 @@
         <source>Problems, questions or comments? Drop us an e-mail at:</source>
         <translation>Probleme, Fragen oder Anmerkungen? Schreib uns eine E-Mail an:</translation>
     </message>
+    <message>
+        <source>Want the map in sight while you play? Right-click the map and pick &apos;Keep above other windows&apos;, or press Ctrl+T: the map&apos;s window then stays above the game&apos;s, even while you play in it. Do it again to let it go behind. Each start begins without it.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Willst du die Karte beim Spielen im Blick behalten? Klick mit der rechten Maustaste auf die Karte und wähle &apos;Immer im Vordergrund&apos;, oder drück Strg+T: Das Fenster der Karte bleibt dann über dem des Spiels, auch während du darin spielst. Noch einmal, und es darf wieder dahinter. Jeder Start beginnt ohne.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -318,6 +323,11 @@ Ring-Symbol ebenso</translation>
     <message>
         <source>Sewer map</source>
         <translation>Karte der Kanalisation</translation>
+    </message>
+    <message>
+        <source>&amp;Keep above other windows</source>
+        <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
 </context>
 <context>

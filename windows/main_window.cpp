@@ -229,6 +229,14 @@ MainWindow::MainWindow()
     addActions({undo_, redo_});
     search_wider_ = new QAction(this);
     copy_ = new QAction(QCoreApplication::translate("MainWindow", "Copy map"), this);
+    //: An item of the map's menu that keeps this window above the game's; & comes before its
+    //: access key.
+    keep_above_ =
+        new QAction(QCoreApplication::translate("MainWindow", "&Keep above other windows"), this);
+    keep_above_->setCheckable(true);
+    // A window shortcut: no text box has a use for Ctrl+T, so it reaches the window from any.
+    keep_above_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    addAction(keep_above_);
     show_hunt();
 
     connect(draw_button_, &QPushButton::clicked, this, &MainWindow::draw_hint);
@@ -245,6 +253,7 @@ MainWindow::MainWindow()
     connect(character_level_box_, &QLineEdit::returnPressed, this, &MainWindow::advise_start_area);
     connect(search_wider_, &QAction::triggered, this, &MainWindow::search_wider);
     connect(copy_, &QAction::triggered, this, &MainWindow::copy_map);
+    connect(keep_above_, &QAction::toggled, this, &MainWindow::keep_above_others);
 }
 
 MainWindow::~MainWindow() = default;
@@ -302,6 +311,8 @@ void MainWindow::show_help() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>(*this);
     }
+    // The help stands where this window stood, above the game's window too when this one was.
+    help_->setWindowFlag(Qt::WindowStaysOnTopHint, keep_above_->isChecked());
     help_->show();
 }
 
@@ -489,6 +500,8 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
             &QAction::triggered, this, &MainWindow::leave_out_hint_by_number);
     menu.addAction(search_wider_);
     menu.addAction(copy_);
+    menu.addSeparator();
+    menu.addAction(keep_above_);
 }
 
 // The options are tested in the order NE, NW, SE, SW, and the first chosen one counts; none

@@ -100,6 +100,7 @@ class MainWindow : public toolkit::PictureWindow {
     QAction* redo_;          // "Redo …", also on the Redo key
     QAction* search_wider_;  // "Not in the box: search wider", then "Not in the yellow area: …"
     QAction* copy_;          // "Copy map"
+    QAction* keep_above_;    // "Keep above other windows", checkable, also on Ctrl+T
     std::unique_ptr<HelpWindow> help_;  // created by the first Help!
 };
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "windows/toolkit.h"
 
@@ -108,6 +109,18 @@ QImage PictureWindow::drawn_picture() const {
     QPainter painter(&image);
     paint_picture(painter, image.rect());
     return image;
+}
+
+// QWidget::setWindowFlags would make the window anew, hidden and shown again, which wipes the
+// drawing and leaves no window of the program active. The window system takes the hint on the
+// shown window instead, and the widget's record of its flags follows.
+void PictureWindow::keep_above_others(bool above) {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, above);
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) {
+        window->setFlags(flags);
+    }
 }
 
 void PictureWindow::paintEvent(QPaintEvent* event) {

@@ -18,7 +18,7 @@ namespace orvel::toolkit {
 // Circles and lines are drawn in twips with the window's pen, some of them again over it with the
 // highlight pen, and one marked point as a small cross with the marker's pen, in a box.
 // They stay until the next clear_drawing, or until the window is minimised or hidden; a window
-// covering this one does not erase them.
+// covering this one does not erase them, nor does keeping this one above others.
 class PictureWindow : public QWidget {
   public:
     PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
@@ -49,6 +49,10 @@ class PictureWindow : public QWidget {
                        Layer layer = Layer::UnderDrawing);
     // The picture with what is drawn on it, without the controls.
     QImage drawn_picture() const;
+    // Keeps the window above every other window, or lets it go back among them, as far as the
+    // window system allows. The window stays shown throughout: it keeps its place, its size, the
+    // drawing, its activation and the keyboard focus.
+    void keep_above_others(bool above);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

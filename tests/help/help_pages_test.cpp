@@ -62,7 +62,7 @@ TEST(ChText, SetsAHeadingAboveParagraphsApartByOneEmptyLine) {
         }
         EXPECT_FALSE(lines.back().empty()) << "page " << page;
     }
-    EXPECT_EQ(lines_of_page(5).size(), 3u);
+    EXPECT_EQ(lines_of_page(5).size(), 5u);
     EXPECT_EQ(lines_of_page(6).size(), 25u);
 }
 
@@ -144,6 +144,8 @@ TEST(ChText, NamesTheControlsAndRangesTheProgramHas) {
         {4, "mushroom"},
         {5, "'Quit'"},
         {5, "'Reset'"},
+        {5, "'Keep above other windows'"},
+        {5, "Ctrl+T"},
     };
     for (const Promise& promise : kPromises) {
         EXPECT_NE(Ch_Text(promise.page).value_or("").find(promise.phrase), std::string::npos)

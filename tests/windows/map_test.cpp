@@ -36,6 +36,9 @@ const QPoint kOtherBareCorner(535, 5);
 
 const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
 
+// The last item of the map's menu, after a separator: an item without text.
+const QString kKeepAbove = "&Keep above other windows";
+
 // The last item of the list of hints to leave out.
 const QString kByNumber = "Leave out hint number\u2026";
 
@@ -274,7 +277,9 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"Redo hint 3", true},
                                                     {"Leave out a hint", true},
                                                     {"Not in the box: search &wider", true},
-                                                    {"Copy map", true}}));
+                                                    {"Copy map", true},
+                                                    {"", true},
+                                                    {kKeepAbove, true}}));
         testing::give_activation_back(*form_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
@@ -292,7 +297,9 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"Redo hint 1", true},
                                                     {"Leave out a hint", false},
                                                     {"Not in the box: search &wider", false},
-                                                    {"Copy map", true}}));
+                                                    {"Copy map", true},
+                                                    {"", true},
+                                                    {kKeepAbove, true}}));
         // A new Draw drops what could have been redone; the first hint again is new to the log.
         testing::give_activation_back(*form_);
         enter_hint(*form_, kRoad[0]);
@@ -314,7 +321,9 @@ class MapTest : public testing::MainWindowFixture {
                                {"Redo", false},
                                {"Leave out a hint", true},
                                {"Not in the box: search &wider", true},
-                               {"Copy map", true}}));
+                               {"Copy map", true},
+                               {"", true},
+                               {kKeepAbove, true}}));
         QCOMPARE(form_->drawing().size(), size_t{6});
         QVERIFY(description_of_map(*form_).startsWith(
             "2 hints recorded; the search region holds 9025 positions."));

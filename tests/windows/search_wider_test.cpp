@@ -75,7 +75,10 @@ class SearchWiderTest : public testing::MainWindowFixture {
     std::pair<QString, bool> widen_item() {
         const Items items = testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "");
         testing::give_activation_back(*form_);
-        return items.size() >= 2 ? items.at(items.size() - 2) : std::pair<QString, bool>{};
+        const auto item = std::ranges::find_if(items, [](const auto& text_enabled) {
+            return text_enabled.first.startsWith("Not in");
+        });
+        return item != items.end() ? *item : std::pair<QString, bool>{};
     }
 
     void choose(const QString& item) {

@@ -232,6 +232,30 @@ inline int green_pixels_near(const QImage& image, QPointF point, int reach) {
     return pixels_near(image, point, reach, kDrawingGreen);
 }
 
+// Opens a menu by the action given and hands it, open, to `look`; closes it after, if `look`
+// left it open. Whether a menu opened.
+inline bool look_at_menu(const std::function<void()>& open,
+                         const std::function<void(QMenu&)>& look) {
+    bool opened = false;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        watcher.stop();
+        opened = true;
+        look(*menu);
+        if (menu->isVisible()) {
+            menu->close();
+        }
+    });
+    watcher.start();
+    open();
+    return opened;
+}
+
 // Opens a menu by the action given and chooses an item, if it is there and enabled: an item of
 // a submenu as "Submenu/Item". Returns each item of the menu, or of the submenu for a submenu's
 // item, with whether it was enabled; none when no menu opened.
@@ -239,16 +263,9 @@ inline QList<std::pair<QString, bool>> choose_from_menu(const std::function<void
                                                         const QString& item) {
     QList<std::pair<QString, bool>> items;
     const QStringList path = item.split('/');
-    QTimer chooser;
-    chooser.setInterval(0);
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        chooser.stop();
+    look_at_menu(open, [&](QMenu& menu) {
         QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
+        for (QAction* action : menu.actions()) {
             items.append({action->text(), action->isEnabled()});
             if (action->text() == path.front() && action->isEnabled()) {
                 chosen = action;
@@ -265,25 +282,30 @@ inline QList<std::pair<QString, bool>> choose_from_menu(const std::function<void
             const auto found = std::ranges::find(inner, path.back(), &QAction::text);
             chosen = found != inner.end() && (*found)->isEnabled() ? *found : nullptr;
         }
-        menu->close();
+        menu.close();
         if (chosen != nullptr) {
             chosen->trigger();
         }
     });
-    chooser.start();
-    open();
     return items;
+}
+
+// Asks the widget for its context menu at a point, as a right click does.
+inline void right_click(QWidget& widget, QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Opens the widget's context menu at a point, as a right click does, and hands it to `look`.
+inline bool look_at_context_menu(QWidget& widget, QPoint at,
+                                 const std::function<void(QMenu&)>& look) {
+    return look_at_menu([&] { right_click(widget, at); }, look);
 }
 
 // Opens the widget's context menu at a point, as a right click does, and chooses an item.
 inline QList<std::pair<QString, bool>> choose_from_context_menu(QWidget& widget, QPoint at,
                                                                 const QString& item) {
-    return choose_from_menu(
-        [&] {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
-            QApplication::sendEvent(&widget, &event);
-        },
-        item);
+    return choose_from_menu([&] { right_click(widget, at); }, item);
 }
 
 // Whether a label's or a button's caption fits inside it in the control's own font.
