@@ -353,6 +353,8 @@ class MapTest : public testing::MainWindowFixture {
         const testing::DialogAnswerer answerer({"1001", "x", "0", "3"});
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
                                           "Leave out a hint/" + kByNumber);
+        // Each refused answer is selected: the next one typed replaces it.
+        QCOMPARE(answerer.typed(), (QStringList{"1001", "x", "0", "3"}));
         QCOMPARE(answerer.refusals(),
                  (QStringList{"There is no hint 1001: the log holds hints 1 to 25.",
                               "Type a hint's number: the log holds hints 1 to 25.",
