@@ -250,9 +250,9 @@ std::string refusal_message() {
 }
 
 std::string log_full_message() {
-    //: %1 is the number of positions the log holds, 1000. Reset is the main window's button.
+    //: %1 is the number of hints the log holds, 1000. Reset is the main window's button.
     return filled(translated("Map",
-                             "The log is full: %1 positions are recorded. Press Reset to "
+                             "The log is full: %1 hints are recorded. Press Reset to "
                              "start a new search, or Ctrl+Z to take back the last hint."),
                   {decimal_text(ObservationLog::kCapacity)});
 }
@@ -275,10 +275,10 @@ std::string map_tooltip(GamePosition under_pointer, const std::optional<RegionSu
         text += kLineBreak;
         if (contains(survey->region, project(under_pointer.x, under_pointer.y))) {
             //: A line of the map's tooltip; %1 is a count of positions, as in "1715 positions".
-            text += filled(translated("Map", "inside the search region (%1)"), {positions});
+            text += filled(translated("Map", "inside the box (%1)"), {positions});
         } else {
             //: A line of the map's tooltip; %1 is a count of positions, as in "1715 positions".
-            text += filled(translated("Map", "outside the search region (%1)"), {positions});
+            text += filled(translated("Map", "outside the box (%1)"), {positions});
         }
     }
     if (survey->best_spot) {
@@ -306,10 +306,10 @@ std::string map_description(int16_t hints, const std::optional<RegionSurvey>& su
     }
     const char* const one =
         //: %2 is a count of positions, as in "1715 positions".
-        TEXT_NOOP("Map", "1 hint recorded; the search region holds %2.");
+        TEXT_NOOP("Map", "1 hint recorded; the box holds %2.");
     const char* const many =
         //: %1 is a number of hints; %2 a count of positions, as in "1715 positions".
-        TEXT_NOOP("Map", "%1 hints recorded; the search region holds %2.");
+        TEXT_NOOP("Map", "%1 hints recorded; the box holds %2.");
     std::string text = filled(for_count(hints, one, many),
                               {decimal_text(hints), positions_text(survey->positions)});
     if (survey->best_spot) {

@@ -16,7 +16,7 @@ namespace {
 TEST(MapTexts, DrawMessages) {
     EXPECT_EQ(refusal_message(), "Coordinates must be between 0 and 255");
     EXPECT_EQ(log_full_message(),
-              "The log is full: 1000 positions are recorded. Press Reset to start a new search, "
+              "The log is full: 1000 hints are recorded. Press Reset to start a new search, "
               "or Ctrl+Z to take back the last hint.");
 }
 
@@ -44,18 +44,18 @@ TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
         {{130, 110}, kUncut, "( 130 , 110 )"},
         {{70, 45},
          kWalkThrough,
-         "( 70 , 45 )\rinside the search region (1715 positions)\r"
+         "( 70 , 45 )\rinside the box (1715 positions)\r"
          "best spot for the next hint: ( 70 , 45 )"},
         {{130, 110},
          kWalkThrough,
-         "( 130 , 110 )\routside the search region (1715 positions)\r"
+         "( 130 , 110 )\routside the box (1715 positions)\r"
          "best spot for the next hint: ( 70 , 45 )"},
         {{100, 100},
          kOneLeft,
-         "( 100 , 100 )\rinside the search region (1 position)\r"
+         "( 100 , 100 )\rinside the box (1 position)\r"
          "The box can't get smaller: search every grate in it.\r"
          "Not there? Pick \"Not in the box: search wider\" from the map's menu."},
-        {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the search region (0 positions)"},
+        {{100, 100}, kNoneLeft, "( 100 , 100 )\routside the box (0 positions)"},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(map_tooltip(c.under_pointer, c.survey, std::nullopt, false), c.tooltip);
@@ -76,30 +76,29 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
         {true, true, true, true}, {{1, 2}, {1, 3}, {1, 4}}, false, LikelyWrong{1, 3}};
     const Case kCases[] = {
         {0, std::nullopt, "No hints recorded."},
-        {1, kUncut, "1 hint recorded; the search region holds 65536 positions."},
+        {1, kUncut, "1 hint recorded; the box holds 65536 positions."},
         {3, kWalkThrough,
-         "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
+         "3 hints recorded; the box holds 1715 positions. Stand near ( 70 , 45 ) for "
          "the next hint."},
         {2, kOneLeft,
-         "2 hints recorded; the search region holds 1 position. The box can't get smaller: "
+         "2 hints recorded; the box holds 1 position. The box can't get smaller: "
          "search every grate in it. Not there? Pick \"Not in the box: search wider\" from the "
          "map's menu."},
-        {5, kNoneLeft,
-         "5 hints recorded; the search region holds 0 positions. No position fits every hint."},
+        {5, kNoneLeft, "5 hints recorded; the box holds 0 positions. No position fits every hint."},
         {3, kNoneLeft,
-         "3 hints recorded; the search region holds 0 positions. No position fits every hint. "
+         "3 hints recorded; the box holds 0 positions. No position fits every hint. "
          "Hints 2 and 3 contradict each other.",
          kOnePair},
         {3, kWalkThrough,
-         "3 hints recorded; the search region holds 1715 positions. Stand near ( 70 , 45 ) for "
+         "3 hints recorded; the box holds 1715 positions. Stand near ( 70 , 45 ) for "
          "the next hint. Contradicting hints: 1 and 2, 2 and 3.",
          kTwoPairs},
         {7, kNoneLeft,
-         "7 hints recorded; the search region holds 0 positions. No position fits every hint. "
+         "7 hints recorded; the box holds 0 positions. No position fits every hint. "
          "Contradicting hints: 1 and 2, 1 and 3, 1 and 4, 1 and 5, 1 and 6, and more.",
          kMany},
         {4, kNoneLeft,
-         "4 hints recorded; the search region holds 0 positions. No position fits every hint. "
+         "4 hints recorded; the box holds 0 positions. No position fits every hint. "
          "Contradicting hints: 1 and 2, 1 and 3, 1 and 4. Hint 1 contradicts 3 others: it is "
          "most likely the wrong one.",
          kOneAgainstThree},
@@ -380,7 +379,7 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
 std::string reordered(const char* /*context*/, const char* source) {
     static const std::map<std::string_view, const char*> kTranslations = {
         {"Stand near %1 for the next hint.", "%1: stand there."},
-        {"%1 hints recorded; the search region holds %2.", "Region: %2 (%1 hints)."},
+        {"%1 hints recorded; the box holds %2.", "Region: %2 (%1 hints)."},
         {"%1 positions", "%1 places"},
         {"hint %1 of %2 at %3: %4, contradicts hints %5", "%4 at %3 (%1/%2) against %5"},
         {", ", "; "},

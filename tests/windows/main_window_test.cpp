@@ -390,7 +390,7 @@ class MainWindowTest : public testing::MainWindowFixture {
 
         enter_position(ObservationLog::kCapacity + 1);
         const testing::MessageSeen seen = message_from([&] { click(*form_, "draw_button"); });
-        QCOMPARE(seen.text, QString("The log is full: 1000 positions are recorded. Press Reset to "
+        QCOMPARE(seen.text, QString("The log is full: 1000 hints are recorded. Press Reset to "
                                     "start a new search, or Ctrl+Z to take back the last hint."));
         QCOMPARE(form_->drawing().size(), size_t{1004});
 

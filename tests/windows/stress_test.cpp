@@ -61,7 +61,7 @@ constexpr int kHelpPages = 6;
 const QString kTitle = "Orvel Sewers";
 const QString kRefusal = "Coordinates must be between 0 and 255";
 const QString kLogFull =
-    "The log is full: 1000 positions are recorded. Press Reset to start a new search, or Ctrl+Z "
+    "The log is full: 1000 hints are recorded. Press Reset to start a new search, or Ctrl+Z "
     "to take back the last hint.";
 const QString kRatlingsAtStart = "Level of Ratlings: ---";
 const QString kMushroomsAtStart = "Mushrooms: -------";
