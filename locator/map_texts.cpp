@@ -457,11 +457,17 @@ std::string likely_wrong_sentence(const LikelyWrong& likely_wrong) {
                   {decimal_text(likely_wrong.hint), decimal_text(likely_wrong.others)});
 }
 
-std::string hint_menu_item(int16_t hint, const Observation& observation) {
-    //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
-    //: "( 130 , 110 )", %3 its direction, as in "NE".
+std::string hint_menu_item(int16_t hint, const Observation& observation, bool likely_wrong) {
+    const char* const item =
+        //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
+        //: "( 130 , 110 )", %3 its direction, as in "NE".
+        TEXT_NOOP("Map", "%1: %2 %3");
+    const char* const likely_wrong_item =
+        //: The likely wrong hint, first in the menu of hints to leave out: %1 is its number,
+        //: %2 its position, as in "( 130 , 110 )", %3 its direction, as in "NE".
+        TEXT_NOOP("Map", "%1: %2 %3, likely wrong");
     return filled(
-        translated("Map", "%1: %2 %3"),
+        translated("Map", likely_wrong ? likely_wrong_item : item),
         {decimal_text(hint), position_text(observation.position), direction_text(observation.dir)});
 }
 

@@ -589,6 +589,11 @@ Ring-Symbol ebenso</translation>
         <translation>%1: %2 %3</translation>
     </message>
     <message>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, wohl falsch</translation>
+    </message>
+    <message>
         <source>Leave out hint %1</source>
         <extracomment>An item of the map&apos;s menu; %1 is the number of a hint.</extracomment>
         <translation>Hinweis %1 weglassen</translation>

@@ -585,8 +585,9 @@ class MapTest : public testing::MainWindowFixture {
                                 "( "));
         QVERIFY(tooltip_at(*form_, kCircle1.toPoint())
                     .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n( "));
-        QCOMPARE(submenu_items(), (QStringList{"2: ( 150 , 120 ) SW", "3: ( 130 , 110 ) NE",
-                                               "1: ( 100 , 100 ) NE", kByNumber}));
+        QCOMPARE(submenu_items(),
+                 (QStringList{"2: ( 150 , 120 ) SW, likely wrong", "3: ( 130 , 110 ) NE",
+                              "1: ( 100 , 100 ) NE", kByNumber}));
 
         // Without hint 2 nothing contradicts: the circles are green again.
         testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(), "Leave out hint 2");

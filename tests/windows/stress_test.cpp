@@ -371,8 +371,7 @@ class StressTest : public testing::MainWindowFixture {
             choose_from_map_menu(QString::fromStdString(leave_out_item(hint)), circle);
         } else if (const std::vector<int16_t> list = expected_list();
                    std::ranges::find(list, hint) != list.end() && pick(4) != 0) {
-            choose_from_map_menu("Leave out a hint/" + QString::fromStdString(hint_menu_item(
-                                                           hint, log_.observation(hint))),
+            choose_from_map_menu("Leave out a hint/" + listed_item(hint),
                                  QPoint(pick(form_->width()), pick(form_->height())));
         } else {
             leave_out_by_number(hint, QPoint(pick(form_->width()), pick(form_->height())));
@@ -728,8 +727,7 @@ class StressTest : public testing::MainWindowFixture {
         if (chosen.startsWith("Leave out a hint/")) {
             items.clear();  // the items of the list, then the item that asks for a number
             for (const int16_t h : expected_list()) {
-                items.append(
-                    {QString::fromStdString(hint_menu_item(h, log_.observation(h))), true});
+                items.append({listed_item(h), true});
             }
             items.append({shown(leave_out_number_item()), true});
             return items;
@@ -739,6 +737,13 @@ class StressTest : public testing::MainWindowFixture {
                       can_widen(*wider_, log_.tail(1).observations)});
         items.append({"Copy map", true});
         return items;
+    }
+
+    // A hint's item in the list to leave out, which says whether it is the likely wrong one.
+    QString listed_item(int16_t hint) {
+        const std::optional<LikelyWrong> wrong = contradictions_of_log().likely_wrong;
+        return QString::fromStdString(
+            hint_menu_item(hint, log_.observation(hint), wrong && wrong->hint == hint));
     }
 
     // The hints of the list to leave out: the likely wrong one, then the others of the latest
