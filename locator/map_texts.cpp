@@ -311,9 +311,9 @@ std::string refusal_message() {
 }
 
 std::string log_full_message() {
-    //: %1 is the number of positions the log holds, 1000. Reset is the main window's button.
+    //: %1 is the number of hints the log holds, 1000. Reset is the main window's button.
     return filled(translated("Map",
-                             "The log is full: %1 positions are recorded. Press Reset to "
+                             "The log is full: %1 hints are recorded. Press Reset to "
                              "start a new search, or Ctrl+Z to take back the last hint."),
                   {decimal_text(ObservationLog::kCapacity)});
 }
@@ -509,11 +509,17 @@ std::string likely_wrong_sentence(const LikelyWrong& likely_wrong) {
                   {decimal_text(likely_wrong.hint), decimal_text(likely_wrong.others)});
 }
 
-std::string hint_menu_item(int16_t hint, const Observation& observation) {
-    //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
-    //: "( 130 , 110 )", %3 its direction, as in "NE".
+std::string hint_menu_item(int16_t hint, const Observation& observation, bool likely_wrong) {
+    const char* const item =
+        //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
+        //: "( 130 , 110 )", %3 its direction, as in "NE".
+        TEXT_NOOP("Map", "%1: %2 %3");
+    const char* const likely_wrong_item =
+        //: The likely wrong hint, first in the menu of hints to leave out: %1 is its number,
+        //: %2 its position, as in "( 130 , 110 )", %3 its direction, as in "NE".
+        TEXT_NOOP("Map", "%1: %2 %3, likely wrong");
     return filled(
-        translated("Map", "%1: %2 %3"),
+        translated("Map", likely_wrong ? likely_wrong_item : item),
         {decimal_text(hint), position_text(observation.position), direction_text(observation.dir)});
 }
 

@@ -65,8 +65,9 @@ std::string hints_lines(std::span<const Observation> hints, const std::vector<in
 // "Hint 2 contradicts 3 others: it is most likely the wrong one."
 std::string likely_wrong_sentence(const LikelyWrong& likely_wrong);
 
-// A hint in the menu of hints to leave out: "3: ( 130 , 110 ) NE".
-std::string hint_menu_item(int16_t hint, const Observation& observation);
+// A hint in the menu of hints to leave out: "3: ( 130 , 110 ) NE"; the likely wrong hint, which
+// heads the menu, says so: "3: ( 130 , 110 ) NE, likely wrong".
+std::string hint_menu_item(int16_t hint, const Observation& observation, bool likely_wrong);
 
 // "Leave out hint 2", the menu's item over that hint's circle.
 std::string leave_out_item(int16_t hint);

@@ -463,17 +463,17 @@ Ring-Symbol ebenso</translation>
         <translation>Koordinaten müssen zwischen 0 und %1 liegen</translation>
     </message>
     <message>
-        <source>The log is full: %1 positions are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last hint.</source>
-        <extracomment>%1 is the number of positions the log holds, 1000. Reset is the main window&apos;s button.</extracomment>
-        <translation>Das Protokoll ist voll: %1 Positionen sind erfasst. Klick auf „Neu“ für eine neue Suche oder Strg+Z, um den letzten Hinweis zurückzunehmen.</translation>
+        <source>The log is full: %1 hints are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last hint.</source>
+        <extracomment>%1 is the number of hints the log holds, 1000. Reset is the main window&apos;s button.</extracomment>
+        <translation>Das Protokoll ist voll: %1 Hinweise sind erfasst. Klick auf „Neu“ für eine neue Suche oder Strg+Z, um den letzten Hinweis zurückzunehmen.</translation>
     </message>
     <message>
-        <source>inside the search region (%1)</source>
+        <source>inside the box (%1)</source>
         <extracomment>A line of the map&apos;s tooltip; %1 is a count of positions, as in &quot;1715 positions&quot;.</extracomment>
         <translation>im Suchfeld (%1)</translation>
     </message>
     <message>
-        <source>outside the search region (%1)</source>
+        <source>outside the box (%1)</source>
         <extracomment>A line of the map&apos;s tooltip; %1 is a count of positions, as in &quot;1715 positions&quot;.</extracomment>
         <translation>außerhalb des Suchfelds (%1)</translation>
     </message>
@@ -490,12 +490,12 @@ Ring-Symbol ebenso</translation>
         <translation>%1 Hinweise erfasst.</translation>
     </message>
     <message>
-        <source>1 hint recorded; the search region holds %2.</source>
+        <source>1 hint recorded; the box holds %2.</source>
         <extracomment>%2 is a count of positions, as in &quot;1715 positions&quot;.</extracomment>
         <translation>1 Hinweis erfasst; das Suchfeld umfasst %2.</translation>
     </message>
     <message>
-        <source>%1 hints recorded; the search region holds %2.</source>
+        <source>%1 hints recorded; the box holds %2.</source>
         <extracomment>%1 is a number of hints; %2 a count of positions, as in &quot;1715 positions&quot;.</extracomment>
         <translation>%1 Hinweise erfasst; das Suchfeld umfasst %2.</translation>
     </message>
@@ -597,6 +597,11 @@ Ring-Symbol ebenso</translation>
         <source>%1: %2 %3</source>
         <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, wohl falsch</translation>
     </message>
     <message>
         <source>Leave out hint %1</source>

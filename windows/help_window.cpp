@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "windows/toolkit.h"
 
@@ -74,6 +75,9 @@ HelpWindow::HelpWindow(QWidget& main_window) : main_window_(main_window) {
     connect(previous_button_, &QPushButton::clicked, this, &HelpWindow::show_previous_page);
     connect(next_button_, &QPushButton::clicked, this, &HelpWindow::show_next_page);
     connect(return_button_, &QPushButton::clicked, this, &HelpWindow::return_to_map);
+    // Escape leaves the help as Return does, wherever the focus is.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+            &HelpWindow::return_to_map);
     load();
 }
 

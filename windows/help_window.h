@@ -20,7 +20,8 @@ class HelpWindow : public QWidget {
     explicit HelpWindow(QWidget& main_window);
 
   protected:
-    // The window offers no close control; a close asked for anyway (Alt+F4) acts as Return.
+    // The window offers no close control; a close asked for anyway (Alt+F4) acts as Return, as
+    // Escape does.
     void closeEvent(QCloseEvent* event) override;
     // The keyboard starts on Return every time the help opens.
     void showEvent(QShowEvent* event) override;

@@ -492,9 +492,11 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
     menu.addAction(redo_);
     QMenu* every_hint = menu.addMenu(QCoreApplication::translate("MainWindow", "Leave out a hint"));
     every_hint->setEnabled(!hunt.hints.empty());
-    for (const int16_t h : listed_hints(hunt.hint_count(), hunt.contradictions.likely_wrong)) {
-        connect(every_hint->addAction(QString::fromStdString(hint_menu_item(h, hunt.hints[h - 1]))),
-                &QAction::triggered, this, [this, h] { leave_out_hint(h); });
+    const std::optional<LikelyWrong>& wrong = hunt.contradictions.likely_wrong;
+    for (const int16_t h : listed_hints(hunt.hint_count(), wrong)) {
+        const std::string item = hint_menu_item(h, hunt.hints[h - 1], wrong && wrong->hint == h);
+        connect(every_hint->addAction(QString::fromStdString(item)), &QAction::triggered, this,
+                [this, h] { leave_out_hint(h); });
     }
     connect(every_hint->addAction(QString::fromStdString(leave_out_number_item())),
             &QAction::triggered, this, &MainWindow::leave_out_hint_by_number);

@@ -364,6 +364,9 @@ std::optional<std::string> ask(QWidget& parent, std::string_view question, const
     for (QWidget* control : std::initializer_list<QWidget*>{asked, answer, refused, buttons}) {
         layout->addWidget(control);
     }
+    // The dialog takes the size its controls ask for, and takes it anew when a refusal comes:
+    // a window keeps its size otherwise, and would cut the refusal's wrapped lines.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         if (const std::optional<std::string> why = refusal(box_text(answer))) {

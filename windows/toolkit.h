@@ -180,8 +180,9 @@ void show_message(QWidget& parent, std::string_view text);
 using Refusal = std::function<std::optional<std::string>(const std::string& answer)>;
 
 // A modal dialog with the program's title that asks the question and takes a typed answer. OK
-// with an answer that `refusal` refuses shows why under the box and keeps the dialog open, the
-// answer selected for typing over. The answer taken; none when the dialog was cancelled.
+// with an answer that `refusal` refuses shows why under the box, wrapped and whole, and keeps
+// the dialog open, the answer selected for typing over. The answer taken; none when the dialog
+// was cancelled.
 std::optional<std::string> ask(QWidget& parent, std::string_view question, const Refusal& refusal);
 
 // Ends the program at once, with every window, and no further events.

@@ -16,7 +16,7 @@ namespace {
 TEST(MapTexts, DrawMessages) {
     EXPECT_EQ(refusal_message(), "Coordinates must be between 0 and 255");
     EXPECT_EQ(log_full_message(),
-              "The log is full: 1000 positions are recorded. Press Reset to start a new search, "
+              "The log is full: 1000 hints are recorded. Press Reset to start a new search, "
               "or Ctrl+Z to take back the last hint.");
 }
 
@@ -286,8 +286,10 @@ TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
               "hint 4 of 9 at ( 150 , 120 ): SW, contradicts hints 1, 3 and 9");
     EXPECT_EQ(hint_line(1, 9, sw, {2, 3, 4, 5, 6, 7}),
               "hint 1 of 9 at ( 150 , 120 ): SW, contradicts hints 2, 3, 4, 5, 6 and more");
-    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}), "3: ( 130 , 110 ) NE");
-    EXPECT_EQ(hint_menu_item(1, none), "1: ( 0 , 255 ) no direction");
+    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}, false), "3: ( 130 , 110 ) NE");
+    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}, true),
+              "3: ( 130 , 110 ) NE, likely wrong");
+    EXPECT_EQ(hint_menu_item(1, none, false), "1: ( 0 , 255 ) no direction");
     EXPECT_EQ(leave_out_item(2), "Leave out hint 2");
     EXPECT_EQ(leave_out_number_item(), "Leave out hint number\u2026");
     EXPECT_EQ(hint_number_question(1000), "Which hint do you want to leave out? (1 to 1000)");
@@ -412,7 +414,7 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
         hints_lines(contradicted, {3, 1}, LikelyWrong{1, 1}),
         hints_lines(contradicted, {4, 2}, std::nullopt),
         hint_line(1, 9, contradicted[2], {2, 3, 4, 5, 6, 7}),
-        hint_menu_item(3, contradicted[2]),
+        hint_menu_item(3, contradicted[2], true),
         leave_out_item(2),
         leave_out_number_item(),
         hint_number_question(30),

@@ -22,6 +22,9 @@ using testing::kRoad;
 
 const QPoint kAt130And110(291, 254);  // the pixel of the third hint's point
 const QPoint kNearCentre(270, 270);
+// The circles of the first two hints, in pixels.
+const QPoint kCircle1(270, 213);
+const QPoint kCircle2(302, 286);
 
 }  // namespace
 
@@ -85,6 +88,19 @@ class GermanTest : public testing::MainWindowFixture {
         QCOMPARE(items.front(), (std::pair<QString, bool>{"Hinweis 3 rückgängig machen", true}));
         QVERIFY(
             items.contains(std::pair<QString, bool>{"Nicht im Suchfeld: Suche &ausweiten", true}));
+
+        // A hint's number and the count in their places, where they differ: with two others
+        // contradicting the hint, one and none.
+        const auto hint_line_at = [&](QPoint circle) {
+            return testing::tooltip_resting_at(*form_, circle).section('\n', 0, 0);
+        };
+        QCOMPARE(hint_line_at(kCircle2),
+                 QString("Hinweis 2 von 3 bei ( 150 , 120 ): SW, widerspricht den Hinweisen 1 "
+                         "und 3"));
+        QCOMPARE(hint_line_at(kCircle1),
+                 QString("Hinweis 1 von 3 bei ( 100 , 100 ): NE, widerspricht Hinweis 2"));
+        testing::choose_from_context_menu(*control(*form_, "map"), kCircle2, "Hinweis 2 weglassen");
+        QCOMPARE(hint_line_at(kCircle1), QString("Hinweis 1 von 2 bei ( 100 , 100 ): NE"));
     }
 
     void the_help_pages_speak_german() {

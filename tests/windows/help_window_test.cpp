@@ -106,11 +106,24 @@ class HelpWindowTest : public testing::MainWindowFixture {
         QVERIFY(form_->drawing() == drawn);
     }
 
+    // A close asked for from outside (Alt+F4) and Escape, wherever the focus is, act as Return.
+    void closing_the_help_window_acts_as_return_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close") << "close";
+        QTest::newRow("Escape on Return") << "return_button";
+        QTest::newRow("Escape on Next") << "next_button";
+    }
     void closing_the_help_window_acts_as_return() {
+        QFETCH(QString, how);
         click(*form_, "help_button");
         QWidget* help = top_level("HelpWindow");
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QVERIFY(!help->close());
+        if (how == "close") {
+            QVERIFY(!help->close());
+        } else {
+            control(*help, qPrintable(how))->setFocus();
+            testing::press(Qt::Key_Escape);
+        }
         QVERIFY(help->isHidden());
         QVERIFY(form_->isVisible());
     }

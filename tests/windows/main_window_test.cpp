@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "locator/map_texts.h"
 #include "locator/observation_log.h"
 #include "lookups/lookups.h"
 #include "window_driver.h"
@@ -389,7 +390,7 @@ class MainWindowTest : public testing::MainWindowFixture {
 
         enter_position(ObservationLog::kCapacity + 1);
         const testing::MessageSeen seen = message_from([&] { click(*form_, "draw_button"); });
-        QCOMPARE(seen.text, QString("The log is full: 1000 positions are recorded. Press Reset to "
+        QCOMPARE(seen.text, QString("The log is full: 1000 hints are recorded. Press Reset to "
                                     "start a new search, or Ctrl+Z to take back the last hint."));
         QCOMPARE(form_->drawing().size(), size_t{1004});
 
@@ -516,6 +517,21 @@ class MainWindowTest : public testing::MainWindowFixture {
         for (const QWidget* child : form_->findChildren<QWidget*>()) {
             QVERIFY2(testing::caption_fits(*child), qPrintable(child->objectName()));
         }
+    }
+
+    // The dialog that asks for a hint's number shows each refusal whole, wrapped within the
+    // dialog, in the language the window speaks.
+    void the_hint_number_dialog_shows_its_refusals_whole() {
+        for (const Hint& hint : testing::kRoad) {
+            enter_hint(*form_, hint);
+        }
+        const testing::DialogAnswerer answerer({"32767", "x", QString()});
+        testing::choose_from_context_menu(
+            *control(*form_, "map"), QPoint(270, 270),
+            QCoreApplication::translate("MainWindow", "Leave out a hint") + "/" +
+                QString::fromStdString(leave_out_number_item()));
+        QCOMPARE(answerer.refusals().size(), 2);
+        QCOMPARE(answerer.cut_refusals(), QStringList());
     }
 
     void the_program_ends_data() {

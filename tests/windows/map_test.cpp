@@ -106,11 +106,11 @@ class MapTest : public testing::MainWindowFixture {
             enter_hint(*form_, hint);
         }
         QCOMPARE(tooltip_at(*form_, kSpotAfterRoad.toPoint()),
-                 QString("( 70 , 45 )\ninside the search region (1715 positions)\n"
+                 QString("( 70 , 45 )\ninside the box (1715 positions)\n"
                          "best spot for the next hint: ( 70 , 45 )"));
         QCOMPARE(tooltip_at(*form_, kAt130And110),
                  QString("hint 3 of 3 at ( 130 , 110 ): NE, contradicts hint 2\n( 130 , 110 )\n"
-                         "outside the search region (1715 positions)\n"
+                         "outside the box (1715 positions)\n"
                          "best spot for the next hint: ( 70 , 45 )"));
     }
 
@@ -142,16 +142,15 @@ class MapTest : public testing::MainWindowFixture {
         QVERIFY(tooltip_at(*form_, kAt130And110).contains("1715 positions"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(),
-                 QString("( 130 , 110 )\noutside the search region (3705 positions)\n"
-                         "best spot for the next hint: ( 62 , 47 )"));
+        QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the box (3705 positions)\n"
+                                           "best spot for the next hint: ( 62 , 47 )"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // Reset
         QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
         type_into(*form_, "x_box", "100");
         type_into(*form_, "y_box", "100");
         QVERIFY(tooltip_at(*form_, kAt130And110) == "( 130 , 110 )");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Draw
-        QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the search region (11015 "
+        QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the box (11015 "
                                            "positions)\nbest spot for the next hint: ( 100 , "
                                            "35 )"));
     }
@@ -326,14 +325,14 @@ class MapTest : public testing::MainWindowFixture {
                                {kKeepAbove, true}}));
         QCOMPARE(form_->drawing().size(), size_t{6});
         QVERIFY(description_of_map(*form_).startsWith(
-            "2 hints recorded; the search region holds 9025 positions."));
+            "2 hints recorded; the box holds 9025 positions."));
         QCOMPARE(submenu_items(),
                  (QStringList{"2: ( 130 , 110 ) NE", "1: ( 100 , 100 ) NE", kByNumber}));
 
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
                                           "Leave out a hint/2: ( 130 , 110 ) NE");
         QVERIFY(description_of_map(*form_).startsWith(
-            "1 hint recorded; the search region holds 11015 positions."));
+            "1 hint recorded; the box holds 11015 positions."));
         QCOMPARE(menu_items_at(kNearCentre).front(),
                  (std::pair<QString, bool>{"Undo leave out hint 2", true}));
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo leave out hint 2");
@@ -362,6 +361,8 @@ class MapTest : public testing::MainWindowFixture {
         const testing::DialogAnswerer answerer({"1001", "x", "0", "3"});
         testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
                                           "Leave out a hint/" + kByNumber);
+        // Each refused answer is selected: the next one typed replaces it.
+        QCOMPARE(answerer.typed(), (QStringList{"1001", "x", "0", "3"}));
         QCOMPARE(answerer.refusals(),
                  (QStringList{"There is no hint 1001: the log holds hints 1 to 25.",
                               "Type a hint's number: the log holds hints 1 to 25.",
@@ -554,13 +555,13 @@ class MapTest : public testing::MainWindowFixture {
             enter_hint(*form_, hint);
         }
         QCOMPARE(description_of_map(*form_),
-                 QString("3 hints recorded; the search region holds 1715 positions. Stand near "
+                 QString("3 hints recorded; the box holds 1715 positions. Stand near "
                          "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
                          "Hint 2 contradicts 2 others: it is most likely the wrong one."));
         click(*form_, "nw_option");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*form_),
-                 QString("2 hints recorded; the search region holds 3705 positions. Stand near "
+                 QString("2 hints recorded; the box holds 3705 positions. Stand near "
                          "( 62 , 47 ) for the next hint. Hints 1 and 2 contradict each other."));
         click(*form_, "reset_button");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
@@ -593,8 +594,9 @@ class MapTest : public testing::MainWindowFixture {
                                 "( "));
         QVERIFY(tooltip_at(*form_, kCircle1.toPoint())
                     .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n( "));
-        QCOMPARE(submenu_items(), (QStringList{"2: ( 150 , 120 ) SW", "3: ( 130 , 110 ) NE",
-                                               "1: ( 100 , 100 ) NE", kByNumber}));
+        QCOMPARE(submenu_items(),
+                 (QStringList{"2: ( 150 , 120 ) SW, likely wrong", "3: ( 130 , 110 ) NE",
+                              "1: ( 100 , 100 ) NE", kByNumber}));
 
         // Without hint 2 nothing contradicts: the circles are green again.
         testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(), "Leave out hint 2");

@@ -110,7 +110,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
         }
         const QString in_the_box = description_of_map(*form_);
         const QPoint box_spot = pixel_of_named_spot(in_the_box);
-        QVERIFY(in_the_box.startsWith("5 hints recorded; the search region holds"));
+        QVERIFY(in_the_box.startsWith("5 hints recorded; the box holds"));
         QCOMPARE(colour_at(*form_, box_spot), kBestSpotRed);
         const QRgb grate_before = colour_at(*form_, kGratePixel);
 
@@ -176,7 +176,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
         QVERIFY(colour_at(*form_, kGratePixel) != kYellow);
         // A new hunt starts with its box.
         enter_hint(*form_, kOneWrong[0]);
-        QVERIFY(description_of_map(*form_).startsWith("1 hint recorded; the search region holds"));
+        QVERIFY(description_of_map(*form_).startsWith("1 hint recorded; the box holds"));
         choose("Undo hint 1");
         choose("Undo Reset");
         QCOMPARE(description_of_map(*form_), widened);

@@ -62,7 +62,7 @@ constexpr int kHelpPages = 6;
 const QString kTitle = "Orvel Sewers";
 const QString kRefusal = "Coordinates must be between 0 and 255";
 const QString kLogFull =
-    "The log is full: 1000 positions are recorded. Press Reset to start a new search, or Ctrl+Z "
+    "The log is full: 1000 hints are recorded. Press Reset to start a new search, or Ctrl+Z "
     "to take back the last hint.";
 const QString kRatlingsAtStart = "Level of Ratlings: ---";
 const QString kMushroomsAtStart = "Mushrooms: -------";
@@ -373,8 +373,7 @@ class StressTest : public testing::MainWindowFixture {
             choose_from_map_menu(QString::fromStdString(leave_out_item(hint)), circle);
         } else if (const std::vector<int16_t> list = expected_list();
                    std::ranges::find(list, hint) != list.end() && pick(4) != 0) {
-            choose_from_map_menu("Leave out a hint/" + QString::fromStdString(hint_menu_item(
-                                                           hint, hunt().hints[hint - 1])),
+            choose_from_map_menu("Leave out a hint/" + listed_item(hint),
                                  QPoint(pick(form_->width()), pick(form_->height())));
         } else {
             leave_out_by_number(hint, QPoint(pick(form_->width()), pick(form_->height())));
@@ -682,8 +681,7 @@ class StressTest : public testing::MainWindowFixture {
         if (chosen.startsWith("Leave out a hint/")) {
             items.clear();  // the items of the list, then the item that asks for a number
             for (const int16_t h : expected_list()) {
-                items.append(
-                    {QString::fromStdString(hint_menu_item(h, hunt().hints[h - 1])), true});
+                items.append({listed_item(h), true});
             }
             items.append({shown(leave_out_number_item()), true});
             return items;
@@ -695,6 +693,13 @@ class StressTest : public testing::MainWindowFixture {
         items.append({"", true});  // the separator
         items.append({"&Keep above other windows", true});
         return items;
+    }
+
+    // A hint's item in the list to leave out, which says whether it is the likely wrong one.
+    QString listed_item(int16_t hint) {
+        const std::optional<LikelyWrong>& wrong = hunt().contradictions.likely_wrong;
+        return QString::fromStdString(
+            hint_menu_item(hint, hunt().hints[hint - 1], wrong && wrong->hint == hint));
     }
 
     // The hints of the list to leave out: the likely wrong one, then the others of the latest

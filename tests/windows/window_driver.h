@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -156,42 +157,86 @@ class MessageAnswerer {
     std::vector<MessageSeen> seen_;
 };
 
+// Whether a label's or a button's caption fits inside it in the control's own font.
+inline bool caption_fits(const QWidget& widget) {
+    const QFontMetrics metrics(widget.font());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            metrics.boundingRect(room, int(Qt::TextWordWrap | label->alignment()), label->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        const QStyle* style = button->style();
+        const int taken = qobject_cast<const QRadioButton*>(button) != nullptr
+                              ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                              : 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
+        return metrics.horizontalAdvance(button->text()) <= button->width() - taken &&
+               metrics.height() <= button->height();
+    }
+    return true;
+}
+
 // Answers the dialog that asks for a typed answer (named "ask") while it lives: types each
-// answer in turn over the box and presses Return; a null answer cancels with Escape. Keeps the
-// dialog's title and, after each answer that leaves it open, the refusal it shows.
+// answer in turn, as a player does, over what the dialog left selected in the box, and presses
+// Return; a null answer cancels with Escape. Keeps the dialog's title, what the box held at
+// each Return and, after each answer that leaves it open, the refusal it shows, and those
+// refusals that the dialog does not show whole.
 class DialogAnswerer {
   public:
     explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || dialog->objectName() != "ask" || answers_.isEmpty()) {
+            if (dialog == nullptr || dialog->objectName() != "ask") {
                 return;
             }
-            title_ = dialog->windowTitle();
             auto* box = dialog->findChild<QLineEdit*>("answer");
+            if (answers_.isEmpty()) {
+                // A dialog that still asks after the last answer is cancelled, so that the test
+                // goes on to find what went wrong.
+                if (dialog == answered_) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                }
+                return;
+            }
+            answered_ = dialog;
+            title_ = dialog->windowTitle();
             const QString answer = answers_.takeFirst();
             if (answer.isNull()) {
                 QTest::keyClick(box, Qt::Key_Escape);
                 return;
             }
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(box, Qt::Key_Backspace);
             type_keys(*box, answer);
+            typed_.append(box->text());
             QTest::keyClick(box, Qt::Key_Return);
             if (dialog->isVisible()) {
-                refusals_.append(dialog->findChild<QLabel*>("refusal")->text());
+                keep_refusal(*dialog->findChild<QLabel*>("refusal"));
             }
         });
         timer_.start();
     }
     const QStringList& refusals() const { return refusals_; }
+    const QStringList& cut_refusals() const { return cut_refusals_; }
+    const QStringList& typed() const { return typed_; }
     const QString& title() const { return title_; }
 
   private:
+    // The refusal shows whole once the dialog has laid itself out around it anew.
+    void keep_refusal(const QLabel& refusal) {
+        refusals_.append(refusal.text());
+        if (!QTest::qWaitFor([&] { return refusal.isVisible() && caption_fits(refusal); })) {
+            cut_refusals_.append(refusal.text());
+        }
+    }
+
     QTimer timer_;
     QStringList answers_;
+    QPointer<QWidget> answered_;  // the dialog the answers went to, while it lives
     QStringList refusals_;
+    QStringList cut_refusals_;
+    QStringList typed_;
     QString title_;
 };
 
@@ -306,27 +351,6 @@ inline bool look_at_context_menu(QWidget& widget, QPoint at,
 inline QList<std::pair<QString, bool>> choose_from_context_menu(QWidget& widget, QPoint at,
                                                                 const QString& item) {
     return choose_from_menu([&] { right_click(widget, at); }, item);
-}
-
-// Whether a label's or a button's caption fits inside it in the control's own font.
-inline bool caption_fits(const QWidget& widget) {
-    const QFontMetrics metrics(widget.font());
-    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-        const QRect room = label->contentsRect();
-        const QRect needed =
-            metrics.boundingRect(room, int(Qt::TextWordWrap | label->alignment()), label->text());
-        return needed.width() <= room.width() && needed.height() <= room.height();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        const QStyle* style = button->style();
-        const int taken = qobject_cast<const QRadioButton*>(button) != nullptr
-                              ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
-                              : 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
-        return metrics.horizontalAdvance(button->text()) <= button->width() - taken &&
-               metrics.height() <= button->height();
-    }
-    return true;
 }
 
 // Runs the event loop until the program ends, or fails after a few seconds instead of hanging.
