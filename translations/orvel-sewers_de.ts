@@ -469,25 +469,17 @@ Ring-Symbol ebenso</translation>
     </message>
     <message>
         <source>inside the box (%1)</source>
-        <extracomment>A line of the map&apos;s tooltip; %1 is a count of positions, as in &quot;1715 positions&quot;.</extracomment>
+        <extracomment>A line of the map&apos;s tooltip; %1 is the count of positions left in the box, as in &quot;1715 positions&quot;.</extracomment>
         <translation>im Suchfeld (%1)</translation>
     </message>
     <message>
         <source>outside the box (%1)</source>
-        <extracomment>A line of the map&apos;s tooltip; %1 is a count of positions, as in &quot;1715 positions&quot;.</extracomment>
+        <extracomment>A line of the map&apos;s tooltip; %1 is the count of positions left in the box, as in &quot;1715 positions&quot;.</extracomment>
         <translation>außerhalb des Suchfelds (%1)</translation>
     </message>
     <message>
         <source>No hints recorded.</source>
         <translation>Keine Hinweise erfasst.</translation>
-    </message>
-    <message>
-        <source>1 hint recorded.</source>
-        <translation>1 Hinweis erfasst.</translation>
-    </message>
-    <message>
-        <source>%1 hints recorded.</source>
-        <translation>%1 Hinweise erfasst.</translation>
     </message>
     <message>
         <source>1 hint recorded; the box holds %2.</source>
@@ -675,6 +667,49 @@ Ring-Symbol ebenso</translation>
         <source>search wider</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo search wider&quot;.</extracomment>
         <translation>Ausweiten der Suche</translation>
+    </message>
+    <message>
+        <source>Not there? Pick &quot;Not in the yellow area: search wider&quot; from the map&apos;s menu.</source>
+        <extracomment>The words in quotes are the map menu&apos;s item &quot;Not in the yellow area: search &amp;wider&quot;.</extracomment>
+        <translation>Nicht dort? Wähle „Nicht im gelben Bereich: Suche ausweiten“ im Menü der Karte.</translation>
+    </message>
+    <message>
+        <source>Check the hints you typed, or press Reset to start again.</source>
+        <extracomment>Reset is the main window&apos;s button.</extracomment>
+        <translation>Prüfe die eingegebenen Hinweise oder klick auf „Neu“, um von vorn zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Hint %1 cut nothing.</source>
+        <extracomment>%1 is the number of the hint just recorded.</extracomment>
+        <translation>Hinweis %1 hat nichts ausgeschlossen.</translation>
+    </message>
+    <message>
+        <source>1 hint recorded; the box and the yellow area have been searched.</source>
+        <translation>1 Hinweis erfasst; das Suchfeld und der gelbe Bereich sind abgesucht.</translation>
+    </message>
+    <message>
+        <source>%1 hints recorded; the box and the yellow area have been searched.</source>
+        <translation>%1 Hinweise erfasst; das Suchfeld und der gelbe Bereich sind abgesucht.</translation>
+    </message>
+    <message>
+        <source>1 hint recorded; the box holds %2, %3 of them left.</source>
+        <extracomment>%2 is a count of positions, as in &quot;1715 positions&quot;; %3 the number of them that no hint has ruled out.</extracomment>
+        <translation>1 Hinweis erfasst; das Suchfeld umfasst %2, davon %3 übrig.</translation>
+    </message>
+    <message>
+        <source>%1 hints recorded; the box holds %2, %3 of them left.</source>
+        <extracomment>%1 is a number of hints; %2 a count of positions, as in &quot;1715 positions&quot;; %3 the number of them that no hint has ruled out.</extracomment>
+        <translation>%1 Hinweise erfasst; das Suchfeld umfasst %2, davon %3 übrig.</translation>
+    </message>
+    <message>
+        <source>Type your position, then Draw</source>
+        <extracomment>The map&apos;s caption before the first hint; Draw is the main window&apos;s button.</extracomment>
+        <translation>Position eingeben, dann Zeichnen</translation>
+    </message>
+    <message>
+        <source>Hint %1 cut nothing: %2 left</source>
+        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
+        <translation>Hinweis %1 ohne Wirkung: %2 übrig</translation>
     </message>
 </context>
 </TS>
