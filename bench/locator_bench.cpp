@@ -1,7 +1,7 @@
 // The locator's work on each change of the hints: the replay of a full log, undoing and redoing
 // a change as the window does, leaving out a hint, finding contradicting hints, and the survey
-// of the search region (positions left and the best spot for the next hint), and the yellow area
-// of a widened search.
+// of the search region (positions left and the best spot for the next hint), the yellow area
+// of a widened search, the positions left in the box, and the next hint's cross among them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "locator/hints.h"
+#include "locator/next_hint.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
@@ -226,6 +227,41 @@ void BM_YellowArea(benchmark::State& state) {
                    " misfits");
 }
 BENCHMARK(BM_YellowArea)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The positions left in the box of a full log toward a grate, one hint in 200 wrong.
+void BM_LeftInBox(benchmark::State& state) {
+    const std::vector<orvel::Observation> hints = as_logged(hints_toward_a_grate());
+    ObservationLog log;
+    log.reset_log();
+    for (const orvel::Observation& hint : hints) {
+        log.record_draw(hint.position.x, hint.position.y, hint.dir);
+    }
+    const std::vector<int16_t> misfits = orvel::misfits(hints);
+    for (auto _ : state) {
+        orvel::PositionsLeft left = orvel::left_in_box(log.region(), misfits);
+        benchmark::DoNotOptimize(left.misfits);
+    }
+    const orvel::PositionsLeft left = orvel::left_in_box(log.region(), misfits);
+    state.SetLabel(std::to_string(left.positions.count()) + " positions with " +
+                   std::to_string(left.misfits) + " misfits");
+}
+BENCHMARK(BM_LeftInBox)->Unit(benchmark::kMicrosecond);
+
+// The next hint on the whole map, where every position is a spot to weigh, and on the boxes of
+// kRegions after one and after three hints.
+void BM_NextHint(benchmark::State& state) {
+    orvel::PositionSet left;
+    left.set();
+    if (state.range(0) > 0) {
+        left = orvel::positions_inside(kRegions[state.range(0)]);
+    }
+    for (auto _ : state) {
+        orvel::NextHint next = orvel::next_hint(left, {});
+        benchmark::DoNotOptimize(next);
+    }
+    state.SetLabel(std::to_string(left.count()) + " positions");
+}
+BENCHMARK(BM_NextHint)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_PositionAt(benchmark::State& state) {
     double X = 55;

@@ -109,28 +109,27 @@ class DistanceToMean {
                 const GamePosition p = position_of(i);
                 ++count_;
                 across_sum_ += p.x - p.y;
-                down_sum_ += p.x + p.y;
+                sum_sum_ += p.x + p.y;
             }
         }
     }
 
     double scaled(GamePosition p) const {
         const auto across = static_cast<double>(count_ * (p.x - p.y) - across_sum_);
-        const auto down = static_cast<double>(count_ * (p.x + p.y) - down_sum_);
-        return kAcrossScale * kAcrossScale * across * across +
-               kDownScale * kDownScale * down * down;
+        const auto sum = static_cast<double>(count_ * (p.x + p.y) - sum_sum_);
+        return kAcrossScale * kAcrossScale * across * across + kDownScale * kDownScale * sum * sum;
     }
 
   private:
     int64_t count_ = 0;
-    int64_t across_sum_ = 0;
-    int64_t down_sum_ = 0;
+    int64_t across_sum_ = 0;  // of x - y
+    int64_t sum_sum_ = 0;     // of x + y
 };
 
 // Whether a hint that is sure to leave `left` of `count` positions is worth taking: it rules out
-// at least a tenth of them. Once the positions left fill the square no hint can cut, about 150
-// twips a side, the most a hint can be sure to rule out is one row along an edge of it: fewer
-// grates than a tenth, and a spot that only a player on the exact tile can cut from.
+// at least a tenth of them. Near the square that no hint can cut, the most a hint can be sure to
+// rule out is the row of positions along one edge, a tenth or less, and only from the tiles of
+// one row: a player who stands a few tiles off the cross would take hint after hint for it.
 bool worth_a_hint(int32_t count, int32_t left) {
     return 10 * (count - left) >= count;
 }
@@ -185,9 +184,6 @@ NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) 
         int32_t worst = 0;
         for (const HintSide& side : kEdges.of(spot)) {
             worst = std::max(worst, counts.on(side));
-        }
-        if (worst == count) {
-            continue;  // a hint from here could cut nothing
         }
         const double spot_distance = distance.scaled(spot);
         if (!cross || worst < least_worst ||

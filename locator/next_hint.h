@@ -27,13 +27,14 @@ PositionsLeft left_in_box(const SearchRegion& box, std::span<const int16_t> misf
 struct NextHint {
     // A position of the set where no hint with a direction is recorded. A hint there leaves,
     // whichever way it points, the set's positions on its side; the cross is the spot whose
-    // largest such remainder is the smallest, so that the next hint is sure to cut the most.
-    // Of equals, the spot nearest the middle of the set's projected points, then the smaller
+    // largest such remainder is the smallest, so that the next hint is sure to rule out the
+    // most. Of equals, the spot nearest the mean of the set's projected points, then the smaller
     // first coordinate, then the smaller second. None when settled.
     std::optional<GamePosition> cross;
-    // No spot of the set is sure to leave fewer positions, whichever way the hint points; or the
-    // set holds no spot without a hint. Every grate of the set must be searched. A side reaches
-    // 75 twips past the spot, so this comes once the set fits in a square about 150 twips a side.
+    // No spot of the set is sure to rule out a tenth of its positions, whichever way the hint
+    // points, or the set holds no spot without a hint: every grate of the set must be searched.
+    // A side reaches 75 twips past the spot, so this comes once the set fits in a square about
+    // 150 twips a side, give or take a step of the map's grid: 50 to 60 positions.
     bool settled = false;
 };
 

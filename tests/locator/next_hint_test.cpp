@@ -1,0 +1,465 @@
+#include "locator/next_hint.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "locator/hints.h"
+#include "locator/observation_log.h"
+#include "locator/projection.h"
+
+namespace orvel {
+namespace {
+
+// Whether a hint with a direction is recorded at the position.
+bool hint_known_at(std::span<const Observation> hints, GamePosition position) {
+    return std::ranges::any_of(hints, [position](const Observation& hint) {
+        return hint.position == position && hint.dir != Direction::None;
+    });
+}
+
+using enum Direction;
+
+std::vector<GamePosition> every_position() {
+    std::vector<GamePosition> positions;
+    for (int x = 0; x <= 255; ++x) {
+        for (int y = 0; y <= 255; ++y) {
+            positions.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        }
+    }
+    return positions;
+}
+
+ObservationLog log_of(std::span<const Observation> hints) {
+    ObservationLog log;
+    log.reset_log();
+    for (const Observation& hint : hints) {
+        log.record_draw(hint.position.x, hint.position.y, hint.dir);
+    }
+    return log;
+}
+
+int misfits_by_hand(std::span<const Observation> hints, GamePosition position) {
+    return static_cast<int>(std::ranges::count_if(
+        hints, [position](const Observation& hint) { return !fits(hint, position); }));
+}
+
+PositionSet set_of(std::span<const GamePosition> positions) {
+    PositionSet set;
+    for (const GamePosition p : positions) {
+        set.set(position_index(p));
+    }
+    return set;
+}
+
+// Every position whose x - y runs from across_first to across_last and whose x + y runs from
+// sum_first to sum_last.
+PositionSet cells(int across_first, int across_last, int sum_first, int sum_last) {
+    PositionSet set;
+    for (const GamePosition p : every_position()) {
+        const int across = p.x - p.y;
+        const int sum = p.x + p.y;
+        set[position_index(p)] =
+            across_first <= across && across <= across_last && sum_first <= sum && sum <= sum_last;
+    }
+    return set;
+}
+
+// How many positions of the set a hint from the spot leaves at most, whichever way it points.
+int32_t worst_by_hand(const PositionSet& set, GamePosition spot) {
+    int32_t worst = 0;
+    for (const Direction dir : {NE, NW, SE, SW}) {
+        int32_t kept = 0;
+        for (int32_t i = 0; i < kPositionCount; ++i) {
+            kept += set[i] && fits({spot, dir}, position_of(i)) ? 1 : 0;
+        }
+        worst = std::max(worst, kept);
+    }
+    return worst;
+}
+
+TEST(LeftInBox, IsTheBoxPositionsWithTheFewestMisfits) {
+    struct Case {
+        const char* name;
+        std::vector<Observation> hints;
+        std::optional<SearchRegion> box;  // none: the box the hints cut
+        int16_t fewest;
+        bool all_of_the_box;  // every position of the box is left
+    };
+    const Case kCases[] = {
+        {"no hint", {}, kStartRegion, 0, true},
+        {"true hints at the cross",
+         {{{30, 200}, SE}, {{170, 156}, NW}, {{100, 178}, NE}, {{111, 143}, NW}, {{93, 148}, SE}},
+         std::nullopt,
+         0,
+         true},
+        // The NW hint lies west of the box, so it cuts only its bottom edge; no position of the
+        // box lies on its side.
+        {"a hint that misses the box", {{{100, 100}, NE}, {{40, 100}, NW}}, std::nullopt, 1, true},
+        // The last SE hint, inside the box, moves its left and top edges out past those of the
+        // second hint: the box gains positions that hint ruled out.
+        {"an edge moved outwards",
+         {{{100, 100}, SE}, {{110, 100}, SE}, {{120, 100}, NW}, {{108, 100}, SE}},
+         std::nullopt,
+         0,
+         false},
+        // A box around (50, 50), above the hint's side: the positions that fit it lie outside.
+        {"the hints agree outside the box",
+         {{{100, 100}, SE}},
+         SearchRegion{3900, 1500, 1750, 4200},
+         1,
+         true},
+    };
+    for (const Case& c : kCases) {
+        const SearchRegion box = c.box.value_or(log_of(c.hints).region());
+        std::vector<int16_t> counts(kPositionCount);
+        int fewest = 1 << 20;
+        for (const GamePosition p : every_position()) {
+            counts[position_index(p)] = static_cast<int16_t>(misfits_by_hand(c.hints, p));
+            if (contains(box, project(p.x, p.y))) {
+                fewest = std::min<int>(fewest, counts[position_index(p)]);
+            }
+        }
+        ASSERT_EQ(fewest, c.fewest) << c.name;
+
+        const PositionsLeft left = left_in_box(box, counts);
+        EXPECT_EQ(left.misfits, c.fewest) << c.name;
+        bool all_of_the_box = true;
+        for (const GamePosition p : every_position()) {
+            const bool inside = contains(box, project(p.x, p.y));
+            const bool expected = inside && counts[position_index(p)] == fewest;
+            ASSERT_EQ(left.positions[position_index(p)], expected)
+                << c.name << ": ( " << p.x << " , " << p.y << " )";
+            all_of_the_box = all_of_the_box && (expected || !inside);
+        }
+        EXPECT_EQ(all_of_the_box, c.all_of_the_box) << c.name;
+    }
+}
+
+TEST(LeftInBox, ABoxThatHoldsNoPositionLeavesNone) {
+    const std::vector<int16_t> counts(kPositionCount, 3);
+    for (const SearchRegion& box :
+         {SearchRegion{4000, 4000, 4000, 4000}, SearchRegion{0, 0, 5, 5}}) {
+        const PositionsLeft left = left_in_box(box, counts);
+        EXPECT_TRUE(left.positions.none());
+        EXPECT_EQ(left.misfits, 0);
+    }
+}
+
+// A side reaches 75 twips past the spot: 4 steps of x - y, or of x + y, as a step is about 15.7
+// twips. A hint is sure to cut along one of them only from a spot with positions more than 4
+// steps beyond it both ways: in a run of 11 steps, from its middle, and then only the line at
+// one end.
+TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutATenthOfThePositions) {
+    const GamePosition far_apart[] = {{0, 0}, {255, 255}};
+    std::vector<GamePosition> line;  // x - y from 0 to 20 in steps of 2, x + y 200
+    for (int16_t k = 0; k <= 10; ++k) {
+        line.push_back({static_cast<int16_t>(100 + k), static_cast<int16_t>(100 - k)});
+    }
+    PositionSet map;
+    map.set();
+    struct Case {
+        const char* name;
+        PositionSet set;
+        int32_t count;
+        bool settled;
+    };
+    const Case kCases[] = {
+        {"nothing", {}, 0, true},
+        {"one position", cells(0, 0, 254, 254), 1, true},
+        {"10 by 10 steps: no spot is sure to cut", cells(0, 9, 250, 259), 50, true},
+        // A spot in the middle of the 11 steps is sure to rule out one end's line, 5 positions.
+        {"10 by 11 steps", cells(0, 9, 250, 260), 55, true},
+        {"11 by 10 steps", cells(0, 10, 250, 259), 55, true},
+        {"10 by 12 steps", cells(0, 9, 250, 261), 60, true},
+        // From the very middle: a line at an end of both runs, 11 positions.
+        {"11 by 11 steps", cells(0, 10, 250, 260), 61, false},
+        {"12 by 12 steps", cells(0, 11, 250, 261), 72, false},
+        // From (105, 95) either way: 3 of the 11 ruled out.
+        {"a line across", set_of(line), 11, false},
+        // From either one, the hint toward the other leaves both.
+        {"two positions far apart", set_of(far_apart), 2, true},
+        {"the whole map", map, kPositionCount, false},
+    };
+    for (const Case& c : kCases) {
+        ASSERT_EQ(static_cast<int32_t>(c.set.count()), c.count) << c.name;
+        const NextHint next = next_hint(c.set, {});
+        EXPECT_EQ(next.settled, c.settled) << c.name;
+        EXPECT_EQ(next.cross.has_value(), !c.settled) << c.name;
+    }
+}
+
+// Weighs every spot of the set without a hint by hand, and checks the cross and the end against
+// them: the spot sure to leave the fewest positions, whichever way its hint points, and of those
+// the nearest to the mean of the set's projected points. Returns the cross.
+std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
+                                                  std::span<const Observation> hints) {
+    double mean_x = 0;
+    double mean_y = 0;
+    std::vector<GamePosition> spots;
+    const auto count = static_cast<int32_t>(set.count());
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (set[i]) {
+            const MapPoint point = project(position_of(i).x, position_of(i).y);
+            mean_x += point.X / count;
+            mean_y += point.Y / count;
+            const bool hinted = std::ranges::any_of(hints, [i](const Observation& hint) {
+                return hint.position == position_of(i) && hint.dir != None;
+            });
+            if (!hinted) {
+                spots.push_back(position_of(i));
+            }
+        }
+    }
+    const auto distance = [mean_x, mean_y](GamePosition p) {
+        const MapPoint point = project(p.x, p.y);
+        return std::hypot(point.X - mean_x, point.Y - mean_y);
+    };
+    int32_t least = count;
+    for (const GamePosition spot : spots) {
+        least = std::min(least, worst_by_hand(set, spot));
+    }
+    SCOPED_TRACE(testing::Message() << count << " positions, " << hints.size()
+                                    << " hints: a spot is sure to leave " << least);
+
+    const NextHint next = next_hint(set, hints);
+    if (10 * (count - least) < count) {
+        EXPECT_TRUE(next.settled);
+        EXPECT_FALSE(next.cross);
+        return std::nullopt;
+    }
+    EXPECT_FALSE(next.settled);
+    if (!next.cross || std::ranges::find(spots, *next.cross) == spots.end()) {
+        ADD_FAILURE() << "the cross is not a spot of the set without a hint";
+        return std::nullopt;
+    }
+    EXPECT_EQ(worst_by_hand(set, *next.cross), least);
+    for (const GamePosition spot : spots) {
+        if (spot != *next.cross && worst_by_hand(set, spot) == least) {
+            EXPECT_LE(distance(*next.cross), distance(spot) + 1e-9)
+                << "( " << spot.x << " , " << spot.y << " ) lies nearer the middle";
+        }
+    }
+    return next.cross;
+}
+
+// Sets small enough to weigh every spot by hand, with hints at random positions of them, then
+// a hint at each cross in turn: the next cross is the best of the spots left.
+TEST(NextHint, TheCrossIsSureToRuleOutTheMostOfAnySpotWithoutAHint) {
+    struct Case {
+        int across_first;
+        int across_steps;
+        int sum_first;
+        int sum_steps;
+        int percent;  // of the positions in those steps that the set holds
+    };
+    const Case kCases[] = {
+        {-8, 16, 240, 16, 50},    // the middle of the map
+        {-5, 12, 0, 12, 50},      // its top corner
+        {-255, 20, 250, 20, 50},  // its left corner
+        {30, 8, 300, 8, 50},
+        // Every spot on the row x + y = 260 is sure to leave 75: the nearest the middle wins.
+        {0, 10, 250, 21, 100},
+    };
+    std::mt19937 random(29);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "x - y from " << c.across_first << ", x + y from " << c.sum_first);
+        const PositionSet steps = cells(c.across_first, c.across_first + c.across_steps - 1,
+                                        c.sum_first, c.sum_first + c.sum_steps - 1);
+        PositionSet set;
+        std::vector<Observation> hints;
+        for (int32_t i = 0; i < kPositionCount; ++i) {
+            if (steps[i] && static_cast<int>(random() % 100) < c.percent) {
+                set.set(i);
+                if (random() % 6 == 0) {  // a hint here, one in six with no direction
+                    hints.push_back({position_of(i), random() % 6 == 0 ? None : NE});
+                }
+            }
+        }
+        for (int hint = 0; hint < 3; ++hint) {
+            const std::optional<GamePosition> cross = expect_the_best_cross(set, hints);
+            if (!cross) {
+                break;
+            }
+            hints.push_back({*cross, SW});
+        }
+    }
+}
+
+// In a run of 12 steps each way the spots next to the middle, (130, 125) and (131, 125), are
+// equally near it and sure to leave as many positions; a hint recorded at the first does not end
+// the hunt, as the second can still cut.
+TEST(NextHint, OfTwoEqualSpotsAHintedOneGivesWayToTheOther) {
+    const PositionSet set = cells(0, 11, 250, 261);
+    ASSERT_EQ(next_hint(set, {}).cross, (GamePosition{130, 125}));
+    const Observation hint{{130, 125}, SW};
+    const NextHint next = next_hint(set, std::span(&hint, 1));
+    EXPECT_FALSE(next.settled);
+    EXPECT_EQ(next.cross, (GamePosition{131, 125}));
+    EXPECT_EQ(worst_by_hand(set, {130, 125}), worst_by_hand(set, {131, 125}));
+}
+
+// The direction from the spot to the grate on the map; straight across or above counts as east
+// or north.
+Direction toward(GamePosition spot, GamePosition grate) {
+    const MapPoint from = project(spot.x, spot.y);
+    const MapPoint to = project(grate.x, grate.y);
+    if (to.Y <= from.Y) {
+        return to.X >= from.X ? NE : NW;
+    }
+    return to.X >= from.X ? SE : SW;
+}
+
+// Hunts with true hints, the first at (30, 200), the rest at the cross, or each a few tiles off
+// it, as players stand: each comes to its end, with the grate among at most 60 positions left.
+// The cross always lies among the positions left, never where a hint is recorded.
+TEST(NextHint, HuntsWithTrueHintsEndOnTheGrate) {
+    const GamePosition kGrates[] = {{100, 150}, {0, 0}, {255, 128}, {3, 250}, {128, 128}};
+    // Off the cross by 2 to 6 tiles, as players stand where they can.
+    const GamePosition kOffsets[] = {{2, -3}, {-6, 4}, {0, 5}, {-2, -2}, {4, 6}, {-3, 0}, {5, -5}};
+    for (const bool off_the_cross : {false, true}) {
+        for (const GamePosition grate : kGrates) {
+            SCOPED_TRACE(testing::Message() << "grate ( " << grate.x << " , " << grate.y << " )"
+                                            << (off_the_cross ? ", off the cross" : ""));
+            ObservationLog log;
+            log.reset_log();
+            GamePosition spot{30, 200};
+            NextHint next;
+            PositionSet left;
+            for (int hint = 1; hint <= 80; ++hint) {
+                log.record_draw(spot.x, spot.y, toward(spot, grate));
+                const std::vector<Observation> hints = log.tail(1).observations;
+                left = left_in_box(log.region(), misfits(hints)).positions;
+                next = next_hint(left, hints);
+                if (next.settled) {
+                    break;
+                }
+                ASSERT_TRUE(left[position_index(*next.cross)]);
+                ASSERT_FALSE(hint_known_at(hints, *next.cross));
+                const GamePosition offset = kOffsets[hint % std::size(kOffsets)];
+                spot = *next.cross;
+                if (off_the_cross) {
+                    spot = {static_cast<int16_t>(std::clamp(spot.x + offset.x, 0, 255)),
+                            static_cast<int16_t>(std::clamp(spot.y + offset.y, 0, 255))};
+                }
+            }
+            EXPECT_TRUE(next.settled);
+            EXPECT_TRUE(left[position_index(grate)]);
+            EXPECT_LE(left.count(), 60U);
+        }
+    }
+}
+
+// The hunt past the box that went on for ten hints that cut nothing: from the 30th hint on, the
+// 55 positions of the yellow area lie within 10 steps of x - y and 11 of x + y, and no hint can
+// be sure to rule out more than the 5 of one line at an end.
+TEST(NextHint, TheYellowAreaThatNoHintCouldCutEnds) {
+    const Observation kBeforeWidening[] = {
+        {{43, 180}, NE}, {{86, 67}, NW}, {{34, 70}, SW}, {{23, 112}, NE}, {{28, 93}, NE},
+        {{26, 78}, NE},  {{26, 69}, NE}, {{27, 67}, NE}, {{35, 72}, NE},  {{32, 73}, NE},
+        {{35, 74}, NE},  {{40, 68}, NE}, {{34, 68}, NE}};
+    const Observation kAfterWidening[] = {
+        {{22, 35}, SW}, {{34, 46}, NW}, {{20, 45}, SE}, {{30, 45}, NW}, {{19, 42}, SE},
+        {{22, 38}, SW}, {{27, 50}, NE}, {{26, 50}, NE}, {{30, 47}, NW}, {{23, 44}, SE},
+        {{23, 43}, SE}, {{21, 39}, SE}, {{21, 41}, SE}, {{22, 38}, SW}, {{31, 48}, NW},
+        {{24, 44}, SE}, {{25, 48}, SE}, {{25, 45}, SE}, {{34, 51}, NW}, {{34, 50}, NW},
+        {{26, 46}, SE}, {{32, 44}, NW}, {{25, 43}, SE}, {{33, 52}, NE}, {{29, 51}, NE},
+        {{26, 40}, SW}, {{34, 41}, NW}};
+    ObservationLog log = log_of(kBeforeWidening);
+    const PositionSet searched = positions_inside(log.region());
+    for (const Observation& hint : kAfterWidening) {
+        log.record_draw(hint.position.x, hint.position.y, hint.dir);
+        const std::vector<Observation> hints = log.tail(1).observations;
+        if (hints.size() >= 30) {
+            const YellowArea area = yellow_area(misfits(hints), searched);
+            EXPECT_EQ(area.count, 55) << hints.size() << " hints";
+            EXPECT_TRUE(next_hint(area.positions, hints).settled) << hints.size() << " hints";
+        }
+    }
+}
+
+// The cross of the yellow area lies in it. After the first hunt's hints the old cross lay in the
+// searched box, at (177, 73); after the second's, between the area's two strips.
+TEST(NextHint, TheCrossOfTheYellowAreaLiesInIt) {
+    const std::vector<std::vector<Observation>> kHunts = {
+        {{{179, 73}, NW},
+         {{66, 97}, SE},
+         {{122, 85}, SE},
+         {{150, 79}, SE},
+         {{164, 76}, SE},
+         {{171, 74}, SE},
+         {{175, 73}, NW},
+         {{173, 73}, SE},
+         {{174, 73}, SE}},
+        {{{114, 174}, NW}, {{114, 182}, NW}, {{116, 184}, SE}, {{116, 176}, NE}, {{108, 185}, SW}},
+    };
+    for (const std::vector<Observation>& hints : kHunts) {
+        const PositionSet searched = positions_inside(log_of(hints).region());
+        const YellowArea area = yellow_area(misfits(hints), searched);
+        const NextHint next = next_hint(area.positions, hints);
+        ASSERT_TRUE(next.cross) << hints.size() << " hints";
+        EXPECT_TRUE(area.positions[position_index(*next.cross)]) << hints.size() << " hints";
+    }
+}
+
+// After one more hint, SE from (177, 73), the first of those yellow areas holds 36 positions in
+// an L. A hint from (180, 73) would leave 24 if it pointed SE, but all 36 if it pointed NW; no
+// spot is sure to rule out more than 2 of them.
+TEST(NextHint, AnAreaThatAHintCutsOnlyByLuckEnds) {
+    std::vector<Observation> hints = {{{179, 73}, NW}, {{66, 97}, SE},  {{122, 85}, SE},
+                                      {{150, 79}, SE}, {{164, 76}, SE}, {{171, 74}, SE},
+                                      {{175, 73}, NW}, {{173, 73}, SE}, {{174, 73}, SE}};
+    const PositionSet searched = positions_inside(log_of(hints).region());
+    hints.push_back({{177, 73}, SE});
+    const YellowArea area = yellow_area(misfits(hints), searched);
+    ASSERT_EQ(area.count, 36);
+    EXPECT_EQ(worst_by_hand(area.positions, {180, 73}), 36);
+    EXPECT_TRUE(next_hint(area.positions, hints).settled);
+}
+
+// Hunts at the cross that the box ended too soon: the spot nearest the middle held the last
+// hint, though a hint from the spot beside it is sure to leave 41 positions of 48 or 49.
+TEST(NextHint, TheBoxDoesNotEndWhileASpotBesideAHintCanStillCut) {
+    const std::vector<std::vector<Observation>> kHunts = {
+        {{{128, 128}, SW},
+         {{128, 211}, SW},
+         {{128, 239}, SE},
+         {{147, 242}, SW},
+         {{148, 249}, SW},
+         {{148, 252}, SW},
+         {{148, 253}, SW}},
+        {{{30, 138}, NE},
+         {{60, 52}, SE},
+         {{108, 35}, SE},
+         {{135, 22}, NE},
+         {{141, 10}, NE},
+         {{143, 5}, NE},
+         {{144, 3}, NE},
+         {{144, 2}, NE}},
+        {{{175, 238}, NE},
+         {{145, 92}, NE},
+         {{145, 32}, NW},
+         {{104, 25}, NE},
+         {{102, 10}, NW},
+         {{92, 8}, NE},
+         {{91, 4}, NE},
+         {{91, 3}, NE},
+         {{91, 2}, NE}},
+    };
+    for (const std::vector<Observation>& hints : kHunts) {
+        const PositionSet left = left_in_box(log_of(hints).region(), misfits(hints)).positions;
+        const NextHint next = next_hint(left, hints);
+        ASSERT_TRUE(next.cross) << hints.size() << " hints";
+        EXPECT_TRUE(left[position_index(*next.cross)]);
+        EXPECT_FALSE(hint_known_at(hints, *next.cross));
+        EXPECT_EQ(worst_by_hand(left, *next.cross), 41) << left.count() << " positions";
+    }
+}
+
+}  // namespace
+}  // namespace orvel
