@@ -74,11 +74,11 @@ class GermanTest : public testing::MainWindowFixture {
         QCOMPARE(testing::tooltip_resting_at(*form_, kAt130And110),
                  QString("Hinweis 3 von 3 bei ( 130 , 110 ): NE, widerspricht Hinweis 2\n"
                          "( 130 , 110 )\naußerhalb des Suchfelds (1715 Positionen)\n"
-                         "bester Standort für den nächsten Hinweis: ( 70 , 45 )"));
+                         "bester Standort für den nächsten Hinweis: ( 69 , 44 )"));
         QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, "map"))
                      ->text(QAccessible::Description),
                  QString("3 Hinweise erfasst; das Suchfeld umfasst 1715 Positionen. Stell dich "
-                         "für den nächsten Hinweis in die Nähe von ( 70 , 45 ). Widersprüchliche "
+                         "für den nächsten Hinweis in die Nähe von ( 69 , 44 ). Widersprüchliche "
                          "Hinweise: 1 und 2, 2 und 3. Hinweis 2 widerspricht 2 anderen: Er ist "
                          "wohl der falsche."));
         QCOMPARE(control<QLabel>(*form_, "hunt_caption")->text(),

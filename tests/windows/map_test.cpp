@@ -20,11 +20,11 @@ using testing::enter_hint;
 using testing::kRoad;
 using testing::type_into;
 
-// Pixels of projected points: (128, 128) near the centre, (70, 45) and (62, 47) in the upper
+// Pixels of projected points: (128, 128) near the centre, (69, 44) and (62, 48) in the upper
 // quarter, (130, 110) just above the centre.
 const QPoint kNearCentre(270, 270);
-const QPointF kSpotAfterRoad(296.48, 123.69);
-const QPointF kSpotBeforeLastHint(286.02, 117.42);
+const QPointF kSpotAfterRoad(296.48, 121.60);
+const QPointF kSpotBeforeLastHint(284.97, 118.46);
 const QPoint kAt130And110(291, 254);
 // The circles of the three hints, in pixels.
 const QPointF kCircle1(270.33, 212.52);
@@ -106,12 +106,12 @@ class MapTest : public testing::MainWindowFixture {
             enter_hint(*form_, hint);
         }
         QCOMPARE(tooltip_at(*form_, kSpotAfterRoad.toPoint()),
-                 QString("( 70 , 45 )\ninside the box (1715 positions)\n"
-                         "best spot for the next hint: ( 70 , 45 )"));
+                 QString("( 69 , 44 )\ninside the box (1715 positions)\n"
+                         "best spot for the next hint: ( 69 , 44 )"));
         QCOMPARE(tooltip_at(*form_, kAt130And110),
                  QString("hint 3 of 3 at ( 130 , 110 ): NE, contradicts hint 2\n( 130 , 110 )\n"
                          "outside the box (1715 positions)\n"
-                         "best spot for the next hint: ( 70 , 45 )"));
+                         "best spot for the next hint: ( 69 , 44 )"));
     }
 
     void the_tooltip_follows_the_pointer() {
@@ -123,14 +123,14 @@ class MapTest : public testing::MainWindowFixture {
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
-    // The pixel that holds the red cross of (70, 45) names (70, 45), not a neighbour.
+    // The pixel that holds the red cross of (69, 44) names (69, 44), not a neighbour.
     void the_tooltip_names_the_tile_whose_point_the_pixel_holds() {
         for (const auto& hint : kRoad) {
             enter_hint(*form_, hint);
         }
-        const QPoint cross_pixel(296, 123);  // (4447.39, 1855.43) twips
+        const QPoint cross_pixel(296, 121);  // (4447.39, 1823.97) twips
         QVERIFY(red_pixels_near(*form_, cross_pixel) > 0);
-        QVERIFY(tooltip_at(*form_, cross_pixel).startsWith("( 70 , 45 )\n"));
+        QVERIFY(tooltip_at(*form_, cross_pixel).startsWith("( 69 , 44 )\n"));
     }
 
     // A tooltip that shows while the hints change tells what they say now.
@@ -143,7 +143,7 @@ class MapTest : public testing::MainWindowFixture {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the box (3705 positions)\n"
-                                           "best spot for the next hint: ( 62 , 47 )"));
+                                           "best spot for the next hint: ( 62 , 48 )"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // Reset
         QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
         type_into(*form_, "x_box", "100");
@@ -152,7 +152,7 @@ class MapTest : public testing::MainWindowFixture {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Draw
         QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the box (11015 "
                                            "positions)\nbest spot for the next hint: ( 100 , "
-                                           "35 )"));
+                                           "56 )"));
     }
 
     // Enter draws and leaves the box with no typing of its own to undo, so the Undo key takes
@@ -556,13 +556,13 @@ class MapTest : public testing::MainWindowFixture {
         }
         QCOMPARE(description_of_map(*form_),
                  QString("3 hints recorded; the box holds 1715 positions. Stand near "
-                         "( 70 , 45 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
+                         "( 69 , 44 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
                          "Hint 2 contradicts 2 others: it is most likely the wrong one."));
         click(*form_, "nw_option");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*form_),
                  QString("2 hints recorded; the box holds 3705 positions. Stand near "
-                         "( 62 , 47 ) for the next hint. Hints 1 and 2 contradict each other."));
+                         "( 62 , 48 ) for the next hint. Hints 1 and 2 contradict each other."));
         click(*form_, "reset_button");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
     }

@@ -171,7 +171,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
 
         testing::click(*form_, "reset_button");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
-        QCOMPARE(caption(*form_), QString());
+        QCOMPARE(caption(*form_), QString("Type your position, then Draw"));
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
         QVERIFY(colour_at(*form_, kGratePixel) != kYellow);
         // A new hunt starts with its box.

@@ -63,8 +63,8 @@ struct Hint {
 };
 
 // NE at (100, 100), SW at (150, 120), NE at (130, 110): the region closes in on three sides, its
-// top edge above the window, and keeps 1715 positions; the best spot is (70, 45). Without the
-// last hint it keeps 3705 and the best spot is (62, 47). The second hint contradicts the other
+// top edge above the window, and keeps 1715 positions; the best spot is (69, 44). Without the
+// last hint it keeps 3705 and the best spot is (62, 48). The second hint contradicts the other
 // two.
 inline const Hint kRoad[] = {
     {"100", "100", "ne_option"}, {"150", "120", "sw_option"}, {"130", "110", "ne_option"}};
