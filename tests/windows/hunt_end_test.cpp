@@ -1,0 +1,136 @@
+// What the map shows of the positions left: the box's positions a hint has ruled out shaded, a
+// hint that cut nothing named, and at the end of the hunt every position to search painted over
+// the drawing. Pixels are worked out by hand from the map's projection:
+// X = 15.68627 (x - y) + 4055 and Y = 15.67627 (x + y - 255) + 4050 twips, 15 twips to a pixel.
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <optional>
+
+#include "window_driver.h"
+#include "window_fixture.h"
+
+namespace orvel {
+namespace {
+
+using testing::enter_hint;
+
+const QRgb kRuledOutShade = qRgb(32, 32, 32);
+const QRgb kToSearchMagenta = qRgb(255, 0, 255);
+const QRgb kCrossRed = qRgb(0xFF, 0x00, 0x00);
+
+QWidget* map_of(const QWidget& window) {
+    return testing::control(window, "map");
+}
+
+QString caption(const QWidget& window) {
+    return testing::control<QLabel>(window, "hunt_caption")->text();
+}
+
+QString description_of_map(const QWidget& window) {
+    return QAccessible::queryAccessibleInterface(map_of(window))->text(QAccessible::Description);
+}
+
+QPointF point_of(int x, int y) {
+    return {15.68627 * (x - y) + 4055, 15.67627 * (x + y - 255) + 4050};
+}
+
+QPoint pixel_of(int x, int y) {
+    const QPointF point = point_of(x, y);
+    return {static_cast<int>(point.x() / 15), static_cast<int>(point.y() / 15)};
+}
+
+int pixels_of_colour(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The direction from the spot to the grate on the map; straight across or above counts as east
+// or north.
+const char* toward(QPoint spot, QPoint grate) {
+    const QPointF from = point_of(spot.x(), spot.y());
+    const QPointF to = point_of(grate.x(), grate.y());
+    if (to.y() <= from.y()) {
+        return to.x() >= from.x() ? "ne_option" : "nw_option";
+    }
+    return to.x() >= from.x() ? "se_option" : "sw_option";
+}
+
+// The position named in "Stand near ( x , y )", if any.
+std::optional<QPoint> named_spot(const QString& description) {
+    const QRegularExpressionMatch named =
+        QRegularExpression(R"(Stand near \( (\d+) , (\d+) \))").match(description);
+    if (!named.hasMatch()) {
+        return std::nullopt;
+    }
+    return QPoint(named.captured(1).toInt(), named.captured(2).toInt());
+}
+
+}  // namespace
+
+class HuntEndTest : public testing::MainWindowFixture {
+    Q_OBJECT
+
+  private slots:
+    // NE at (100, 100) puts the left edge at X 3980; NE at (102, 100), at X 4086.4, moves it in
+    // to 4011; NE at (100, 100) again moves it back out to 3980. Hint 2 still rules out the
+    // positions in between, x - y = -4 and -3: (50, 53) at pixel (267, 111) is shaded, (50, 50)
+    // at (270, 108) is left. Hint 3 rules out nothing more.
+    void ruled_out_positions_are_shaded_and_a_hint_that_cut_nothing_is_named() {
+        enter_hint(*form_, {"100", "100", "ne_option"});
+        enter_hint(*form_, {"102", "100", "ne_option"});
+        const QString caption_after_two = caption(*form_);
+        QVERIFY(caption_after_two.endsWith(" positions left"));
+        enter_hint(*form_, {"100", "100", "ne_option"});
+
+        const QImage shown = testing::shown(*form_);
+        QCOMPARE(shown.pixel(pixel_of(50, 53)), kRuledOutShade);
+        QVERIFY(shown.pixel(pixel_of(50, 50)) != kRuledOutShade);
+        QCOMPARE(caption(*form_), "Hint 3 cut nothing: " + caption_after_two);
+        QVERIFY(
+            description_of_map(*form_).contains(" of them left. Hint 3 cut nothing. Stand near"));
+    }
+
+    // True hints, each taken where the map says to stand, close in on the grate at (100, 150)
+    // until the map says to search: the cross goes, and every position left shows in magenta
+    // over the drawing, the grate's among them, on the window and on the copied map.
+    void at_the_end_every_position_to_search_shows() {
+        const QPoint grate(100, 150);
+        enter_hint(*form_, {"30", "200", "se_option"});
+        for (int hint = 0; hint < 40; ++hint) {
+            const std::optional<QPoint> spot = named_spot(description_of_map(*form_));
+            if (!spot) {
+                break;
+            }
+            enter_hint(*form_, {qPrintable(QString::number(spot->x())),
+                                qPrintable(QString::number(spot->y())), toward(*spot, grate)});
+        }
+        const QRegularExpressionMatch end =
+            QRegularExpression(R"(^(\d+) positions left: search every grate$)")
+                .match(caption(*form_));
+        QVERIFY2(end.hasMatch(), qPrintable(caption(*form_)));
+        const int left = end.captured(1).toInt();
+        QVERIFY(left <= 60);
+
+        const QImage shown = testing::shown(*form_);
+        QCOMPARE(pixels_of_colour(shown, kToSearchMagenta), left);
+        QCOMPARE(shown.pixel(pixel_of(grate.x(), grate.y())), kToSearchMagenta);
+        QCOMPARE(pixels_of_colour(shown, kCrossRed), 0);
+
+        testing::choose_from_context_menu(*map_of(*form_), QPoint(270, 270), "Copy map");
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(pixels_of_colour(copied, kToSearchMagenta), left);
+    }
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::HuntEndTest)
+#include "hunt_end_test.moc"
