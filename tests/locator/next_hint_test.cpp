@@ -147,7 +147,7 @@ TEST(LeftInBox, ABoxThatHoldsNoPositionLeavesNone) {
 // twips. A hint is sure to cut along one of them only from a spot with positions more than 4
 // steps beyond it both ways: in a run of 11 steps, from its middle, and then only the line at
 // one end.
-TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutATenthOfThePositions) {
+TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutMoreThanATenthOfThePositions) {
     const GamePosition far_apart[] = {{0, 0}, {255, 255}};
     std::vector<GamePosition> line;  // x - y from 0 to 20 in steps of 2, x + y 200
     for (int16_t k = 0; k <= 10; ++k) {
@@ -167,6 +167,7 @@ TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutATenthOfThePositions) {
         {"10 by 10 steps: no spot is sure to cut", cells(0, 9, 250, 259), 50, true},
         // A spot in the middle of the 11 steps is sure to rule out one end's line, 5 positions.
         {"10 by 11 steps", cells(0, 9, 250, 260), 55, true},
+        {"9 by 11 steps: 5 is a tenth", cells(0, 8, 250, 260), 50, true},
         {"11 by 10 steps", cells(0, 10, 250, 259), 55, true},
         {"10 by 12 steps", cells(0, 9, 250, 261), 60, true},
         // From the very middle: a line at an end of both runs, 11 positions.
@@ -220,7 +221,7 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
                                     << " hints: a spot is sure to leave " << least);
 
     const NextHint next = next_hint(set, hints);
-    if (10 * (count - least) < count) {
+    if (10 * (count - least) <= count) {
         EXPECT_TRUE(next.settled);
         EXPECT_FALSE(next.cross);
         return std::nullopt;
