@@ -127,11 +127,11 @@ class DistanceToMean {
 };
 
 // Whether a hint that is sure to leave `left` of `count` positions is worth taking: it rules out
-// at least a tenth of them. Near the square that no hint can cut, the most a hint can be sure to
+// more than a tenth of them. Near the square that no hint can cut, the most a hint can be sure to
 // rule out is the row of positions along one edge, a tenth or less, and only from the tiles of
 // one row: a player who stands a few tiles off the cross would take hint after hint for it.
 bool worth_a_hint(int32_t count, int32_t left) {
-    return 10 * (count - left) >= count;
+    return 10 * (count - left) > count;
 }
 
 PositionSet spots_with_hints(std::span<const Observation> hints) {

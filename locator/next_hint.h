@@ -31,10 +31,10 @@ struct NextHint {
     // most. Of equals, the spot nearest the mean of the set's projected points, then the smaller
     // first coordinate, then the smaller second. None when settled.
     std::optional<GamePosition> cross;
-    // No spot of the set is sure to rule out a tenth of its positions, whichever way the hint
-    // points, or the set holds no spot without a hint: every grate of the set must be searched.
-    // A side reaches 75 twips past the spot, so this comes once the set fits in a square about
-    // 150 twips a side, give or take a step of the map's grid: 50 to 60 positions.
+    // No spot of the set is sure to rule out more than a tenth of its positions, whichever way
+    // the hint points, or the set holds no spot without a hint: every grate of the set must be
+    // searched. A side reaches 75 twips past the spot, so this comes once the set fits in a
+    // square about 150 twips a side, give or take a step of the map's grid: 50 to 60 positions.
     bool settled = false;
 };
 

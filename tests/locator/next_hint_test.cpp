@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "locator/hints.h"
@@ -92,7 +94,7 @@ TEST(LeftInBox, IsTheBoxPositionsWithTheFewestMisfits) {
     };
     const Case kCases[] = {
         {"no hint", {}, kStartRegion, 0, true},
-        {"true hints at the cross",
+        {"true hints",
          {{{30, 200}, SE}, {{170, 156}, NW}, {{100, 178}, NE}, {{111, 143}, NW}, {{93, 148}, SE}},
          std::nullopt,
          0,
@@ -150,11 +152,13 @@ TEST(LeftInBox, ABoxThatHoldsNoPositionLeavesNone) {
     }
 }
 
-// A side reaches 75 twips past the spot: 4 steps of x - y, or of x + y, as a step is about 15.7
-// twips. A hint is sure to cut along one of them only from a spot with positions more than 4
-// steps beyond it both ways: in a run of 11 steps, from its middle, and then only the line at
-// one end.
-TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutATenthOfThePositions) {
+// A side reaches 75 twips past the spot: 4 values of x - y, or of x + y, beyond the spot's own,
+// as neighbouring values lie about 15.7 twips apart. So a hint is sure to cut along one of them
+// only from a spot with positions more than 4 values beyond it both ways: in a run of 11 values,
+// from its middle, and then only the line at one end. The sets are named by how many values of
+// x - y and of x + y they run over; the hunt ends when no spot is sure to rule out more than a
+// tenth of the positions.
+TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutMoreThanATenthOfThePositions) {
     const GamePosition far_apart[] = {{0, 0}, {255, 255}};
     std::vector<GamePosition> line;  // x - y from 0 to 20 in steps of 2, x + y 200
     for (int16_t k = 0; k <= 10; ++k) {
@@ -171,14 +175,15 @@ TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutATenthOfThePositions) {
     const Case kCases[] = {
         {"nothing", {}, 0, true},
         {"one position", cells(0, 0, 254, 254), 1, true},
-        {"10 by 10 steps: no spot is sure to cut", cells(0, 9, 250, 259), 50, true},
-        // A spot in the middle of the 11 steps is sure to rule out one end's line, 5 positions.
-        {"10 by 11 steps", cells(0, 9, 250, 260), 55, true},
-        {"11 by 10 steps", cells(0, 10, 250, 259), 55, true},
-        {"10 by 12 steps", cells(0, 9, 250, 261), 60, true},
+        {"10 by 10: no spot is sure to cut", cells(0, 9, 250, 259), 50, true},
+        // A spot in the middle of the 11 values is sure to rule out one end's line, 5 positions.
+        {"10 by 11", cells(0, 9, 250, 260), 55, true},
+        {"9 by 11: 5 is a tenth", cells(0, 8, 250, 260), 50, true},
+        {"11 by 10", cells(0, 10, 250, 259), 55, true},
+        {"10 by 12", cells(0, 9, 250, 261), 60, true},
         // From the very middle: a line at an end of both runs, 11 positions.
-        {"11 by 11 steps", cells(0, 10, 250, 260), 61, false},
-        {"12 by 12 steps", cells(0, 11, 250, 261), 72, false},
+        {"11 by 11", cells(0, 10, 250, 260), 61, false},
+        {"12 by 12", cells(0, 11, 250, 261), 72, false},
         // From (105, 95) either way: 3 of the 11 ruled out.
         {"a line across", set_of(line), 11, false},
         // From either one, the hint toward the other leaves both.
@@ -227,7 +232,7 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
                                     << " hints: a spot is sure to leave " << least);
 
     const NextHint next = next_hint(set, hints);
-    if (10 * (count - least) < count) {
+    if (10 * (count - least) <= count) {
         EXPECT_TRUE(next.settled);
         EXPECT_FALSE(next.cross);
         return std::nullopt;
@@ -252,10 +257,10 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
 TEST(NextHint, TheCrossIsSureToRuleOutTheMostOfAnySpotWithoutAHint) {
     struct Case {
         int across_first;
-        int across_steps;
+        int across_values;
         int sum_first;
-        int sum_steps;
-        int percent;  // of the positions in those steps that the set holds
+        int sum_values;
+        int percent;  // of the positions over those values that the set holds
     };
     const Case kCases[] = {
         {-8, 16, 240, 16, 50},    // the middle of the map
@@ -269,14 +274,15 @@ TEST(NextHint, TheCrossIsSureToRuleOutTheMostOfAnySpotWithoutAHint) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message()
                      << "x - y from " << c.across_first << ", x + y from " << c.sum_first);
-        const PositionSet steps = cells(c.across_first, c.across_first + c.across_steps - 1,
-                                        c.sum_first, c.sum_first + c.sum_steps - 1);
+        const PositionSet square = cells(c.across_first, c.across_first + c.across_values - 1,
+                                         c.sum_first, c.sum_first + c.sum_values - 1);
         PositionSet set;
         std::vector<Observation> hints;
         for (int32_t i = 0; i < kPositionCount; ++i) {
-            if (steps[i] && static_cast<int>(random() % 100) < c.percent) {
+            if (square[i] && static_cast<int>(random() % 100) < c.percent) {
                 set.set(i);
-                if (random() % 6 == 0) {  // a hint here, one in six with no direction
+                // A hint at one position in six, one hint in six with no direction.
+                if (random() % 6 == 0) {
                     hints.push_back({position_of(i), random() % 6 == 0 ? None : NE});
                 }
             }
@@ -291,7 +297,7 @@ TEST(NextHint, TheCrossIsSureToRuleOutTheMostOfAnySpotWithoutAHint) {
     }
 }
 
-// In a run of 12 steps each way the spots next to the middle, (130, 125) and (131, 125), are
+// In a run of 12 values each way the spots next to the middle, (130, 125) and (131, 125), are
 // equally near it and sure to leave as many positions; a hint recorded at the first does not end
 // the hunt, as the second can still cut.
 TEST(NextHint, OfTwoEqualSpotsAHintedOneGivesWayToTheOther) {
@@ -356,7 +362,7 @@ TEST(NextHint, HuntsWithTrueHintsEndOnTheGrate) {
 }
 
 // The hunt past the box that went on for ten hints that cut nothing: from the 30th hint on, the
-// 55 positions of the yellow area lie within 10 steps of x - y and 11 of x + y, and no hint can
+// 55 positions of the yellow area run over 10 values of x - y and 11 of x + y, and no hint can
 // be sure to rule out more than the 5 of one line at an end.
 TEST(NextHint, TheYellowAreaThatNoHintCouldCutEnds) {
     const Observation kBeforeWidening[] = {
