@@ -41,9 +41,15 @@ constexpr std::string_view kFindingItems[] = {
         "inside the lines. Go back into the game and keep searching that way. Enter each new "
         "direction with the position you got it at, one at a time, and the box keeps "
         "shrinking. Check every grate in that area, behind walls too: the lines are only good "
-        "to about 3 tiles either way, so they can't pick out a single grate. The red cross "
-        "marks the best spot to stand for your next direction: a hint from there cuts the box "
-        "down the most."),
+        "to about 3 tiles either way, so they can't pick out a single grate."),
+    "",
+    TEXT_NOOP(
+        "Help",
+        "The red cross marks the best spot to stand for your next direction: a direction from "
+        "there, whichever way it points, is sure to rule out the most. Can't stand on that "
+        "very tile? A few tiles off works too. The parts of the box that directions have ruled "
+        "out turn dark. When no direction can be counted on to rule out more, the cross goes "
+        "and every spot left shows in magenta: check every grate there."),
     "",
     //: Words in single quotes are the captions of the program's buttons, boxes and menu items:
     //: use the words of their translations.
@@ -88,11 +94,13 @@ constexpr std::string_view kWhereToStart[] = {
     //: use the words of their translations.
     TEXT_NOOP(
         "Help",
-        "Searched every grate in the box and still no item? A direction was wrong. "
-        "Right-click the map and pick 'Not in the box: search wider': the box turns grey, and "
-        "the yellow area shows where your item lies if one direction was wrong. Get "
-        "directions at the red cross until the map says the yellow area can't get smaller, "
-        "then search it. Not there either? Pick 'Not in the yellow area: search wider'."),
+        "Searched every grate the map showed you and still no item? A direction was wrong. "
+        "Right-click the map and pick 'Not in the box: search wider': the spots you searched "
+        "turn grey, and the yellow area shows where your item lies if one direction was wrong. "
+        "Get directions at the red cross until the map says the yellow area can't get smaller "
+        "and paints every spot left yellow, then search them. Not there either? Pick 'Not in "
+        "the yellow area: search wider'. Once every spot has been searched, check the "
+        "directions you typed, or press 'Reset' to start again."),
 };
 
 constexpr std::string_view kSewerLevel[] = {
