@@ -15,23 +15,14 @@
 namespace orvel {
 namespace {
 
+using testing::description_of_map;
 using testing::enter_hint;
+using testing::hunt_caption_of;
+using testing::map_of;
 
 const QRgb kRuledOutShade = qRgb(32, 32, 32);
 const QRgb kToSearchMagenta = qRgb(255, 0, 255);
 const QRgb kCrossRed = qRgb(0xFF, 0x00, 0x00);
-
-QWidget* map_of(const QWidget& window) {
-    return testing::control(window, "map");
-}
-
-QString caption(const QWidget& window) {
-    return testing::control<QLabel>(window, "hunt_caption")->text();
-}
-
-QString description_of_map(const QWidget& window) {
-    return QAccessible::queryAccessibleInterface(map_of(window))->text(QAccessible::Description);
-}
 
 QPointF point_of(int x, int y) {
     return {15.68627 * (x - y) + 4055, 15.67627 * (x + y - 255) + 4050};
@@ -86,14 +77,14 @@ class HuntEndTest : public testing::MainWindowFixture {
     void ruled_out_positions_are_shaded_and_a_hint_that_cut_nothing_is_named() {
         enter_hint(*form_, {"100", "100", "ne_option"});
         enter_hint(*form_, {"102", "100", "ne_option"});
-        const QString caption_after_two = caption(*form_);
+        const QString caption_after_two = hunt_caption_of(*form_);
         QVERIFY(caption_after_two.endsWith(" positions left"));
         enter_hint(*form_, {"100", "100", "ne_option"});
 
         const QImage shown = testing::shown(*form_);
         QCOMPARE(shown.pixel(pixel_of(50, 53)), kRuledOutShade);
         QVERIFY(shown.pixel(pixel_of(50, 50)) != kRuledOutShade);
-        QCOMPARE(caption(*form_), "Hint 3 cut nothing: " + caption_after_two);
+        QCOMPARE(hunt_caption_of(*form_), "Hint 3 cut nothing: " + caption_after_two);
         QVERIFY(
             description_of_map(*form_).contains(" of them left. Hint 3 cut nothing. Stand near"));
     }
@@ -114,8 +105,8 @@ class HuntEndTest : public testing::MainWindowFixture {
         }
         const QRegularExpressionMatch end =
             QRegularExpression(R"(^(\d+) positions left: search every grate$)")
-                .match(caption(*form_));
-        QVERIFY2(end.hasMatch(), qPrintable(caption(*form_)));
+                .match(hunt_caption_of(*form_));
+        QVERIFY2(end.hasMatch(), qPrintable(hunt_caption_of(*form_)));
         const int left = end.captured(1).toInt();
         QVERIFY(left <= 60);
 

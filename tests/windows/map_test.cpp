@@ -16,8 +16,11 @@ namespace orvel {
 namespace {
 
 using testing::click;
+using testing::description_of_map;
 using testing::enter_hint;
+using testing::hunt_caption_of;
 using testing::kRoad;
+using testing::map_of;
 using testing::type_into;
 
 // Pixels of projected points: (128, 128) near the centre, (69, 44) and (62, 48) in the upper
@@ -42,10 +45,6 @@ const QString kKeepAbove = "&Keep above other windows";
 // The last item of the list of hints to leave out.
 const QString kByNumber = "Leave out hint number\u2026";
 
-QWidget* map_of(const QWidget& window) {
-    return testing::control(window, "map");
-}
-
 // What a tooltip shows when the pointer rests on a point of the window: the text, or a null
 // text when none shows.
 QString tooltip_at(QWidget& window, QPoint at) {
@@ -60,10 +59,6 @@ QString tooltip_at(QWidget& window, QPoint at) {
 }
 
 using Items = QList<std::pair<QString, bool>>;
-
-QString description_of_map(const QWidget& window) {
-    return QAccessible::queryAccessibleInterface(map_of(window))->text(QAccessible::Description);
-}
 
 int red_pixels_near(QWidget& window, QPointF point) {
     return testing::pixels_near(testing::shown(window), point, 2, kBestSpotRed);

@@ -16,7 +16,10 @@
 namespace orvel {
 namespace {
 
+using testing::description_of_map;
 using testing::enter_hint;
+using testing::hunt_caption_of;
+using testing::map_of;
 
 // The grate at (100, 150); the fourth hint, at (111, 143), says NE where the grate lies NW.
 const testing::Hint kOneWrong[] = {{"30", "200", "se_option"},
@@ -33,19 +36,6 @@ const QPoint kNearCentre(270, 270);
 const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kSearchedGrey = qRgb(96, 96, 96);
 const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
-
-QWidget* map_of(const QWidget& window) {
-    return testing::control(window, "map");
-}
-
-// The caption that tells the state of the hunt.
-QString caption(const QWidget& window) {
-    return testing::control<QLabel>(window, "hunt_caption")->text();
-}
-
-QString description_of_map(const QWidget& window) {
-    return QAccessible::queryAccessibleInterface(map_of(window))->text(QAccessible::Description);
-}
 
 // The pixel that holds the point of the position named in "Stand near ( x , y )".
 QPoint pixel_of_named_spot(const QString& description) {
@@ -125,7 +115,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
         QCOMPARE(colour_at(*form_, box_spot), kSearchedGrey);
         QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
         const QString area_count = widened.section("yellow area: ", 1).section(' ', 0, 0);
-        QCOMPARE(caption(*form_), "Yellow area: " + area_count + " positions");
+        QCOMPARE(hunt_caption_of(*form_), "Yellow area: " + area_count + " positions");
         QVERIFY(testing::pixels_near(testing::shown(*form_), pixel_of_named_spot(widened), 2,
                                      kBestSpotRed) > 0);
         QCOMPARE(widen_item(),
@@ -144,7 +134,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
         choose("Undo search wider");
         QCOMPARE(description_of_map(*form_), in_the_box);
         const QString box_count = in_the_box.section("holds ", 1).section(' ', 0, 0);
-        QCOMPARE(caption(*form_), box_count + " positions left");
+        QCOMPARE(hunt_caption_of(*form_), box_count + " positions left");
         QCOMPARE(colour_at(*form_, kGratePixel), grate_before);
         QCOMPARE(colour_at(*form_, box_spot), kBestSpotRed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
@@ -171,7 +161,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
 
         testing::click(*form_, "reset_button");
         QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
-        QCOMPARE(caption(*form_), QString("Type your position, then Draw"));
+        QCOMPARE(hunt_caption_of(*form_), QString("Type your position, then Draw"));
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
         QVERIFY(colour_at(*form_, kGratePixel) != kYellow);
         // A new hunt starts with its box.

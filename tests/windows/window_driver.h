@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -32,6 +33,20 @@ Control* control(const QWidget& window, const char* name) {
         qFatal("no control named %s", name);
     }
     return found;
+}
+
+inline QWidget* map_of(const QWidget& window) {
+    return control(window, "map");
+}
+
+// What a screen reader hears of the map.
+inline QString description_of_map(const QWidget& window) {
+    return QAccessible::queryAccessibleInterface(map_of(window))->text(QAccessible::Description);
+}
+
+// The caption that tells the state of the hunt.
+inline QString hunt_caption_of(const QWidget& window) {
+    return control<QLabel>(window, "hunt_caption")->text();
 }
 
 // A window shown on its own, such as the help window; null when there is none.
