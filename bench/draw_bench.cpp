@@ -10,32 +10,53 @@
 
 #include "locator/observation_log.h"
 #include "windows/main_window.h"
+#include "windows/map_area.h"
 
 namespace {
 
-void type_hint(orvel::MainWindow& window, int first, int second) {
-    window.findChild<QLineEdit*>("x_box")->setText(QString::number(first));
-    window.findChild<QLineEdit*>("y_box")->setText(QString::number(second));
+// Ratlings' hints toward a grate near a corner, taken all over the map, every hundredth one
+// pointing the opposite way: the box keeps more than a thousand positions, half of them ruled
+// out and shaded, and most hints contradict one of the wrong ones.
+constexpr orvel::GamePosition kGrate{30, 30};
+constexpr int kWrongEvery = 100;
+
+// The option of the way from the spot to the grate on the map, where east is the way x - y
+// grows and south the way x + y grows; or of the opposite way.
+const char* option_for(orvel::GamePosition spot, bool wrong) {
+    const bool east = (kGrate.x - kGrate.y >= spot.x - spot.y) != wrong;
+    const bool north = (kGrate.x + kGrate.y <= spot.x + spot.y) != wrong;
+    if (north) {
+        return east ? "ne_option" : "nw_option";
+    }
+    return east ? "se_option" : "sw_option";
 }
 
 void fill_log(orvel::MainWindow& window) {
     auto* draw = window.findChild<QPushButton*>("draw_button");
-    window.findChild<QRadioButton*>("se_option")->setChecked(true);
     for (int i = 1; i <= orvel::ObservationLog::kCapacity; ++i) {
-        type_hint(window, (i * 37) % 256, (i * 91) % 256);
+        const orvel::GamePosition spot{static_cast<int16_t>((i * 37) % 256),
+                                       static_cast<int16_t>((i * 91) % 256)};
+        window.findChild<QLineEdit*>("x_box")->setText(QString::number(spot.x));
+        window.findChild<QLineEdit*>("y_box")->setText(QString::number(spot.y));
+        window.findChild<QRadioButton*>(option_for(spot, i % kWrongEvery == 0))->setChecked(true);
         draw->click();
     }
 }
 
+// The map's description names the hints, the positions the box holds and how many are left,
+// or the yellow area's.
 void draw_again(benchmark::State& state, orvel::MainWindow& window) {
     auto* draw = window.findChild<QPushButton*>("draw_button");
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        draw->click();     // the last position again: replays all 1000 hints
+        draw->click();     // the last position again: works out the whole hunt again
         window.repaint();  // paints the map and the whole overlay now
     }
+    state.SetLabel(window.findChild<orvel::MapArea*>()->accessibleDescription().toStdString());
 }
 
+// The box shaded where hints rule its positions out, the contradicting hints' circles in
+// orange, the likely wrong one singled out, and the cross.
 void BM_DrawPaintedWithFullLog(benchmark::State& state) {
     orvel::MainWindow window;
     window.show();

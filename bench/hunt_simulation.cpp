@@ -5,12 +5,12 @@
 // die near the box: prints how often the box misses the grate, how often contradicting hints
 // are shown and name the wrong one, and how often leaving out the hint they have in common
 // puts the grate back in the box; and, for the same hunts with every hint true, how many
-// contradictions are shown (none may be). Last, every hunt played to its end, with one wrong
-// hint of eight, two of twelve, or none: hints until the box can't get smaller, the box
-// searched, and while the grate is not found, the search widened to the yellow area, hints
-// taken at its best spot until it can't get smaller, and the area searched; how many hints,
-// positions searched and widenings it took. A hunt that does not find the grate, or does not
-// end, stops the simulation as a fault.
+// contradictions are shown (none may be). Last, every hunt played to its end, with none, one or
+// two of the first eight hints wrong, every hint taken at the cross or 2 to 6 tiles off it:
+// hints while the map shows a cross, the positions left searched, and while the grate is not
+// found, the search widened and the same again; how many hints, positions searched and
+// widenings it took. A hunt that does not find the grate, or does not end, stops the
+// simulation as a fault, naming the hunt and its hints.
 //
 //   hunt_simulation [seed]
 #include <algorithm>
@@ -23,11 +23,13 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "locator/hints.h"
 #include "locator/hunt.h"
+#include "locator/map_texts.h"
 #include "locator/projection.h"
 #include "locator/search_region.h"
 #include "locator/wider_search.h"
@@ -98,25 +100,28 @@ class Player {
     virtual std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) = 0;
 };
 
-// At the best spot; on the inside position nearest to it when it is the last recorded one.
-// Before the first hint, at the map's centre, the mean of all positions, as nothing is
-// suggested. Where nothing is suggested later (the region is settled, or no position fits every
-// hint) the player stays by the last spot, at the position nearest to it inside the region, or
-// anywhere when no position is inside. With no other position inside the grate is found and
-// no hint is needed.
+// Where the map tells the player to stand: at the cross; before the first hint, when nothing
+// is suggested, at the map's centre, the mean of all positions. None once no cross shows.
+std::optional<GamePosition> cross_or_centre(const orvel::Hunt& hunt) {
+    if (hunt.state().hint_count() == 0) {
+        return orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY});
+    }
+    return hunt.state().cross;
+}
+
+// At the best spot, the cross, which is never where a hint is recorded. Where nothing is
+// suggested (the hunt has ended, or no position is left) the player stays by the last spot, at
+// the position nearest to it inside the region, or anywhere when no position is inside. With no
+// other position inside the grate is found and no hint is needed.
 class BestSpotPlayer : public Player {
   public:
     std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) override {
-        const std::optional<GamePosition> last = last_recorded(hunt);
-        if (!last) {
-            return orvel::position_at({orvel::kCentreLineX, orvel::kMiddleRowY});
-        }
-        const orvel::HuntState& state = hunt.state();
-        const GamePosition spot = state.cross.value_or(*last);
-        if (spot != *last) {
+        if (const std::optional<GamePosition> spot = cross_or_centre(hunt)) {
             return spot;
         }
-        return nearest_other(spot, state.survey->positions > 0 ? &state.survey->region : nullptr);
+        const orvel::HuntState& state = hunt.state();
+        return nearest_other(*last_recorded(hunt),
+                             state.survey->positions > 0 ? &state.survey->region : nullptr);
     }
 
   private:
@@ -196,9 +201,9 @@ orvel::Hunt hunt(Player& player, const Ratling& ratling, std::vector<int32_t>* l
     return hunt;
 }
 
-void stop(const char* fault) {
-    std::fprintf(stderr, "%s\n", fault);
-    std::exit(EXIT_FAILURE);
+// A fault of the hunt: main reports it and fails.
+[[noreturn]] void stop(const std::string& fault) {
+    throw std::runtime_error(fault);
 }
 
 // Positions left after each hint of one hunt with true hints.
@@ -416,6 +421,44 @@ void weigh_wrong_hints(uint32_t seed) {
 // More hints than this in one hunt: it would not end.
 constexpr int kMostHints = 1000;
 
+// How far off the cross a player who can't stand on it stands, in steps of the game's grid
+// along either coordinate, the larger of the two counting.
+constexpr int kNearestOff = 2;
+constexpr int kFarthestOff = 6;
+
+int16_t on_map(int coordinate) {
+    return static_cast<int16_t>(
+        std::clamp(coordinate, 0, static_cast<int>(orvel::kLargestCoordinate)));
+}
+
+// At a random position 2 to 6 tiles off the cross (before the first hint, off the map's
+// centre), clamped to the map, other than the last recorded one: walls and other players keep
+// a player from the very tile. None once no cross shows.
+class OffCrossPlayer : public Player {
+  public:
+    explicit OffCrossPlayer(uint32_t seed) : random_(seed) {}
+
+    std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) override {
+        const std::optional<GamePosition> cross = cross_or_centre(hunt);
+        if (!cross) {
+            return std::nullopt;
+        }
+        std::uniform_int_distribution<int> offset(-kFarthestOff, kFarthestOff);
+        while (true) {
+            const int across = offset(random_);
+            const int down = offset(random_);
+            const GamePosition spot{on_map(cross->x + across), on_map(cross->y + down)};
+            if (std::max(std::abs(across), std::abs(down)) >= kNearestOff &&
+                spot != last_recorded(hunt)) {
+                return spot;
+            }
+        }
+    }
+
+  private:
+    std::mt19937 random_;
+};
+
 // How one hunt played to its end went.
 struct HuntEnd {
     int32_t hints = 0;
@@ -423,73 +466,85 @@ struct HuntEnd {
     int32_t widenings = 0;
 };
 
-// Takes the hint at the spot, or stops the simulation when the hunt would not end.
-void take_hint(orvel::Hunt& hunt, GamePosition spot, const Ratling& ratling) {
-    const int16_t hints = hunt.state().hint_count();
-    if (hints >= kMostHints) {
-        stop("a hunt did not end");
+// "( 30 , 200 ) NE, ( 86 , 67 ) NW": the hunt's hints, to play a faulty hunt again.
+std::string hints_text(const orvel::Hunt& hunt) {
+    std::string text;
+    for (const orvel::Observation& hint : hunt.state().hints) {
+        text += (text.empty() ? "" : ", ") + orvel::position_text(hint.position) + " " +
+                orvel::direction_text(hint.dir);
     }
-    hunt.draw(spot, ratling(static_cast<int16_t>(hints + 1), spot));
+    return text;
 }
 
-// The first `own_way` hints where the player stands, the rest at the cross, until no cross
-// shows; then the box, and while the grate is not found each yellow area, are searched, as the
-// player widens the search.
-HuntEnd play_to_end(Player& player, int own_way, const Ratling& ratling, GamePosition grate,
+// Hints where the player stands, from the first, while the map shows a cross.
+void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling) {
+    const orvel::HuntState& state = hunt.state();
+    while (state.hint_count() == 0 || state.cross) {
+        const int16_t hints = state.hint_count();
+        if (hints >= kMostHints) {
+            stop("the hunt did not end");
+        }
+        const GamePosition spot = *player.next_spot(hunt);
+        hunt.draw(spot, ratling(static_cast<int16_t>(hints + 1), spot));
+    }
+}
+
+// Hints until no cross shows; then every position left is searched, and while the grate is not
+// among them, the search is widened and the same again, as the player does with the map.
+HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
                     bool every_hint_true) {
     orvel::Hunt hunt;
     const orvel::HuntState& state = hunt.state();
-    while (state.hint_count() == 0 || state.cross) {
-        const std::optional<GamePosition> spot =
-            state.hint_count() < own_way ? player.next_spot(hunt) : state.cross;
-        if (!spot) {
-            break;
+    HuntEnd end;
+    try {
+        while (true) {
+            take_hints(hunt, player, ratling);
+            end.searched += state.left_count;
+            if (state.left[orvel::position_index(grate)]) {
+                end.hints = state.hint_count();
+                end.widenings = state.widenings;
+                return end;
+            }
+            if (every_hint_true) {
+                stop("with every hint true, the box ended without the grate");
+            }
+            if (state.widenings > 0 && state.left_count == 0) {
+                stop("nothing was left to search, and the grate was not found");
+            }
+            if (!hunt.search_wider()) {
+                stop("the search could not be widened, and the grate was not found");
+            }
         }
-        take_hint(hunt, *spot, ratling);
-    }
-    HuntEnd end{state.hint_count(), state.left_count, 0};
-    const bool found = state.left[orvel::position_index(grate)];
-    if (every_hint_true && (!state.ended || !found)) {
-        stop("with every hint true, the hunt ended before the box was settled on the grate");
-    }
-    if (found) {
-        return end;
-    }
-    while (true) {
-        if (!hunt.search_wider()) {
-            stop("the search could not be widened, and the grate was not found");
-        }
-        while (state.cross) {
-            take_hint(hunt, *state.cross, ratling);
-        }
-        const orvel::YellowArea& area = *state.yellow;
-        if (area.count == 0) {
-            stop("every position was searched, and the grate was not found");
-        }
-        end.searched += area.count;
-        if (area.positions[orvel::position_index(grate)]) {
-            end.hints = state.hint_count();
-            end.widenings = state.widenings;
-            return end;
-        }
+    } catch (const std::runtime_error& fault) {
+        stop(std::string(fault.what()) + "; " + std::to_string(state.widenings) +
+             " widenings; hints " + hints_text(hunt));
     }
 }
 
-// Hunts whose hints `wrong` (numbers from 2 to `own_way`) point another way.
+// A hunt whose hints `wrong` (numbers from 2 to kHints) point another way.
 struct HuntToTheEnd {
     GamePosition grate;
     std::vector<int> wrong;
     std::vector<int> turns;
+
+    Direction hint_at(int16_t number, GamePosition spot) const {
+        const Direction dir = hint(spot, grate);
+        for (size_t w = 0; w < wrong.size(); ++w) {
+            if (wrong[w] == number) {
+                return turned(dir, turns[w]);
+            }
+        }
+        return dir;
+    }
 };
 
-std::vector<HuntToTheEnd> hunts_with_wrong_hints(std::mt19937& random, int wrong_hints,
-                                                 int own_way) {
+std::vector<HuntToTheEnd> hunts_with_wrong_hints(std::mt19937& random, int wrong_hints) {
     std::vector<HuntToTheEnd> hunts;
     std::uniform_int_distribution<int> turns(1, 3);
     for (int i = 0; i < kWrongHintHunts; ++i) {
         HuntToTheEnd hunt{random_position(random), {}, {}};
         std::vector<int> numbers;
-        for (int n = 2; n <= own_way; ++n) {
+        for (int n = 2; n <= kHints; ++n) {
             numbers.push_back(n);
         }
         std::shuffle(numbers.begin(), numbers.end(), random);
@@ -514,59 +569,74 @@ std::string spread(const std::vector<int32_t>& values) {
            grouped(*std::max_element(values.begin(), values.end()));
 }
 
+// How the hunts of a set went, played to their end one way.
+struct SetEnds {
+    std::vector<int32_t> hints;
+    std::vector<int32_t> searched;
+    std::vector<int32_t> widenings;
+    int wrong_taken = 0;  // hunts in which every wrong hint was taken before the grate was found
+};
+
+// Plays every hunt of the set, or stops the simulation at the first faulty one, naming it.
+SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const std::string& set) {
+    SetEnds ends;
+    for (size_t h = 0; h < hunts.size(); ++h) {
+        const HuntToTheEnd& hunt = hunts[h];
+        HuntEnd end;
+        try {
+            end = play_to_end(
+                player,
+                [&hunt](int16_t number, GamePosition spot) { return hunt.hint_at(number, spot); },
+                hunt.grate, hunt.wrong.empty());
+        } catch (const std::runtime_error& fault) {
+            stop(set + ", hunt " + std::to_string(h + 1) + ", grate at " +
+                 orvel::position_text(hunt.grate) + ": " + fault.what());
+        }
+        ends.hints.push_back(end.hints);
+        ends.searched.push_back(end.searched);
+        ends.widenings.push_back(end.widenings);
+        ends.wrong_taken +=
+            std::ranges::all_of(hunt.wrong, [&end](int n) { return n <= end.hints; });
+    }
+    return ends;
+}
+
 void play_hunts_to_the_end(uint32_t seed) {
     std::mt19937 random(seed + 5);
     struct Set {
         const char* name;
-        int own_way;
         std::vector<HuntToTheEnd> hunts;
-        bool every_hint_true;
     };
-    std::vector<Set> sets;
-    sets.push_back({"one wrong of 8", kHints, hunts_with_wrong_hints(random, 1, kHints), false});
-    sets.push_back({"two wrong of 12", 12, hunts_with_wrong_hints(random, 2, 12), false});
-    sets.push_back({"every hint true", kHints, sets[0].hunts, true});
-    for (HuntToTheEnd& hunt : sets.back().hunts) {
+    std::vector<Set> sets(3);
+    sets[1] = {"one of the first 8", hunts_with_wrong_hints(random, 1)};
+    sets[2] = {"two of the first 8", hunts_with_wrong_hints(random, 2)};
+    sets[0] = {"none", sets[1].hunts};  // the same grates
+    for (HuntToTheEnd& hunt : sets[0].hunts) {
         hunt.wrong.clear();
     }
 
     std::printf(
-        "\n%d hunts each, seed %u, played to their end: the first hints (8, or 12 with two "
-        "wrong) taken where the player stands, the rest at the cross\n\n",
-        kWrongHintHunts, seed);
-    std::printf("| Hints | Standing | Found | Hints taken | Positions searched | Widenings |\n");
+        "\n%d hunts each, seed %u, played to their end, every hint taken at the cross or %d to "
+        "%d tiles off it (the first at or off the map's centre)\n\n",
+        kWrongHintHunts, seed, kNearestOff, kFarthestOff);
+    std::printf(
+        "| Wrong hints | Standing | Every wrong hint taken | Hints taken | Positions searched | "
+        "Widenings |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const Set& set : sets) {
         struct Way {
             const char* name;
             std::unique_ptr<Player> player;
         };
-        Way ways[] = {{"best spot", std::make_unique<BestSpotPlayer>()},
-                      {"within 10 tiles", std::make_unique<RandomSpotPlayer>(seed + 6, 10)},
-                      {"within 25 tiles", std::make_unique<RandomSpotPlayer>(seed + 7, 25)}};
+        Way ways[] = {{"at the cross", std::make_unique<BestSpotPlayer>()},
+                      {"2 to 6 tiles off", std::make_unique<OffCrossPlayer>(seed + 6)}};
         for (Way& way : ways) {
-            std::vector<int32_t> hints;
-            std::vector<int32_t> searched;
-            std::vector<int32_t> widenings;
-            for (const HuntToTheEnd& hunt : set.hunts) {
-                const Ratling ratling = [&hunt](int16_t hint_number, GamePosition spot) {
-                    const Direction dir = hint(spot, hunt.grate);
-                    for (size_t w = 0; w < hunt.wrong.size(); ++w) {
-                        if (hunt.wrong[w] == hint_number) {
-                            return turned(dir, hunt.turns[w]);
-                        }
-                    }
-                    return dir;
-                };
-                const HuntEnd end =
-                    play_to_end(*way.player, set.own_way, ratling, hunt.grate, set.every_hint_true);
-                hints.push_back(end.hints);
-                searched.push_back(end.searched);
-                widenings.push_back(end.widenings);
-            }
-            std::printf("| %s | %s | %zu of %zu | %s | %s | %s |\n", set.name, way.name,
-                        set.hunts.size(), set.hunts.size(), spread(hints).c_str(),
-                        spread(searched).c_str(), spread(widenings).c_str());
+            const SetEnds ends = play_set(
+                set.hunts, *way.player,
+                "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name);
+            std::printf("| %s | %s | %d of %zu | %s | %s | %s |\n", set.name, way.name,
+                        ends.wrong_taken, set.hunts.size(), spread(ends.hints).c_str(),
+                        spread(ends.searched).c_str(), spread(ends.widenings).c_str());
             std::fflush(stdout);
         }
     }
@@ -578,8 +648,13 @@ void play_hunts_to_the_end(uint32_t seed) {
 int main(int argc, char* argv[]) {
     const uint32_t seed =
         argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 20261212;
-    compare_spots(seed);
-    weigh_wrong_hints(seed);
-    play_hunts_to_the_end(seed);
+    try {
+        compare_spots(seed);
+        weigh_wrong_hints(seed);
+        play_hunts_to_the_end(seed);
+    } catch (const std::runtime_error& fault) {
+        std::fprintf(stderr, "%s\n", fault.what());
+        return EXIT_FAILURE;
+    }
     return 0;
 }
