@@ -13,6 +13,7 @@
 #include "locator/hints.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
+#include "tests/locator/toward.h"
 
 namespace orvel {
 namespace {
@@ -308,17 +309,6 @@ TEST(NextHint, OfTwoEqualSpotsAHintedOneGivesWayToTheOther) {
     EXPECT_FALSE(next.settled);
     EXPECT_EQ(next.cross, (GamePosition{131, 125}));
     EXPECT_EQ(worst_by_hand(set, {130, 125}), worst_by_hand(set, {131, 125}));
-}
-
-// The direction from the spot to the grate on the map; straight across or above counts as east
-// or north.
-Direction toward(GamePosition spot, GamePosition grate) {
-    const MapPoint from = project(spot.x, spot.y);
-    const MapPoint to = project(grate.x, grate.y);
-    if (to.Y <= from.Y) {
-        return to.X >= from.X ? NE : NW;
-    }
-    return to.X >= from.X ? SE : SW;
 }
 
 // Hunts with true hints, the first at (30, 200), the rest at the cross, or each a few tiles off

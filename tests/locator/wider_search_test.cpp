@@ -9,6 +9,7 @@
 #include "locator/next_hint.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
+#include "tests/locator/toward.h"
 
 namespace orvel {
 namespace {
@@ -187,17 +188,6 @@ TEST(YellowArea, CrossCutsTheRowWhicheverWayTheHintPoints) {
                   std::ssize(left))
             << static_cast<int>(dir);
     }
-}
-
-// The direction from the spot to the grate on the map; straight across or above counts as east
-// or north.
-Direction toward(GamePosition spot, GamePosition grate) {
-    const MapPoint from = project(spot.x, spot.y);
-    const MapPoint to = project(grate.x, grate.y);
-    if (to.Y <= from.Y) {
-        return to.X >= from.X ? NE : NW;
-    }
-    return to.X >= from.X ? SE : SW;
 }
 
 // Past the box, with true hints taken at each spot named: a hint with a direction recorded at a
