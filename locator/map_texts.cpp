@@ -14,21 +14,18 @@ namespace {
 
 constexpr char kLineBreak = '\r';
 
-// The translated text for a count: `one`, which writes the 1 itself, for a count of 1, and
-// `many` for any other. Both are marked with TEXT_NOOP("Map", ...) where they are written.
+// The translated text for a count, %n replaced by it: `one` is the English for a count of 1,
+// `many` the text marked with TEXT_N_NOOP("Map", ...) where it is written.
 std::string for_count(int64_t count, const char* one, const char* many) {
-    return translated("Map", count == 1 ? one : many);
+    return counted("Map", count, one, many);
 }
 
 // "1 position", "412 positions", for the places of other texts.
 std::string positions_text(int64_t count) {
-    const char* const one =
-        //: A count of positions on the map, which other texts take in their places.
-        TEXT_NOOP("Map", "1 position");
     const char* const many =
         //: A count of positions on the map, which other texts take in their places.
-        TEXT_NOOP("Map", "%1 positions");
-    return filled(for_count(count, one, many), {decimal_text(count)});
+        TEXT_N_NOOP("Map", "%n positions");
+    return for_count(count, "1 position", many);
 }
 
 // "SW, NE": the items one after the other, with the list's separator between them.
@@ -175,11 +172,13 @@ std::string yellow_area_sentence(const YellowArea& area) {
                                      "area: %1."),
                           {positions});
         default:
-            //: %1 is a number of hints, 3 or more; %2 a count of positions, as in "541 positions".
-            return filled(translated("Map",
-                                     "If %1 hints are wrong, the grate is in the yellow "
-                                     "area: %2."),
-                          {decimal_text(area.misfits), positions});
+            //: %n is a number of hints, 3 or more; %1 a count of positions, as in "541 positions".
+            return filled(
+                for_count(area.misfits, "If 1 hint is wrong, the grate is in the yellow area: %1.",
+                          TEXT_N_NOOP("Map",
+                                      "If %n hints are wrong, the grate is in the yellow "
+                                      "area: %1.")),
+                {positions});
     }
 }
 
@@ -222,15 +221,13 @@ std::string past_the_box_tooltip(GamePosition under_pointer, const HuntState& hu
 // yellow area have been searched."
 std::string searched_sentence(int16_t hints, int16_t widenings) {
     if (widenings > 1) {
-        const char* const one =
-            TEXT_NOOP("Map", "1 hint recorded; the box and the yellow area have been searched.");
-        const char* const many =
-            TEXT_NOOP("Map", "%1 hints recorded; the box and the yellow area have been searched.");
-        return filled(for_count(hints, one, many), {decimal_text(hints)});
+        const char* const many = TEXT_N_NOOP(
+            "Map", "%n hints recorded; the box and the yellow area have been searched.");
+        return for_count(hints, "1 hint recorded; the box and the yellow area have been searched.",
+                         many);
     }
-    const char* const one = TEXT_NOOP("Map", "1 hint recorded; the box has been searched.");
-    const char* const many = TEXT_NOOP("Map", "%1 hints recorded; the box has been searched.");
-    return filled(for_count(hints, one, many), {decimal_text(hints)});
+    const char* const many = TEXT_N_NOOP("Map", "%n hints recorded; the box has been searched.");
+    return for_count(hints, "1 hint recorded; the box has been searched.", many);
 }
 
 std::string past_the_box_description(const HuntState& hunt) {
@@ -247,24 +244,18 @@ std::string box_sentence(const HuntState& hunt) {
     const int16_t hints = hunt.hint_count();
     const int32_t box = hunt.survey->positions;
     if (hunt.left_count == box || hunt.survey->region == kStartRegion) {
-        const char* const one =
-            //: %2 is a count of positions, as in "1715 positions".
-            TEXT_NOOP("Map", "1 hint recorded; the box holds %2.");
         const char* const many =
-            //: %1 is a number of hints; %2 a count of positions, as in "1715 positions".
-            TEXT_NOOP("Map", "%1 hints recorded; the box holds %2.");
-        return filled(for_count(hints, one, many), {decimal_text(hints), positions_text(box)});
+            //: %n is a number of hints; %1 a count of positions, as in "1715 positions".
+            TEXT_N_NOOP("Map", "%n hints recorded; the box holds %1.");
+        return filled(for_count(hints, "1 hint recorded; the box holds %1.", many),
+                      {positions_text(box)});
     }
-    const char* const one =
-        //: %2 is a count of positions, as in "1715 positions"; %3 the number of them that no
-        //: hint has ruled out.
-        TEXT_NOOP("Map", "1 hint recorded; the box holds %2, %3 of them left.");
     const char* const many =
-        //: %1 is a number of hints; %2 a count of positions, as in "1715 positions"; %3 the
+        //: %n is a number of hints; %1 a count of positions, as in "1715 positions"; %2 the
         //: number of them that no hint has ruled out.
-        TEXT_NOOP("Map", "%1 hints recorded; the box holds %2, %3 of them left.");
-    return filled(for_count(hints, one, many),
-                  {decimal_text(hints), positions_text(box), decimal_text(hunt.left_count)});
+        TEXT_N_NOOP("Map", "%n hints recorded; the box holds %1, %2 of them left.");
+    return filled(for_count(hints, "1 hint recorded; the box holds %1, %2 of them left.", many),
+                  {positions_text(box), decimal_text(hunt.left_count)});
 }
 
 // "hints 1 and 3 at ( 132 , 58 ): SW, NE; hint 3 contradicts hint 2": several hints (1-based,
@@ -288,14 +279,12 @@ std::string shared_place_line(std::span<const Observation> hints,
         if (partners.empty()) {
             continue;
         }
-        const char* const one =
-            //: %1 is the line so far, %2 the number of a hint, %3 the number of the hint it
-            //: contradicts.
-            TEXT_NOOP("Map", "%1; hint %2 contradicts hint %3");
+        const char* const one = "%1; hint %2 contradicts hint %3";
         const char* const many =
-            //: %1 is the line so far, %2 the number of a hint, %3 lists the numbers of the hints
-            //: it contradicts, as in "1, 3 and 9".
-            TEXT_NOOP("Map", "%1; hint %2 contradicts hints %3");
+            //: The form goes by how many hints hint %2 contradicts. %1 is the line so far, %2 the
+            //: number of a hint, %3 lists the numbers of the hints it contradicts, as in "1, 3
+            //: and 9", or names the one.
+            TEXT_N_NOOP("Map", "%1; hint %2 contradicts hints %3");
         text = filled(for_count(std::ssize(partners), one, many),
                       {text, decimal_text(hint), hint_numbers(partners)});
     }
@@ -365,19 +354,14 @@ std::string map_description(const HuntState& hunt) {
 
 // "50 positions left: search every grate", or in the yellow area "5 yellow positions: …".
 std::string search_caption(const HuntState& hunt) {
-    const std::string left = decimal_text(hunt.left_count);
     if (hunt.yellow) {
-        //: The map's caption.
-        const char* const one = TEXT_NOOP("Map", "1 yellow position: search every grate");
-        //: The map's caption; %1 is a number of positions.
-        const char* const many = TEXT_NOOP("Map", "%1 yellow positions: search every grate");
-        return filled(for_count(hunt.left_count, one, many), {left});
+        //: The map's caption; %n is a number of positions.
+        const char* const many = TEXT_N_NOOP("Map", "%n yellow positions: search every grate");
+        return for_count(hunt.left_count, "1 yellow position: search every grate", many);
     }
-    //: The map's caption.
-    const char* const one = TEXT_NOOP("Map", "1 position left: search every grate");
-    //: The map's caption; %1 is a number of positions.
-    const char* const many = TEXT_NOOP("Map", "%1 positions left: search every grate");
-    return filled(for_count(hunt.left_count, one, many), {left});
+    //: The map's caption; %n is a number of positions.
+    const char* const many = TEXT_N_NOOP("Map", "%n positions left: search every grate");
+    return for_count(hunt.left_count, "1 position left: search every grate", many);
 }
 
 std::string hunt_caption(const HuntState& hunt) {
@@ -422,11 +406,9 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption.
         return translated("Map", "No position fits every hint");
     }
-    //: The map's caption.
-    const char* const one = TEXT_NOOP("Map", "1 position left");
-    //: The map's caption; %1 is a number of positions.
-    const char* const many = TEXT_NOOP("Map", "%1 positions left");
-    return filled(for_count(hunt.left_count, one, many), {decimal_text(hunt.left_count)});
+    //: The map's caption; %n is a number of positions.
+    const char* const many = TEXT_N_NOOP("Map", "%n positions left");
+    return for_count(hunt.left_count, "1 position left", many);
 }
 
 std::string direction_text(Direction dir) {
@@ -458,13 +440,11 @@ std::string hint_line(int16_t hint, int16_t hints, const Observation& observatio
         return filled(translated("Map", "hint %1 of %2 at %3: %4"),
                       {number, count, position, direction});
     }
-    const char* const one =
-        //: As "hint %1 of %2 at %3: %4"; %5 is the number of the hint it contradicts.
-        TEXT_NOOP("Map", "hint %1 of %2 at %3: %4, contradicts hint %5");
+    const char* const one = "hint %1 of %2 at %3: %4, contradicts hint %5";
     const char* const many =
-        //: As "hint %1 of %2 at %3: %4"; %5 lists the numbers of the hints it contradicts, as
-        //: in "1, 3 and 9".
-        TEXT_NOOP("Map", "hint %1 of %2 at %3: %4, contradicts hints %5");
+        //: As "hint %1 of %2 at %3: %4"; the form goes by how many hints it contradicts. %5
+        //: lists their numbers, as in "1, 3 and 9", or names the one.
+        TEXT_N_NOOP("Map", "hint %1 of %2 at %3: %4, contradicts hints %5");
     return filled(for_count(std::ssize(contradicting), one, many),
                   {number, count, position, direction, hint_numbers(contradicting)});
 }
@@ -499,14 +479,11 @@ std::string hints_lines(std::span<const Observation> hints, const std::vector<in
 }
 
 std::string likely_wrong_sentence(const LikelyWrong& likely_wrong) {
-    const char* const one =
-        //: %1 is the number of a hint.
-        TEXT_NOOP("Map", "Hint %1 contradicts 1 other: it is most likely the wrong one.");
+    const char* const one = "Hint %1 contradicts 1 other: it is most likely the wrong one.";
     const char* const many =
-        //: %1 is the number of a hint, %2 how many other hints it contradicts.
-        TEXT_NOOP("Map", "Hint %1 contradicts %2 others: it is most likely the wrong one.");
-    return filled(for_count(likely_wrong.others, one, many),
-                  {decimal_text(likely_wrong.hint), decimal_text(likely_wrong.others)});
+        //: %1 is the number of a hint, %n how many other hints it contradicts.
+        TEXT_N_NOOP("Map", "Hint %1 contradicts %n others: it is most likely the wrong one.");
+    return filled(for_count(likely_wrong.others, one, many), {decimal_text(likely_wrong.hint)});
 }
 
 std::string hint_menu_item(int16_t hint, const Observation& observation, bool likely_wrong) {
@@ -534,30 +511,25 @@ std::string leave_out_number_item() {
 }
 
 std::string hint_number_question(int16_t hints) {
-    const char* const one = TEXT_NOOP("Map", "Which hint do you want to leave out? (1)");
     const char* const many =
-        //: %1 is the number of hints recorded.
-        TEXT_NOOP("Map", "Which hint do you want to leave out? (1 to %1)");
-    return filled(for_count(hints, one, many), {decimal_text(hints)});
+        //: %n is the number of hints recorded.
+        TEXT_N_NOOP("Map", "Which hint do you want to leave out? (1 to %n)");
+    return for_count(hints, "Which hint do you want to leave out? (1)", many);
 }
 
 std::string hint_number_refusal(std::string_view text, int16_t hints) {
-    const std::string count = decimal_text(hints);
     const std::optional<double> number = read_number(text);
     if (const std::optional<int16_t> whole = read_whole_number(text); whole && *number == *whole) {
-        const char* const one =
-            //: %1 is the number the player typed.
-            TEXT_NOOP("Map", "There is no hint %1: the log holds only hint 1.");
         const char* const many =
-            //: %1 is the number the player typed, %2 the number of hints recorded.
-            TEXT_NOOP("Map", "There is no hint %1: the log holds hints 1 to %2.");
-        return filled(for_count(hints, one, many), {decimal_text(*whole), count});
+            //: %1 is the number the player typed, %n the number of hints recorded.
+            TEXT_N_NOOP("Map", "There is no hint %1: the log holds hints 1 to %n.");
+        return filled(for_count(hints, "There is no hint %1: the log holds only hint 1.", many),
+                      {decimal_text(*whole)});
     }
-    const char* const one = TEXT_NOOP("Map", "Type a hint's number: the log holds only hint 1.");
     const char* const many =
-        //: %1 is the number of hints recorded.
-        TEXT_NOOP("Map", "Type a hint's number: the log holds hints 1 to %1.");
-    return filled(for_count(hints, one, many), {count});
+        //: %n is the number of hints recorded.
+        TEXT_N_NOOP("Map", "Type a hint's number: the log holds hints 1 to %n.");
+    return for_count(hints, "Type a hint's number: the log holds only hint 1.", many);
 }
 
 std::string search_wider_item(bool yellow_area_shown) {

@@ -337,16 +337,6 @@ Ring-Symbol ebenso</translation>
 <context>
     <name>Map</name>
     <message>
-        <source>1 position</source>
-        <extracomment>A count of positions on the map, which other texts take in their places.</extracomment>
-        <translation>1 Position</translation>
-    </message>
-    <message>
-        <source>%1 positions</source>
-        <extracomment>A count of positions on the map, which other texts take in their places.</extracomment>
-        <translation>%1 Positionen</translation>
-    </message>
-    <message>
         <source>, </source>
         <extracomment>Separates the items of a list, as in &quot;1, 2 and 3&quot; or &quot;SW, NE&quot;.</extracomment>
         <translation>, </translation>
@@ -419,11 +409,6 @@ Ring-Symbol ebenso</translation>
         <translation>Wenn zwei Hinweise falsch sind, liegt das Gitter im gelben Bereich: %1.</translation>
     </message>
     <message>
-        <source>If %1 hints are wrong, the grate is in the yellow area: %2.</source>
-        <extracomment>%1 is a number of hints, 3 or more; %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
-        <translation>Wenn %1 Hinweise falsch sind, liegt das Gitter im gelben Bereich: %2.</translation>
-    </message>
-    <message>
         <source>searched</source>
         <extracomment>A line of the map&apos;s tooltip: the position under the pointer has been searched.</extracomment>
         <translation>abgesucht</translation>
@@ -439,27 +424,17 @@ Ring-Symbol ebenso</translation>
         <translation>außerhalb des gelben Bereichs (%1)</translation>
     </message>
     <message>
-        <source>1 hint recorded; the box has been searched.</source>
-        <translation>1 Hinweis erfasst; das Suchfeld ist abgesucht.</translation>
-    </message>
-    <message>
-        <source>%1 hints recorded; the box has been searched.</source>
-        <translation>%1 Hinweise erfasst; das Suchfeld ist abgesucht.</translation>
-    </message>
-    <message>
         <source>hints %1 at %2: %3</source>
         <extracomment>Several hints at one position, in the map&apos;s tooltip: %1 lists their numbers, as in &quot;1 and 3&quot;, %2 is the position, as in &quot;( 132 , 58 )&quot;, %3 lists their directions.</extracomment>
         <translation>Hinweise %1 bei %2: %3</translation>
     </message>
-    <message>
-        <source>%1; hint %2 contradicts hint %3</source>
-        <extracomment>%1 is the line so far, %2 the number of a hint, %3 the number of the hint it contradicts.</extracomment>
-        <translation>%1; Hinweis %2 widerspricht Hinweis %3</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1; hint %2 contradicts hints %3</source>
-        <extracomment>%1 is the line so far, %2 the number of a hint, %3 lists the numbers of the hints it contradicts, as in &quot;1, 3 and 9&quot;.</extracomment>
-        <translation>%1; Hinweis %2 widerspricht den Hinweisen %3</translation>
+        <extracomment>The form goes by how many hints hint %2 contradicts. %1 is the line so far, %2 the number of a hint, %3 lists the numbers of the hints it contradicts, as in &quot;1, 3 and 9&quot;, or names the one.</extracomment>
+        <translation>
+            <numerusform>%1; Hinweis %2 widerspricht Hinweis %3</numerusform>
+            <numerusform>%1; Hinweis %2 widerspricht den Hinweisen %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Coordinates must be between 0 and %1</source>
@@ -486,16 +461,6 @@ Ring-Symbol ebenso</translation>
         <translation>Keine Hinweise erfasst.</translation>
     </message>
     <message>
-        <source>1 hint recorded; the box holds %2.</source>
-        <extracomment>%2 is a count of positions, as in &quot;1715 positions&quot;.</extracomment>
-        <translation>1 Hinweis erfasst; das Suchfeld umfasst %2.</translation>
-    </message>
-    <message>
-        <source>%1 hints recorded; the box holds %2.</source>
-        <extracomment>%1 is a number of hints; %2 a count of positions, as in &quot;1715 positions&quot;.</extracomment>
-        <translation>%1 Hinweise erfasst; das Suchfeld umfasst %2.</translation>
-    </message>
-    <message>
         <source>No position fits every hint.</source>
         <translation>Keine Position passt zu allen Hinweisen.</translation>
     </message>
@@ -508,16 +473,6 @@ Ring-Symbol ebenso</translation>
         <source>Yellow area: %1</source>
         <extracomment>The map&apos;s caption; %1 is a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Gelber Bereich: %1</translation>
-    </message>
-    <message>
-        <source>1 yellow position: search every grate</source>
-        <extracomment>The map&apos;s caption.</extracomment>
-        <translation>1 gelbe Position: jedes Gitter absuchen</translation>
-    </message>
-    <message>
-        <source>%1 yellow positions: search every grate</source>
-        <extracomment>The map&apos;s caption; %1 is a number of positions.</extracomment>
-        <translation>%1 gelbe Positionen: jedes Gitter absuchen</translation>
     </message>
     <message>
         <source>Hints %1 and %2 contradict each other</source>
@@ -540,26 +495,6 @@ Ring-Symbol ebenso</translation>
         <translation>Keine Position passt zu allen Hinweisen</translation>
     </message>
     <message>
-        <source>1 position left: search every grate</source>
-        <extracomment>The map&apos;s caption.</extracomment>
-        <translation>1 Position übrig: jedes Gitter absuchen</translation>
-    </message>
-    <message>
-        <source>%1 positions left: search every grate</source>
-        <extracomment>The map&apos;s caption; %1 is a number of positions.</extracomment>
-        <translation>%1 Positionen übrig: jedes Gitter absuchen</translation>
-    </message>
-    <message>
-        <source>1 position left</source>
-        <extracomment>The map&apos;s caption.</extracomment>
-        <translation>1 Position übrig</translation>
-    </message>
-    <message>
-        <source>%1 positions left</source>
-        <extracomment>The map&apos;s caption; %1 is a number of positions.</extracomment>
-        <translation>%1 Positionen übrig</translation>
-    </message>
-    <message>
         <source>no direction</source>
         <extracomment>A hint&apos;s direction: the player got none.</extracomment>
         <translation>keine Richtung</translation>
@@ -569,25 +504,13 @@ Ring-Symbol ebenso</translation>
         <extracomment>A hint in the map&apos;s tooltip: %1 is its number, %2 the number of hints, %3 its position, as in &quot;( 150 , 120 )&quot;, %4 its direction, as in &quot;SW&quot;.</extracomment>
         <translation>Hinweis %1 von %2 bei %3: %4</translation>
     </message>
-    <message>
-        <source>hint %1 of %2 at %3: %4, contradicts hint %5</source>
-        <extracomment>As &quot;hint %1 of %2 at %3: %4&quot;; %5 is the number of the hint it contradicts.</extracomment>
-        <translation>Hinweis %1 von %2 bei %3: %4, widerspricht Hinweis %5</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>hint %1 of %2 at %3: %4, contradicts hints %5</source>
-        <extracomment>As &quot;hint %1 of %2 at %3: %4&quot;; %5 lists the numbers of the hints it contradicts, as in &quot;1, 3 and 9&quot;.</extracomment>
-        <translation>Hinweis %1 von %2 bei %3: %4, widerspricht den Hinweisen %5</translation>
-    </message>
-    <message>
-        <source>Hint %1 contradicts 1 other: it is most likely the wrong one.</source>
-        <extracomment>%1 is the number of a hint.</extracomment>
-        <translation>Hinweis %1 widerspricht 1 anderen: Er ist wohl der falsche.</translation>
-    </message>
-    <message>
-        <source>Hint %1 contradicts %2 others: it is most likely the wrong one.</source>
-        <extracomment>%1 is the number of a hint, %2 how many other hints it contradicts.</extracomment>
-        <translation>Hinweis %1 widerspricht %2 anderen: Er ist wohl der falsche.</translation>
+        <extracomment>As &quot;hint %1 of %2 at %3: %4&quot;; the form goes by how many hints it contradicts. %5 lists their numbers, as in &quot;1, 3 and 9&quot;, or names the one.</extracomment>
+        <translation>
+            <numerusform>Hinweis %1 von %2 bei %3: %4, widerspricht Hinweis %5</numerusform>
+            <numerusform>Hinweis %1 von %2 bei %3: %4, widerspricht den Hinweisen %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2 %3</source>
@@ -608,34 +531,6 @@ Ring-Symbol ebenso</translation>
         <source>Leave out hint number…</source>
         <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number.</extracomment>
         <translation>Hinweis mit Nummer weglassen …</translation>
-    </message>
-    <message>
-        <source>Which hint do you want to leave out? (1)</source>
-        <translation>Welchen Hinweis willst du weglassen? (1)</translation>
-    </message>
-    <message>
-        <source>Which hint do you want to leave out? (1 to %1)</source>
-        <extracomment>%1 is the number of hints recorded.</extracomment>
-        <translation>Welchen Hinweis willst du weglassen? (1 bis %1)</translation>
-    </message>
-    <message>
-        <source>There is no hint %1: the log holds only hint 1.</source>
-        <extracomment>%1 is the number the player typed.</extracomment>
-        <translation>Es gibt keinen Hinweis %1: Das Protokoll enthält nur Hinweis 1.</translation>
-    </message>
-    <message>
-        <source>There is no hint %1: the log holds hints 1 to %2.</source>
-        <extracomment>%1 is the number the player typed, %2 the number of hints recorded.</extracomment>
-        <translation>Es gibt keinen Hinweis %1: Das Protokoll enthält die Hinweise 1 bis %2.</translation>
-    </message>
-    <message>
-        <source>Type a hint&apos;s number: the log holds only hint 1.</source>
-        <translation>Tippe die Nummer eines Hinweises: Das Protokoll enthält nur Hinweis 1.</translation>
-    </message>
-    <message>
-        <source>Type a hint&apos;s number: the log holds hints 1 to %1.</source>
-        <extracomment>%1 is the number of hints recorded.</extracomment>
-        <translation>Tippe die Nummer eines Hinweises: Das Protokoll enthält die Hinweise 1 bis %1.</translation>
     </message>
     <message>
         <source>hint %1</source>
@@ -688,24 +583,6 @@ Ring-Symbol ebenso</translation>
         <translation>Hinweis %1 hat nichts ausgeschlossen.</translation>
     </message>
     <message>
-        <source>1 hint recorded; the box and the yellow area have been searched.</source>
-        <translation>1 Hinweis erfasst; das Suchfeld und der gelbe Bereich sind abgesucht.</translation>
-    </message>
-    <message>
-        <source>%1 hints recorded; the box and the yellow area have been searched.</source>
-        <translation>%1 Hinweise erfasst; das Suchfeld und der gelbe Bereich sind abgesucht.</translation>
-    </message>
-    <message>
-        <source>1 hint recorded; the box holds %2, %3 of them left.</source>
-        <extracomment>%2 is a count of positions, as in &quot;1715 positions&quot;; %3 the number of them that no hint has ruled out.</extracomment>
-        <translation>1 Hinweis erfasst; das Suchfeld umfasst %2, davon %3 übrig.</translation>
-    </message>
-    <message>
-        <source>%1 hints recorded; the box holds %2, %3 of them left.</source>
-        <extracomment>%1 is a number of hints; %2 a count of positions, as in &quot;1715 positions&quot;; %3 the number of them that no hint has ruled out.</extracomment>
-        <translation>%1 Hinweise erfasst; das Suchfeld umfasst %2, davon %3 übrig.</translation>
-    </message>
-    <message>
         <source>Type your position, then Draw</source>
         <extracomment>The map&apos;s caption before the first hint; Draw is the main window&apos;s button.</extracomment>
         <translation>Position eingeben, dann Zeichnen</translation>
@@ -714,6 +591,108 @@ Ring-Symbol ebenso</translation>
         <source>Hint %1 cut nothing: %2 left</source>
         <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Hinweis %1 ohne Wirkung: %2 übrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positions</source>
+        <extracomment>A count of positions on the map, which other texts take in their places.</extracomment>
+        <translation>
+            <numerusform>%n Position</numerusform>
+            <numerusform>%n Positionen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %n hints are wrong, the grate is in the yellow area: %1.</source>
+        <extracomment>%n is a number of hints, 3 or more; %1 a count of positions, as in &quot;541 positions&quot;.</extracomment>
+        <translation>
+            <numerusform>Wenn %n Hinweis falsch ist, liegt das Gitter im gelben Bereich: %1.</numerusform>
+            <numerusform>Wenn %n Hinweise falsch sind, liegt das Gitter im gelben Bereich: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; the box and the yellow area have been searched.</source>
+        <translation>
+            <numerusform>%n Hinweis erfasst; das Suchfeld und der gelbe Bereich sind abgesucht.</numerusform>
+            <numerusform>%n Hinweise erfasst; das Suchfeld und der gelbe Bereich sind abgesucht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; the box has been searched.</source>
+        <translation>
+            <numerusform>%n Hinweis erfasst; das Suchfeld ist abgesucht.</numerusform>
+            <numerusform>%n Hinweise erfasst; das Suchfeld ist abgesucht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; the box holds %1.</source>
+        <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Hinweis erfasst; das Suchfeld umfasst %1.</numerusform>
+            <numerusform>%n Hinweise erfasst; das Suchfeld umfasst %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; the box holds %1, %2 of them left.</source>
+        <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;; %2 the number of them that no hint has ruled out.</extracomment>
+        <translation>
+            <numerusform>%n Hinweis erfasst; das Suchfeld umfasst %1, davon %2 übrig.</numerusform>
+            <numerusform>%n Hinweise erfasst; das Suchfeld umfasst %1, davon %2 übrig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yellow positions: search every grate</source>
+        <extracomment>The map&apos;s caption; %n is a number of positions.</extracomment>
+        <translation>
+            <numerusform>%n gelbe Position: jedes Gitter absuchen</numerusform>
+            <numerusform>%n gelbe Positionen: jedes Gitter absuchen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positions left: search every grate</source>
+        <extracomment>The map&apos;s caption; %n is a number of positions.</extracomment>
+        <translation>
+            <numerusform>%n Position übrig: jedes Gitter absuchen</numerusform>
+            <numerusform>%n Positionen übrig: jedes Gitter absuchen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positions left</source>
+        <extracomment>The map&apos;s caption; %n is a number of positions.</extracomment>
+        <translation>
+            <numerusform>%n Position übrig</numerusform>
+            <numerusform>%n Positionen übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint %1 contradicts %n others: it is most likely the wrong one.</source>
+        <extracomment>%1 is the number of a hint, %n how many other hints it contradicts.</extracomment>
+        <translation>
+            <numerusform>Hinweis %1 widerspricht %n anderen: Er ist wohl der falsche.</numerusform>
+            <numerusform>Hinweis %1 widerspricht %n anderen: Er ist wohl der falsche.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Which hint do you want to leave out? (1 to %n)</source>
+        <extracomment>%n is the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Welchen Hinweis willst du weglassen? (1)</numerusform>
+            <numerusform>Welchen Hinweis willst du weglassen? (1 bis %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no hint %1: the log holds hints 1 to %n.</source>
+        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Es gibt keinen Hinweis %1: Das Protokoll enthält nur Hinweis 1.</numerusform>
+            <numerusform>Es gibt keinen Hinweis %1: Das Protokoll enthält die Hinweise 1 bis %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Type a hint&apos;s number: the log holds hints 1 to %n.</source>
+        <extracomment>%n is the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Tippe die Nummer eines Hinweises: Das Protokoll enthält nur Hinweis 1.</numerusform>
+            <numerusform>Tippe die Nummer eines Hinweises: Das Protokoll enthält die Hinweise 1 bis %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

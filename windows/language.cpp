@@ -16,6 +16,12 @@ std::string qt_translated(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
+// Qt picks the form of a counted text by the count, with the rule of the translation's language.
+std::string qt_counted(const char* context, const char* source, int64_t count) {
+    return QCoreApplication::translate(context, source, nullptr, static_cast<int>(count))
+        .toStdString();
+}
+
 // Installs the program's translation, Qt's own words (OK, Cancel, a text box's menu) in the same
 // language where Qt has them, and the core's translator.
 void install(QTranslator* program, const QLocale& language) {
@@ -27,6 +33,7 @@ void install(QTranslator* program, const QLocale& language) {
     }
     QCoreApplication::installTranslator(program);
     set_translator(qt_translated);
+    set_count_translator(qt_counted);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A fixture for tests that install a translator, and the translator that shows which words of a
-// text went through translated(): it puts every word of a text between [ and ].
+// text went through translated() or counted(): it puts every word of a text between [ and ].
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,13 +23,18 @@ inline bool is_letter(char c) {
 // Goes back to English after each test, whatever translator the test installed.
 class TranslatorTest : public ::testing::Test {
   protected:
-    void TearDown() override { set_translator(nullptr); }
+    void TearDown() override {
+        set_translator(nullptr);
+        set_count_translator(nullptr);
+    }
 
-    // Installs the translator that marks every word of the texts of `context`, a run of letters
-    // at a time ("can't" becomes "[can]'[t]"); the texts of any other context stay bare.
+    // Installs the translators that mark every word of the texts of `context`, a run of letters
+    // at a time ("can't" becomes "[can]'[t]"); the texts of any other context stay bare. A
+    // counted text reads its count in place of %n ("%n hints" becomes "3 [hints]").
     static void mark_words_of(const char* context) {
         marked_context() = context;
         set_translator(&marked);
+        set_count_translator(&marked_counted);
     }
 
   private:
@@ -57,6 +62,14 @@ class TranslatorTest : public ::testing::Test {
             }
         }
         return result;
+    }
+
+    static std::string marked_counted(const char* context, const char* source, int64_t count) {
+        std::string text = marked(context, source);
+        for (size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
+            text.replace(at, 2, std::to_string(count));
+        }
+        return text;
     }
 };
 

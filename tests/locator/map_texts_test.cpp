@@ -438,8 +438,8 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
 std::string reordered(const char* /*context*/, const char* source) {
     static const std::map<std::string_view, const char*> kTranslations = {
         {"Stand near %1 for the next hint.", "%1: stand there."},
-        {"%1 hints recorded; the box holds %2.", "Region: %2 (%1 hints)."},
-        {"%1 positions", "%1 places"},
+        {"%n hints recorded; the box holds %1.", "Region: %1 (%n hints)."},
+        {"%n positions", "%n places"},
         {"hint %1 of %2 at %3: %4, contradicts hints %5", "%4 at %3 (%1/%2) against %5"},
         {", ", "; "},
         {"%1 and %2", "%1 und %2"},
@@ -449,8 +449,18 @@ std::string reordered(const char* /*context*/, const char* source) {
     return found == kTranslations.end() ? source : found->second;
 }
 
+// The same translation for counted texts: one form for every count, %n replaced by it.
+std::string reordered_counted(const char* context, const char* source, int64_t count) {
+    std::string text = reordered(context, source);
+    if (const size_t at = text.find("%n"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(count));
+    }
+    return text;
+}
+
 TEST_F(TranslatedMapTexts, NumberedPlacesAndListsFollowTheTranslation) {
     set_translator(&reordered);
+    set_count_translator(&reordered_counted);
     EXPECT_EQ(map_description(walk_through()),
               "Region: 1715 places (3 hints). ( 70 , 45 ): stand there.");
     const Observation sw{{150, 120}, Direction::SW};

@@ -499,16 +499,27 @@ class MainWindowTest : public testing::MainWindowFixture {
             }
             return filled.toStdString();
         };
-        const QString positions = QCoreApplication::translate("Map", "%1 positions").arg(65536);
         for (const std::string& text :
              {caption("Hints %1 and %2 contradict each other", {"999", "1000"}),
               caption("Orange hints contradict each other"),
               caption("Hint %1 is most likely wrong", {"1000"}),
-              caption("%1 positions left: search every grate", {"65536"}),
-              caption("Yellow area: %1", {positions}),
-              caption("%1 yellow positions: search every grate", {"65536"}),
               caption("Every position has been searched")}) {
             answers.emplace_back("hunt_caption", text);
+        }
+        // A count's captions in each of the language's forms, with the longest numbers they
+        // take: 0 and 1 (French writes both in the singular), 65532 (Polish's form for 2 to 4)
+        // and 65535.
+        const auto counted_caption = [](const char* text, int count) {
+            return QCoreApplication::translate("Map", text, nullptr, count);
+        };
+        for (const int count : {0, 1, 65532, 65535}) {
+            const QString positions = counted_caption("%n positions", count);
+            for (const QString& text :
+                 {counted_caption("%n positions left: search every grate", count),
+                  QCoreApplication::translate("Map", "Yellow area: %1").arg(positions),
+                  counted_caption("%n yellow positions: search every grate", count)}) {
+                answers.emplace_back("hunt_caption", text.toStdString());
+            }
         }
         for (const auto& [label, text] : answers) {
             control<QLabel>(*form_, label)->setText(QString::fromStdString(text));
