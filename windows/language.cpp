@@ -36,11 +36,20 @@ void install(QTranslator* program, const QLocale& language) {
     set_count_translator(qt_counted);
 }
 
+// The language whose translation stands in for `language`: Portuguese from Portugal, or from
+// anywhere, reads the Brazilian, the nearest the program has.
+QLocale nearest_translated(const QLocale& language) {
+    if (language.language() == QLocale::Portuguese) {
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+    return language;
+}
+
 }  // namespace
 
 QString use_language(const QLocale& locale) {
     for (const QString& name : locale.uiLanguages()) {
-        const QLocale language(name);
+        const QLocale language = nearest_translated(QLocale(name));
         // English is the language the program is written in: it needs no translation.
         if (language.language() == QLocale::English) {
             return {};
