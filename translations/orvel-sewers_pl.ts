@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Help!</source>
-        <translation>Pomo&amp;c!</translation>
+        <translation>Po&amp;moc!</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
