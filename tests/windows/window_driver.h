@@ -265,10 +265,16 @@ inline MessageSeen message_from(const std::function<void()>& action) {
 // The window as the screen shows it once the pending paints are done: what the player sees. A
 // fresh grab() paints the window anew, so it would not show a change that never asked for a
 // repaint.
+// At a scale factor other than 1 the headless platform grabs only as many of the screen's pixels
+// as the window has points; there the window painted anew stands in for the whole of it.
 inline QImage shown(const QWidget& window) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage();
+    const QImage grabbed = window.screen()->grabWindow(window.winId()).toImage();
+    if (grabbed.size() != window.size() * window.devicePixelRatio()) {
+        return const_cast<QWidget&>(window).grab().toImage();
+    }
+    return grabbed;
 }
 
 inline const QRgb kDrawingGreen = qRgb(0x00, 0xFF, 0x00);
