@@ -104,6 +104,10 @@ void PictureWindow::lay_grid(QSize cells, const QTransform& to_picture) {
 }
 
 void PictureWindow::colour_cells(std::span<const QPoint> cells, const QColor& colour, Layer layer) {
+    // A layer costs memory: none is made until a cell is coloured.
+    if (cells.empty()) {
+        return;
+    }
     QImage& image = layer == Layer::UnderDrawing ? scene_.cells_under : scene_.cells_over;
     if (image.isNull()) {
         image = QImage(grid_, QImage::Format_ARGB32_Premultiplied);
@@ -173,10 +177,19 @@ void PictureWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The scale the painter applies is the ratio of the device it paints on, be that the screen
     // or a picture the window is rendered into.
-    const QImage& drawn = drawn_at(painter.deviceTransform().m11());
+    const qreal pixel_ratio = painter.deviceTransform().m11();
+    // With nothing drawn, as at start-up, the picture needs no drawn copy of its own.
+    const bool nothing_drawn = scene_ == Scene();
+    if (nothing_drawn) {
+        drawn_ = QImage();
+    }
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
-        painter.drawImage(0, 0, drawn);
+        if (nothing_drawn) {
+            painter.drawPixmap(0, 0, picture_at(pixel_ratio));
+        } else {
+            painter.drawImage(0, 0, drawn_at(pixel_ratio));
+        }
     }
 }
 
