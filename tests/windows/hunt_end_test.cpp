@@ -40,16 +40,6 @@ QPoint pixel_of(int x, int y, qreal ratio = 1) {
     return {static_cast<int>(point.x()), static_cast<int>(point.y())};
 }
 
-// The shade over half of the map's colour, within rounding.
-bool is_shaded(QRgb shown, QRgb map) {
-    const auto near = [](int got, int map_channel, int shade) {
-        return std::abs(got - (map_channel + shade) / 2) <= 2;
-    };
-    return near(qRed(shown), qRed(map), qRed(kRuledOutShade)) &&
-           near(qGreen(shown), qGreen(map), qGreen(kRuledOutShade)) &&
-           near(qBlue(shown), qBlue(map), qBlue(kRuledOutShade));
-}
-
 int pixels_of_colour(const QImage& image, QRgb colour) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -100,7 +90,8 @@ class HuntEndTest : public testing::MainWindowFixture {
 
         const QImage shown = testing::shown(*form_);
         const QImage map(":/assets/map.png");
-        QVERIFY(is_shaded(shown.pixel(pixel_of(50, 53)), map.pixel(pixel_of(50, 53))));
+        QVERIFY(testing::shaded_with(shown.pixel(pixel_of(50, 53)), map.pixel(pixel_of(50, 53)),
+                                     kRuledOutShade));
         QCOMPARE(shown.pixel(pixel_of(50, 50)), map.pixel(pixel_of(50, 50)));
         QCOMPARE(hunt_caption_of(*form_), "Hint 3 cut nothing: " + caption_after_two);
         QVERIFY(

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -275,6 +276,17 @@ inline QImage shown(const QWidget& window) {
         return const_cast<QWidget&>(window).grab().toImage();
     }
     return grabbed;
+}
+
+// Whether a pixel shows a shade over half of the map's colour under it, within rounding: how the
+// map shows a position shaded under the drawing.
+inline bool shaded_with(QRgb shown, QRgb map, QRgb shade) {
+    const auto near = [](int got, int map_channel, int shade_channel) {
+        return std::abs(got - (map_channel + shade_channel) / 2) <= 2;
+    };
+    return near(qRed(shown), qRed(map), qRed(shade)) &&
+           near(qGreen(shown), qGreen(map), qGreen(shade)) &&
+           near(qBlue(shown), qBlue(map), qBlue(shade));
 }
 
 inline const QRgb kDrawingGreen = qRgb(0x00, 0xFF, 0x00);
