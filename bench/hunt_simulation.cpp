@@ -434,15 +434,17 @@ int16_t on_map(int coordinate) {
 
 // At a random position 2 to 6 tiles off the cross (before the first hint, off the map's
 // centre), clamped to the map, other than the last recorded one: walls and other players keep
-// a player from the very tile. None once no cross shows.
+// a player from the very tile. When told, the player gets past them and stands on the cross
+// itself; or not even then. None once no cross shows.
 class OffCrossPlayer : public Player {
   public:
-    explicit OffCrossPlayer(uint32_t seed) : random_(seed) {}
+    OffCrossPlayer(uint32_t seed, bool stands_exactly_when_told)
+        : random_(seed), stands_exactly_when_told_(stands_exactly_when_told) {}
 
     std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) override {
         const std::optional<GamePosition> cross = cross_or_centre(hunt);
-        if (!cross) {
-            return std::nullopt;
+        if (!cross || (stands_exactly_when_told_ && hunt.state().stand_exactly)) {
+            return cross;
         }
         std::uniform_int_distribution<int> offset(-kFarthestOff, kFarthestOff);
         while (true) {
@@ -458,6 +460,7 @@ class OffCrossPlayer : public Player {
 
   private:
     std::mt19937 random_;
+    bool stands_exactly_when_told_;
 };
 
 // How one hunt played to its end went.
@@ -654,8 +657,11 @@ void play_hunts_to_the_end(uint32_t seed) {
             const char* name;
             std::unique_ptr<Player> player;
         };
-        Way ways[] = {{"at the cross", std::make_unique<BestSpotPlayer>()},
-                      {"2 to 6 tiles off", std::make_unique<OffCrossPlayer>(seed + 6)}};
+        Way ways[] = {
+            {"at the cross", std::make_unique<BestSpotPlayer>()},
+            {"2 to 6 tiles off, exactly when told",
+             std::make_unique<OffCrossPlayer>(seed + 6, true)},
+            {"2 to 6 tiles off, never exactly", std::make_unique<OffCrossPlayer>(seed + 6, false)}};
         for (Way& way : ways) {
             const SetEnds ends = play_set(
                 set.hunts, *way.player,
