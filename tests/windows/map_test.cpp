@@ -100,7 +100,7 @@ class MapTest : public testing::MainWindowFixture {
         for (const auto& hint : kRoad) {
             enter_hint(*form_, hint);
         }
-        QCOMPARE(tooltip_at(*form_, kSpotAfterRoad.toPoint()),
+        QCOMPARE(tooltip_at(*form_, QPoint(333, 170)),  // the pixel holding kSpotAfterRoad
                  QString("( 110 , 50 )\ninside the yellow area (9025 positions)\n"
                          "best spot for the next hint: ( 110 , 50 )"));
         QCOMPARE(tooltip_at(*form_, kAt130And110),
@@ -247,10 +247,12 @@ class MapTest : public testing::MainWindowFixture {
         form_->showNormal();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
+        // Hint 3 again, NW now: the yellow area's cross moves to (57, 47).
+        const QPointF spot_after_nw(280.79, 112.19);
         click(*form_, "draw_button");
-        QVERIFY(red_pixels_near(*form_, kSpotBeforeLastHint) > 0);
+        QVERIFY(red_pixels_near(*form_, spot_after_nw) > 0);
         click(*form_, "reset_button");
-        QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
+        QCOMPARE(red_pixels_near(*form_, spot_after_nw), 0);
     }
 
     // Ctrl+Z and Ctrl+Shift+Z take back and put back Draws; a text box with typing of its own
