@@ -61,10 +61,10 @@ const char* toward(QPoint spot, QPoint grate) {
     return to.x() >= from.x() ? "se_option" : "sw_option";
 }
 
-// The position named in "Stand near ( x , y )", if any.
+// The position named in "Stand near ( x , y )" or "Stand exactly at ( x , y )", if any.
 std::optional<QPoint> named_spot(const QString& description) {
     const QRegularExpressionMatch named =
-        QRegularExpression(R"(Stand near \( (\d+) , (\d+) \))").match(description);
+        QRegularExpression(R"(Stand (?:near|exactly at) \( (\d+) , (\d+) \))").match(description);
     if (!named.hasMatch()) {
         return std::nullopt;
     }
@@ -80,8 +80,10 @@ class HuntEndTest : public testing::MainWindowFixture {
     // NE at (100, 100) puts the left edge at X 3980; NE at (102, 100), at X 4086.4, moves it in
     // to 4011; NE at (100, 100) again moves it back out to 3980. Hint 2 still rules out the
     // positions in between, x - y = -4 and -3: (50, 53) at pixel (267, 111) is shaded, the map
-    // showing through, (50, 50) at (270, 108) is left. Hint 3 rules out nothing more.
+    // showing through, (50, 50) at (270, 108) is left. Hint 3 rules out nothing more. Outside the
+    // box the map keeps its own colours: (20, 200), at pixel (82, 233), lies west of the left edge.
     void ruled_out_positions_are_shaded_and_a_hint_that_cut_nothing_is_named() {
+        const QRgb outside_before = testing::shown(*form_).pixel(pixel_of(20, 200));
         enter_hint(*form_, {"100", "100", "ne_option"});
         enter_hint(*form_, {"102", "100", "ne_option"});
         const QString caption_after_two = hunt_caption_of(*form_);
@@ -93,6 +95,7 @@ class HuntEndTest : public testing::MainWindowFixture {
         QVERIFY(testing::shaded_with(shown.pixel(pixel_of(50, 53)), map.pixel(pixel_of(50, 53)),
                                      kRuledOutShade));
         QCOMPARE(shown.pixel(pixel_of(50, 50)), map.pixel(pixel_of(50, 50)));
+        QCOMPARE(shown.pixel(pixel_of(20, 200)), outside_before);
         QCOMPARE(hunt_caption_of(*form_), "Hint 3 cut nothing: " + caption_after_two);
         QVERIFY(
             description_of_map(*form_).contains(" of them left. Hint 3 cut nothing. Stand near"));
