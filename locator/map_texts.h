@@ -29,21 +29,25 @@ std::string log_full_message();
 std::string position_text(GamePosition position);
 
 // The tooltip over the map, lines separated by '\r': the position under the pointer; once a
-// hint has cut the box, whether that position lies inside it and how many positions it holds;
-// and the best spot for the next hint while there is one, or that the box can't get smaller and
-// what to do when the grate is not there. Once the box has been searched, the yellow area takes
-// the box's place: whether the position has been searched or lies inside the area, and where to
-// stand next.
+// hint has cut the box, whether that position lies inside it and how many positions are left
+// (all inside it while the hints agree); and the best spot for the next hint while there is
+// one, or that the box can't get smaller and what to do when the grate is not there. Once no
+// position fits every hint, or the search has been widened, the yellow area of the positions
+// left takes the box's place: whether the position has been searched or lies inside the area,
+// and where to stand next.
 std::string map_tooltip(GamePosition under_pointer, const HuntState& hunt);
 
-// The map's description for screen readers: how many hints are recorded, how many positions
-// the box (or, once it has been searched, the yellow area) holds, where to stand for the next
-// hint, which hints contradict each other and which of them is most likely wrong.
+// The map's description for screen readers: how many hints are recorded; how many positions
+// the box holds and how many of them are left, or, once no position fits every hint or the
+// search has been widened, how many positions the yellow area holds and how many hints would be
+// wrong; where to stand for the next hint, which hints contradict each other and which of them
+// is most likely wrong.
 std::string map_description(const HuntState& hunt);
 
-// The state of the hunt in a few words, for the caption the map always shows: how many
-// positions are left and whether to search them, which hints contradict each other, or the
-// yellow area; empty while no hint is recorded.
+// The state of the hunt in a few words, for the caption the map always shows: before the first
+// hint, to type a position and Draw; then how many positions are left and whether to search
+// them, which hints contradict each other or that no position fits every hint, or after a
+// widening the yellow area.
 std::string hunt_caption(const HuntState& hunt);
 
 // "NE", or "no direction".

@@ -461,10 +461,6 @@ Ring-Symbol ebenso</translation>
         <translation>Keine Hinweise erfasst.</translation>
     </message>
     <message>
-        <source>No position fits every hint.</source>
-        <translation>Keine Position passt zu allen Hinweisen.</translation>
-    </message>
-    <message>
         <source>Every position has been searched</source>
         <extracomment>The map&apos;s caption.</extracomment>
         <translation>Jede Position ist abgesucht</translation>
@@ -592,6 +588,16 @@ Ring-Symbol ebenso</translation>
         <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Hinweis %1 ohne Wirkung: %2 übrig</translation>
     </message>
+    <message>
+        <source>Stand exactly at %1 for the next hint.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Stell dich für den nächsten Hinweis genau auf %1.</translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1: %2 left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Genau auf %1 stellen: %2 übrig</translation>
+    </message>
     <message numerus="yes">
         <source>%n positions</source>
         <extracomment>A count of positions on the map, which other texts take in their places.</extracomment>
@@ -606,6 +612,14 @@ Ring-Symbol ebenso</translation>
         <translation>
             <numerusform>Wenn %n Hinweis falsch ist, liegt das Gitter im gelben Bereich: %1.</numerusform>
             <numerusform>Wenn %n Hinweise falsch sind, liegt das Gitter im gelben Bereich: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; no position fits every hint.</source>
+        <extracomment>%n is a number of hints, 2 or more.</extracomment>
+        <translation>
+            <numerusform>%n Hinweis erfasst; keine Position passt zu allen.</numerusform>
+            <numerusform>%n Hinweise erfasst; keine Position passt zu allen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

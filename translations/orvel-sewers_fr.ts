@@ -521,10 +521,6 @@ Icône de l&apos;anneau aussi</translation>
         <source>No hints recorded.</source>
         <translation>Aucun indice noté.</translation>
     </message>
-    <message>
-        <source>No position fits every hint.</source>
-        <translation>Aucune position ne colle à tous les indices.</translation>
-    </message>
     <message numerus="yes">
         <source>%n yellow positions: search every grate</source>
         <extracomment>The map&apos;s caption; %n is a number of positions.</extracomment>
@@ -693,6 +689,24 @@ Icône de l&apos;anneau aussi</translation>
         <source>Reset</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo Reset&quot;: the main window&apos;s Reset button.</extracomment>
         <translation>«&#xa0;Effacer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1 for the next hint.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Place-toi pile en %1 pour le prochain indice.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; no position fits every hint.</source>
+        <extracomment>%n is a number of hints, 2 or more.</extracomment>
+        <translation>
+            <numerusform>%n indice noté&#xa0;; aucune position ne colle à tous.</numerusform>
+            <numerusform>%n indices notés&#xa0;; aucune position ne colle à tous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1: %2 left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Va pile en %1&#xa0;: reste %2</translation>
     </message>
 </context>
 </TS>

@@ -528,10 +528,6 @@ Ikona pierścienia też</translation>
         <source>No hints recorded.</source>
         <translation>Brak zapisanych wskazówek.</translation>
     </message>
-    <message>
-        <source>No position fits every hint.</source>
-        <translation>Żadna pozycja nie pasuje do wszystkich wskazówek.</translation>
-    </message>
     <message numerus="yes">
         <source>%n yellow positions: search every grate</source>
         <extracomment>The map&apos;s caption; %n is a number of positions.</extracomment>
@@ -708,6 +704,25 @@ Ikona pierścienia też</translation>
         <source>Reset</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo Reset&quot;: the main window&apos;s Reset button.</extracomment>
         <translation>„Czyść”</translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1 for the next hint.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Po następną wskazówkę stań dokładnie na %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; no position fits every hint.</source>
+        <extracomment>%n is a number of hints, 2 or more.</extracomment>
+        <translation>
+            <numerusform>%n wskazówka zapisana; żadna pozycja nie pasuje do wszystkich.</numerusform>
+            <numerusform>%n wskazówki zapisane; żadna pozycja nie pasuje do wszystkich.</numerusform>
+            <numerusform>%n wskazówek zapisanych; żadna pozycja nie pasuje do wszystkich.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1: %2 left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Stań dokładnie na %1: zostaje %2</translation>
     </message>
 </context>
 </TS>

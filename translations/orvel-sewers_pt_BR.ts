@@ -521,10 +521,6 @@ Mapa feito para o programa
         <source>No hints recorded.</source>
         <translation>Nenhuma dica registrada.</translation>
     </message>
-    <message>
-        <source>No position fits every hint.</source>
-        <translation>Nenhuma posição bate com todas as dicas.</translation>
-    </message>
     <message numerus="yes">
         <source>%n yellow positions: search every grate</source>
         <extracomment>The map&apos;s caption; %n is a number of positions.</extracomment>
@@ -693,6 +689,24 @@ Mapa feito para o programa
         <source>Reset</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo Reset&quot;: the main window&apos;s Reset button.</extracomment>
         <translation>“Limpar”</translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1 for the next hint.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Fique exatamente em %1 para a próxima dica.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints recorded; no position fits every hint.</source>
+        <extracomment>%n is a number of hints, 2 or more.</extracomment>
+        <translation>
+            <numerusform>%n dica registrada; nenhuma posição bate com todas.</numerusform>
+            <numerusform>%n dicas registradas; nenhuma posição bate com todas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1: %2 left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Fique exatamente em %1: sobram %2</translation>
     </message>
 </context>
 </TS>
