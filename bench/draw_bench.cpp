@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,13 +45,17 @@ void fill_log(orvel::MainWindow& window) {
 }
 
 // The map's description names the hints, the positions the box holds and how many are left,
-// or the yellow area's.
+// or the yellow area's. The window is painted as a screen of `state.range(0)` pixels a point
+// shows it.
 void draw_again(benchmark::State& state, orvel::MainWindow& window) {
     auto* draw = window.findChild<QPushButton*>("draw_button");
+    const auto pixel_ratio = static_cast<qreal>(state.range(0));
+    QImage screen(window.size() * pixel_ratio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(pixel_ratio);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        draw->click();     // the last position again: works out the whole hunt again
-        window.repaint();  // paints the map and the whole overlay now
+        draw->click();           // the last position again: works out the whole hunt again
+        window.render(&screen);  // paints the map and the whole overlay now
     }
     state.SetLabel(window.findChild<orvel::MapArea*>()->accessibleDescription().toStdString());
 }
@@ -63,10 +68,34 @@ void BM_DrawPaintedWithFullLog(benchmark::State& state) {
     fill_log(window);
     draw_again(state, window);
 }
-BENCHMARK(BM_DrawPaintedWithFullLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPaintedWithFullLog)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The last hint's direction turned to the grate and back by each Draw, as a player corrects a
+// slip: its edges, the box's shade, the contradictions and the cross change every time, so
+// the whole map is painted anew.
+void BM_DrawTurningTheLastHint(benchmark::State& state) {
+    orvel::MainWindow window;
+    window.show();
+    fill_log(window);
+    auto* draw = window.findChild<QPushButton*>("draw_button");
+    const orvel::GamePosition last{
+        static_cast<int16_t>(window.findChild<QLineEdit*>("x_box")->text().toInt()),
+        static_cast<int16_t>(window.findChild<QLineEdit*>("y_box")->text().toInt())};
+    const auto pixel_ratio = static_cast<qreal>(state.range(0));
+    QImage screen(window.size() * pixel_ratio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(pixel_ratio);
+    bool wrong = false;
+    for (auto _ : state) {
+        window.findChild<QRadioButton*>(option_for(last, wrong))->setChecked(true);
+        draw->click();
+        window.render(&screen);
+        wrong = !wrong;
+    }
+}
+BENCHMARK(BM_DrawTurningTheLastHint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same once the box and a yellow area have been searched: the yellow area worked out again
-// and its pixels and the searched ones painted with the rest.
+// and its positions and the searched ones painted with the rest.
 void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
     orvel::MainWindow window;
     window.show();
@@ -81,7 +110,7 @@ void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
     }
     draw_again(state, window);
 }
-BENCHMARK(BM_DrawPaintedWithFullLogAndYellowArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPaintedWithFullLogAndYellowArea)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,9 +9,10 @@
 // two of the first eight hints wrong, every hint taken at the cross or 2 to 6 tiles off it:
 // hints while the map shows a cross, the positions left searched, and while the grate is not
 // found, the search widened and the same again; how many hints, positions searched and
-// widenings it took. The hunts with wrong hints are played once more with the player ticking
-// off each grate searched in vain before widening. A hunt that does not find the grate, or does
-// not end, stops the simulation as a fault, naming the hunt and its hints.
+// widenings it took, and how many hunts came to a step where no position fits every hint, with
+// the positions those hunts searched. The hunts with wrong hints are played once more with the
+// player ticking off each grate searched in vain before widening. A hunt that does not find the
+// grate, or does not end, stops the simulation as a fault, naming the hunt and its hints.
 //
 //   hunt_simulation [seed]
 #include <algorithm>
@@ -435,15 +436,17 @@ int16_t on_map(int coordinate) {
 
 // At a random position 2 to 6 tiles off the cross (before the first hint, off the map's
 // centre), clamped to the map, other than the last recorded one: walls and other players keep
-// a player from the very tile. None once no cross shows.
+// a player from the very tile. When told, the player gets past them and stands on the cross
+// itself; or not even then. None once no cross shows.
 class OffCrossPlayer : public Player {
   public:
-    explicit OffCrossPlayer(uint32_t seed) : random_(seed) {}
+    OffCrossPlayer(uint32_t seed, bool stands_exactly_when_told)
+        : random_(seed), stands_exactly_when_told_(stands_exactly_when_told) {}
 
     std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) override {
         const std::optional<GamePosition> cross = cross_or_centre(hunt);
-        if (!cross) {
-            return std::nullopt;
+        if (!cross || (stands_exactly_when_told_ && hunt.state().stand_exactly)) {
+            return cross;
         }
         std::uniform_int_distribution<int> offset(-kFarthestOff, kFarthestOff);
         while (true) {
@@ -459,6 +462,7 @@ class OffCrossPlayer : public Player {
 
   private:
     std::mt19937 random_;
+    bool stands_exactly_when_told_;
 };
 
 // How one hunt played to its end went.
@@ -466,7 +470,19 @@ struct HuntEnd {
     int32_t hints = 0;
     int32_t searched = 0;  // positions searched, every grate of each box or area searched
     int32_t widenings = 0;
+    bool none_fit = false;  // at some step, no position fitted every hint
 };
+
+// Whether no position fits every hint recorded. While the grate fits them all, some position
+// does, and the misfits need not be counted.
+bool none_fits(const orvel::HuntState& state, GamePosition grate) {
+    const auto grate_fits = [grate](const orvel::Observation& h) { return orvel::fits(h, grate); };
+    if (std::ranges::all_of(state.hints, grate_fits)) {
+        return false;
+    }
+    const std::vector<int16_t> misfits = orvel::misfits(state.hints);
+    return *std::ranges::min_element(misfits) > 0;
+}
 
 // "( 30 , 200 ) NE, ( 86 , 67 ) NW": the hunt's hints, to play a faulty hunt again.
 std::string hints_text(const orvel::Hunt& hunt) {
@@ -478,8 +494,10 @@ std::string hints_text(const orvel::Hunt& hunt) {
     return text;
 }
 
-// Hints where the player stands, from the first, while the map shows a cross.
-void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling) {
+// Hints where the player stands, from the first, while the map shows a cross; notes in `end`
+// whether, after one of them, no position fits every hint.
+void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling, GamePosition grate,
+                HuntEnd& end) {
     const orvel::HuntState& state = hunt.state();
     while (state.hint_count() == 0 || state.cross) {
         const int16_t hints = state.hint_count();
@@ -488,6 +506,7 @@ void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling) {
         }
         const GamePosition spot = *player.next_spot(hunt);
         hunt.draw(spot, ratling(static_cast<int16_t>(hints + 1), spot));
+        end.none_fit = end.none_fit || none_fits(state, grate);
     }
 }
 
@@ -515,7 +534,7 @@ HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
     HuntEnd end;
     try {
         while (true) {
-            take_hints(hunt, player, ratling);
+            take_hints(hunt, player, ratling, grate, end);
             end.searched += state.left_count;
             if (state.left[orvel::position_index(grate)]) {
                 end.hints = state.hint_count();
@@ -595,7 +614,14 @@ struct SetEnds {
     std::vector<int32_t> searched;
     std::vector<int32_t> widenings;
     int wrong_taken = 0;  // hunts in which every wrong hint was taken before the grate was found
+    // Positions searched by each hunt in which, at some step, no position fitted every hint.
+    std::vector<int32_t> searched_when_none_fit;
 };
+
+// "12: 95 / 140 / 200", how many hunts and the spread of their values; "0" for none.
+std::string counted_spread(const std::vector<int32_t>& values) {
+    return values.empty() ? "0" : std::to_string(values.size()) + ": " + spread(values);
+}
 
 // Plays every hunt of the set, or stops the simulation at the first faulty one, naming it.
 SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const std::string& set,
@@ -616,6 +642,9 @@ SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const s
         ends.hints.push_back(end.hints);
         ends.searched.push_back(end.searched);
         ends.widenings.push_back(end.widenings);
+        if (end.none_fit) {
+            ends.searched_when_none_fit.push_back(end.searched);
+        }
         ends.wrong_taken +=
             std::ranges::all_of(hunt.wrong, [&end](int n) { return n <= end.hints; });
     }
@@ -651,23 +680,27 @@ void play_hunts_to_the_end(uint32_t seed) {
         kWrongHintHunts, kTickingHunts, seed, kNearestOff, kFarthestOff);
     std::printf(
         "| Wrong hints | Standing | Every wrong hint taken | Hints taken | Positions searched | "
-        "Widenings |\n");
-    std::printf("|---|---|---|---|---|---|\n");
+        "Widenings | No position fits every hint: hunts, positions searched |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
     for (const Set& set : sets) {
         struct Way {
             const char* name;
             std::unique_ptr<Player> player;
         };
-        Way ways[] = {{"at the cross", std::make_unique<BestSpotPlayer>()},
-                      {"2 to 6 tiles off", std::make_unique<OffCrossPlayer>(seed + 6)}};
+        Way ways[] = {
+            {"at the cross", std::make_unique<BestSpotPlayer>()},
+            {"2 to 6 tiles off, exactly when told",
+             std::make_unique<OffCrossPlayer>(seed + 6, true)},
+            {"2 to 6 tiles off, never exactly", std::make_unique<OffCrossPlayer>(seed + 6, false)}};
         for (Way& way : ways) {
             const SetEnds ends = play_set(
                 set.hunts, *way.player,
                 "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name,
                 set.ticking);
-            std::printf("| %s | %s | %d of %zu | %s | %s | %s |\n", set.name, way.name,
+            std::printf("| %s | %s | %d of %zu | %s | %s | %s | %s |\n", set.name, way.name,
                         ends.wrong_taken, set.hunts.size(), spread(ends.hints).c_str(),
-                        spread(ends.searched).c_str(), spread(ends.widenings).c_str());
+                        spread(ends.searched).c_str(), spread(ends.widenings).c_str(),
+                        counted_spread(ends.searched_when_none_fit).c_str());
             std::fflush(stdout);
         }
     }

@@ -36,9 +36,12 @@ constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
 constexpr int kDrawingWidth = 2;                          // pixels
 constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);       // stands out from the green drawing
 constexpr QColor kContradictionColour(0xFF, 0x8C, 0x00);  // orange: apart from green and red
-constexpr QColor kSearchedColour(96, 96, 96);             // dark grey
+// The shades under the drawing let half the map through, so that its walls still show.
+constexpr int kShadeAlpha = 128;
+constexpr QColor kSearchedColour(96, 96, 96, kShadeAlpha);  // dark grey
+constexpr QColor kYellowAreaShade(255, 255, 0, kShadeAlpha);
+constexpr QColor kRuledOutColour(32, 32, 32, kShadeAlpha);  // darker than searched: the box's shade
 constexpr QColor kYellowAreaColour(255, 255, 0);
-constexpr QColor kRuledOutColour(32, 32, 32);  // darker than searched: the box's shade
 constexpr QColor kBoxLeftColour(255, 0, 255);  // magenta: apart from the green box and the map
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
@@ -231,6 +234,7 @@ MainWindow::MainWindow()
     // pointer before this window is clicked.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     give_program_icon(*this);
+    lay_grid(QSize(kLargestCoordinate + 1, kLargestCoordinate + 1), positions_on_map());
     build_layout(*this, layout());
     credits_->setText(QCoreApplication::translate("MainWindow",
                                                   "Orvel Sewers %1\nby the Orvel Sewers "
@@ -397,7 +401,7 @@ void MainWindow::leave_out_hint_by_number() {
 }
 
 void MainWindow::copy_map() {
-    QGuiApplication::clipboard()->setImage(drawn_picture());
+    QGuiApplication::clipboard()->setImage(drawn_picture(devicePixelRatioF()));
 }
 
 void MainWindow::push_step(std::optional<HuntStep> step) {
@@ -456,8 +460,23 @@ TwipRect MainWindow::cross_bounds() const {
     return {left, up, right - left, down - up};
 }
 
-// Under the drawing, the pixel that holds each position's point: ruled out by a hint in a dark
-// shade, searched in dark grey, the yellow area's in yellow.
+// Each position is a cell of the grid laid on the map, centred on its point: the cells tile the
+// map's diamond, so that positions coloured side by side show as one area.
+QTransform MainWindow::positions_on_map() {
+    const MapPoint origin = project(0, 0);
+    const MapPoint x_step = project(1, 0);
+    const MapPoint y_step = project(0, 1);
+    const QPointF along_x(toolkit::pixels(x_step.X - origin.X),
+                          toolkit::pixels(x_step.Y - origin.Y));
+    const QPointF along_y(toolkit::pixels(y_step.X - origin.X),
+                          toolkit::pixels(y_step.Y - origin.Y));
+    const QPointF corner =
+        QPointF(toolkit::pixels(origin.X), toolkit::pixels(origin.Y)) - (along_x + along_y) / 2;
+    return QTransform(along_x.x(), along_x.y(), along_y.x(), along_y.y(), corner.x(), corner.y());
+}
+
+// Under the drawing, each position's cell: ruled out by a hint in a dark shade, searched in dark
+// grey, the yellow area's in yellow.
 void MainWindow::colour_positions() {
     const HuntState& hunt = hunt_.state();
     std::vector<QPoint> ruled_out;
@@ -469,12 +488,12 @@ void MainWindow::colour_positions() {
                                       : hunt.yellow && hunt.yellow->positions[i] ? &area
                                                                                  : nullptr;
         if (colour) {
-            colour->push_back(pixel_of(i));
+            colour->push_back(cell_of(i));
         }
     }
-    colour_pixels(ruled_out, kRuledOutColour);
-    colour_pixels(searched, kSearchedColour);
-    colour_pixels(area, kYellowAreaColour);
+    colour_cells(ruled_out, kRuledOutColour);
+    colour_cells(searched, kSearchedColour);
+    colour_cells(area, kYellowAreaShade);
 }
 
 // At the end, the positions to search over the circles and edges, so that every one shows.
@@ -486,15 +505,15 @@ void MainWindow::colour_positions_to_search() {
     std::vector<QPoint> left;
     for (int32_t i = 0; i < kPositionCount; ++i) {
         if (hunt.left[i]) {
-            left.push_back(pixel_of(i));
+            left.push_back(cell_of(i));
         }
     }
-    colour_pixels(left, hunt.yellow ? kYellowAreaColour : kBoxLeftColour, Layer::OverDrawing);
+    colour_cells(left, hunt.yellow ? kYellowAreaColour : kBoxLeftColour, Layer::OverDrawing);
 }
 
-QPoint MainWindow::pixel_of(int32_t position) {
+QPoint MainWindow::cell_of(int32_t position) {
     const GamePosition p = position_of(position);
-    return toolkit::pixel_holding(project(p.x, p.y));
+    return {p.x, p.y};
 }
 
 // Over hints' circles, the tooltip first names every hint there; then the position under the
