@@ -10,8 +10,9 @@
 // hints while the map shows a cross, the positions left searched, and while the grate is not
 // found, the search widened and the same again; how many hints, positions searched and
 // widenings it took, and how many hunts came to a step where no position fits every hint, with
-// the positions those hunts searched. A hunt that does not find the grate, or does not end,
-// stops the simulation as a fault, naming the hunt and its hints.
+// the positions those hunts searched. The hunts with wrong hints are played once more with the
+// player ticking off each grate searched in vain before widening. A hunt that does not find the
+// grate, or does not end, stops the simulation as a fault, naming the hunt and its hints.
 //
 //   hunt_simulation [seed]
 #include <algorithm>
@@ -42,6 +43,7 @@ using orvel::GamePosition;
 
 constexpr int kHunts = 60;
 constexpr int kWrongHintHunts = 1000;
+constexpr int kTickingHunts = 100;  // of those, played again ticking off each grate searched
 constexpr int kHints = 8;
 
 // The direction from the player to the grate on the map: north is up, east is right. A grate
@@ -508,10 +510,25 @@ void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling, GameP
     }
 }
 
+// The player ticks off each position left, searched in vain; with every one ticked, the map
+// offers to search wider.
+void tick_every_position_left(orvel::Hunt& hunt) {
+    const orvel::PositionSet left = hunt.state().left;
+    for (int32_t i = 0; i < orvel::kPositionCount; ++i) {
+        if (left[i] && !hunt.tick(orvel::position_of(i))) {
+            stop("a position left could not be ticked");
+        }
+    }
+    if (!hunt.state().all_ticked() || !hunt.state().can_widen) {
+        stop("with every position left ticked, the map does not offer to search wider");
+    }
+}
+
 // Hints until no cross shows; then every position left is searched, and while the grate is not
-// among them, the search is widened and the same again, as the player does with the map.
+// among them, the search is widened and the same again, as the player does with the map. A
+// ticking player ticks each position searched before widening.
 HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
-                    bool every_hint_true) {
+                    bool every_hint_true, bool ticking) {
     orvel::Hunt hunt;
     const orvel::HuntState& state = hunt.state();
     HuntEnd end;
@@ -529,6 +546,9 @@ HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
             }
             if (state.widenings > 0 && state.left_count == 0) {
                 stop("nothing was left to search, and the grate was not found");
+            }
+            if (ticking) {
+                tick_every_position_left(hunt);
             }
             if (!hunt.search_wider()) {
                 stop("the search could not be widened, and the grate was not found");
@@ -604,7 +624,8 @@ std::string counted_spread(const std::vector<int32_t>& values) {
 }
 
 // Plays every hunt of the set, or stops the simulation at the first faulty one, naming it.
-SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const std::string& set) {
+SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const std::string& set,
+                 bool ticking) {
     SetEnds ends;
     for (size_t h = 0; h < hunts.size(); ++h) {
         const HuntToTheEnd& hunt = hunts[h];
@@ -613,7 +634,7 @@ SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const s
             end = play_to_end(
                 player,
                 [&hunt](int16_t number, GamePosition spot) { return hunt.hint_at(number, spot); },
-                hunt.grate, hunt.wrong.empty());
+                hunt.grate, hunt.wrong.empty(), ticking);
         } catch (const std::runtime_error& fault) {
             stop(set + ", hunt " + std::to_string(h + 1) + ", grate at " +
                  orvel::position_text(hunt.grate) + ": " + fault.what());
@@ -635,19 +656,28 @@ void play_hunts_to_the_end(uint32_t seed) {
     struct Set {
         const char* name;
         std::vector<HuntToTheEnd> hunts;
+        bool ticking = false;
     };
-    std::vector<Set> sets(3);
+    std::vector<Set> sets(5);
     sets[1] = {"one of the first 8", hunts_with_wrong_hints(random, 1)};
     sets[2] = {"two of the first 8", hunts_with_wrong_hints(random, 2)};
     sets[0] = {"none", sets[1].hunts};  // the same grates
     for (HuntToTheEnd& hunt : sets[0].hunts) {
         hunt.wrong.clear();
     }
+    // The first of the same hunts again, each grate searched in vain ticked off before
+    // widening: each tick works the hunt out anew, as the window does.
+    const auto first = [](const std::vector<HuntToTheEnd>& hunts) {
+        return std::vector<HuntToTheEnd>(hunts.begin(), hunts.begin() + kTickingHunts);
+    };
+    sets[3] = {"one of the first 8, searched grates ticked", first(sets[1].hunts), true};
+    sets[4] = {"two of the first 8, searched grates ticked", first(sets[2].hunts), true};
 
     std::printf(
-        "\n%d hunts each, seed %u, played to their end, every hint taken at the cross or %d to "
-        "%d tiles off it (the first at or off the map's centre)\n\n",
-        kWrongHintHunts, seed, kNearestOff, kFarthestOff);
+        "\n%d hunts each (the first %d of them with grates ticked), seed %u, played to their "
+        "end, every hint taken at the cross or %d to %d tiles off it (the first at or off the "
+        "map's centre)\n\n",
+        kWrongHintHunts, kTickingHunts, seed, kNearestOff, kFarthestOff);
     std::printf(
         "| Wrong hints | Standing | Every wrong hint taken | Hints taken | Positions searched | "
         "Widenings | No position fits every hint: hunts, positions searched |\n");
@@ -665,7 +695,8 @@ void play_hunts_to_the_end(uint32_t seed) {
         for (Way& way : ways) {
             const SetEnds ends = play_set(
                 set.hunts, *way.player,
-                "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name);
+                "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name,
+                set.ticking);
             std::printf("| %s | %s | %d of %zu | %s | %s | %s | %s |\n", set.name, way.name,
                         ends.wrong_taken, set.hunts.size(), spread(ends.hints).c_str(),
                         spread(ends.searched).c_str(), spread(ends.widenings).c_str(),

@@ -67,7 +67,7 @@ std::string hint_numbers(const std::vector<int16_t>& hints) {
 }
 
 std::string box_settled() {
-    return translated("Map", "The box can't get smaller: search every grate in it.");
+    return translated("Map", "The box can't get smaller: search the grates at the positions left.");
 }
 
 std::string way_on_from_the_box() {
@@ -77,7 +77,28 @@ std::string way_on_from_the_box() {
 }
 
 std::string area_settled() {
-    return translated("Map", "The yellow area can't get smaller: search every grate in it.");
+    return translated(
+        "Map", "The yellow area can't get smaller: search the grates at the positions left.");
+}
+
+// "12 of 50 positions are still to search.", once some of them are ticked.
+std::string still_to_search_sentence(const HuntState& hunt) {
+    const char* const many =
+        //: %n is the number of positions not ticked yet, %1 the number to search, ticked or not.
+        TEXT_N_NOOP("Map", "%n of %1 positions are still to search.");
+    return filled(for_count(hunt.left_count, "1 of %1 positions is still to search.", many),
+                  {decimal_text(hunt.to_search_count)});
+}
+
+std::string close_up_sentence() {
+    //: "Close-up" is the map menu's item "&Close-up"; Ctrl+L its shortcut.
+    return translated("Map",
+                      "Pick \"Close-up\" from the map's menu, or press Ctrl+L, to see them large "
+                      "and tick them off.");
+}
+
+std::string all_ticked() {
+    return translated("Map", "Every position to search is ticked.");
 }
 
 std::string way_on_from_the_area() {
@@ -201,11 +222,40 @@ std::string way_on(const HuntState& hunt, std::string_view separator) {
     if (hunt.yellow && hunt.yellow->count == 0) {
         return gap + all_searched() + gap + way_on_when_all_searched();
     }
+    const std::string way_on_from_here =
+        gap + (hunt.yellow ? way_on_from_the_area() : way_on_from_the_box());
+    if (hunt.all_ticked()) {
+        return gap + all_ticked() + way_on_from_here;
+    }
     if (!hunt.ended) {
         return "";
     }
-    return hunt.yellow ? gap + area_settled() + gap + way_on_from_the_area()
-                       : gap + box_settled() + gap + way_on_from_the_box();
+    std::string text = gap + (hunt.yellow ? area_settled() : box_settled());
+    if (hunt.left_count < hunt.to_search_count) {
+        text += gap + still_to_search_sentence(hunt);
+    }
+    return text + way_on_from_here + gap + close_up_sentence();
+}
+
+// At the end, the list of the positions left after a line break: "The positions left:", then
+// a line for each x.
+std::string positions_listed(const HuntState& hunt) {
+    if (!hunt.ended) {
+        return "";
+    }
+    //: Heads the list of the positions left to search, a line for each x, as in
+    //: "x 96: y 147 to 150".
+    return kLineBreak + translated("Map", "The positions left:") + kLineBreak +
+           positions_to_search_text(hunt);
+}
+
+// "147 to 150", or "147" for a run of one y.
+std::string run_text(int16_t first, int16_t last) {
+    if (first == last) {
+        return decimal_text(first);
+    }
+    //: A run of y in the list of positions to search, as in "x 96: y 147 to 150".
+    return filled(translated("Map", "%1 to %2"), {decimal_text(first), decimal_text(last)});
 }
 
 std::string past_the_box_tooltip(GamePosition under_pointer, const HuntState& hunt) {
@@ -250,6 +300,9 @@ std::string past_the_box_description(const HuntState& hunt) {
     std::string text = searched_sentence(hunt.hint_count(), hunt.widenings);
     if (hunt.yellow->count > 0) {
         text += " " + yellow_area_sentence(*hunt.yellow);
+    }
+    if (hunt.cut_nothing) {
+        text += " " + cut_nothing_sentence(*hunt.cut_nothing);
     }
     return text + way_on(hunt, " ");
 }
@@ -356,17 +409,28 @@ std::string map_description(const HuntState& hunt) {
         return translated("Map", "No hints recorded.");
     }
     if (hunt.yellow) {
-        return past_the_box_description(hunt) + contradictions_told(hunt.contradictions);
+        return past_the_box_description(hunt) + contradictions_told(hunt.contradictions) +
+               positions_listed(hunt);
     }
     std::string text = box_sentence(hunt);
     if (hunt.cut_nothing) {
         text += " " + cut_nothing_sentence(*hunt.cut_nothing);
     }
-    return text + way_on(hunt, " ") + contradictions_told(hunt.contradictions);
+    return text + way_on(hunt, " ") + contradictions_told(hunt.contradictions) +
+           positions_listed(hunt);
 }
 
-// "50 positions left: search every grate", or in the yellow area "5 yellow positions: …".
+// "50 positions left: search every grate", or in the yellow area "5 yellow positions: …"; once
+// some are ticked, "12 of 50 positions still to search".
 std::string search_caption(const HuntState& hunt) {
+    if (hunt.left_count < hunt.to_search_count) {
+        const char* const many =
+            //: The map's caption; %n is the number of positions not ticked yet, %1 the number to
+            //: search, ticked or not.
+            TEXT_N_NOOP("Map", "%n of %1 positions still to search");
+        return filled(for_count(hunt.left_count, "1 of %1 positions still to search", many),
+                      {decimal_text(hunt.to_search_count)});
+    }
     if (hunt.yellow) {
         //: The map's caption; %n is a number of positions.
         const char* const many = TEXT_N_NOOP("Map", "%n yellow positions: search every grate");
@@ -389,16 +453,20 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption.
         return translated("Map", "Every position has been searched");
     }
+    if (hunt.all_ticked()) {
+        //: The map's caption; "search wider" stands for the map menu's item "Not in the box:
+        //: search &wider".
+        return translated("Map", "Every position is ticked: search wider");
+    }
     if (hunt.cut_nothing) {
-        //: The map's caption; %1 is the number of the hint just recorded, %2 a count of
-        //: positions, as in "541 positions".
-        return filled(translated("Map", "Hint %1 cut nothing: %2 left"),
-                      {decimal_text(*hunt.cut_nothing), positions_text(hunt.left_count)});
+        const char* const many =
+            //: The map's caption; %1 is the number of the hint just recorded, %n a number of
+            //: positions.
+            TEXT_N_NOOP("Map", "Hint %1 cut nothing: %n positions left");
+        return filled(for_count(hunt.left_count, "Hint %1 cut nothing: 1 position left", many),
+                      {decimal_text(*hunt.cut_nothing)});
     }
-    if (hunt.widenings > 0) {
-        //: The map's caption; %1 is a count of positions, as in "541 positions".
-        return filled(translated("Map", "Yellow area: %1"), {positions_text(hunt.left_count)});
-    }
+    // Contradicting hints come before the count, in the box and in the yellow area alike.
     const Contradictions& contradictions = hunt.contradictions;
     const auto& pairs = contradictions.pairs;
     if (pairs.size() == 1 && !contradictions.more_pairs) {
@@ -415,20 +483,39 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption. Hints that contradict another are drawn orange.
         return translated("Map", "Orange hints contradict each other");
     }
+    if (hunt.cross && hunt.stand_exactly) {
+        const char* const many =
+            //: The map's caption; %1 is a position on the map, as in "( 130 , 110 )", %n a number
+            //: of positions. A few tiles off it, a hint would likely rule out nothing.
+            TEXT_N_NOOP("Map", "Stand exactly at %1: %n positions left");
+        return filled(for_count(hunt.left_count, "Stand exactly at %1: 1 position left", many),
+                      {position_text(*hunt.cross)});
+    }
+    if (hunt.cross) {
+        const char* const many =
+            //: The map's caption: where to stand for the next hint. %1 is a position, as in
+            //: "( 102 , 120 )", %n a number of positions.
+            TEXT_N_NOOP("Map", "Stand at %1: %n positions left");
+        return filled(for_count(hunt.left_count, "Stand at %1: 1 position left", many),
+                      {position_text(*hunt.cross)});
+    }
+    if (hunt.widenings > 0) {
+        //: The map's caption; %1 is a count of positions, as in "541 positions".
+        return filled(translated("Map", "Yellow area: %1"), {positions_text(hunt.left_count)});
+    }
     if (hunt.yellow) {
         //: The map's caption.
         return translated("Map", "No position fits every hint");
     }
-    if (hunt.stand_exactly && hunt.cross) {
-        //: The map's caption; %1 is a position on the map, as in "( 130 , 110 )", %2 a count
-        //: of positions, as in "72 positions". A few tiles off it, a hint would likely rule out
-        //: nothing.
-        return filled(translated("Map", "Stand exactly at %1: %2 left"),
-                      {position_text(*hunt.cross), positions_text(hunt.left_count)});
-    }
     //: The map's caption; %n is a number of positions.
     const char* const many = TEXT_N_NOOP("Map", "%n positions left");
     return for_count(hunt.left_count, "1 position left", many);
+}
+
+std::string drawing_wiped_caption() {
+    //: The map's caption once hiding or minimising the window has wiped the map's drawing; Draw
+    //: is the main window's button.
+    return translated("Map", "Draw shows the map's drawing again");
 }
 
 std::string direction_text(Direction dir) {
@@ -510,24 +597,25 @@ std::string hint_menu_item(int16_t hint, const Observation& observation, bool li
     const char* const item =
         //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
         //: "( 130 , 110 )", %3 its direction, as in "NE".
-        TEXT_NOOP("Map", "%1: %2 %3");
+        TEXT_NOOP("Map", "&%1: %2 %3");
     const char* const likely_wrong_item =
         //: The likely wrong hint, first in the menu of hints to leave out: %1 is its number,
         //: %2 its position, as in "( 130 , 110 )", %3 its direction, as in "NE".
-        TEXT_NOOP("Map", "%1: %2 %3, likely wrong");
+        TEXT_NOOP("Map", "&%1: %2 %3, likely wrong");
     return filled(
         translated("Map", likely_wrong ? likely_wrong_item : item),
         {decimal_text(hint), position_text(observation.position), direction_text(observation.dir)});
 }
 
 std::string leave_out_item(int16_t hint) {
-    //: An item of the map's menu; %1 is the number of a hint.
-    return filled(translated("Map", "Leave out hint %1"), {decimal_text(hint)});
+    //: An item of the map's menu; %1 is the number of a hint, & comes before its access key.
+    return filled(translated("Map", "Leave &out hint %1"), {decimal_text(hint)});
 }
 
 std::string leave_out_number_item() {
-    //: The last item of the map's menu of hints to leave out; it asks for a hint's number.
-    return translated("Map", "Leave out hint number\u2026");
+    //: The last item of the map's menu of hints to leave out; it asks for a hint's number. &
+    //: comes before its access key.
+    return translated("Map", "Leave out hint &number\u2026");
 }
 
 std::string hint_number_question(int16_t hints) {
@@ -542,14 +630,14 @@ std::string hint_number_refusal(std::string_view text, int16_t hints) {
     if (const std::optional<int16_t> whole = read_whole_number(text); whole && *number == *whole) {
         const char* const many =
             //: %1 is the number the player typed, %n the number of hints recorded.
-            TEXT_N_NOOP("Map", "There is no hint %1: the log holds hints 1 to %n.");
-        return filled(for_count(hints, "There is no hint %1: the log holds only hint 1.", many),
+            TEXT_N_NOOP("Map", "There is no hint %1: hints 1 to %n are recorded.");
+        return filled(for_count(hints, "There is no hint %1: only hint 1 is recorded.", many),
                       {decimal_text(*whole)});
     }
     const char* const many =
         //: %n is the number of hints recorded.
-        TEXT_N_NOOP("Map", "Type a hint's number: the log holds hints 1 to %n.");
-    return for_count(hints, "Type a hint's number: the log holds only hint 1.", many);
+        TEXT_N_NOOP("Map", "Type a hint's number: hints 1 to %n are recorded.");
+    return for_count(hints, "Type a hint's number: only hint 1 is recorded.", many);
 }
 
 std::string search_wider_item(bool yellow_area_shown) {
@@ -561,9 +649,9 @@ std::string search_wider_item(bool yellow_area_shown) {
     return translated("Map", "Not in the box: search &wider");
 }
 
-std::string step_name(StepKind kind, int16_t hint) {
-    const std::string number = decimal_text(hint);
-    switch (kind) {
+std::string step_name(const HuntStep& step) {
+    const std::string number = decimal_text(step.hint);
+    switch (step.kind) {
         case StepKind::Draw:
             //: A step the Undo and Redo items name, as in "Undo hint 3": recording hint %1.
             return filled(translated("Map", "hint %1"), {number});
@@ -576,11 +664,42 @@ std::string step_name(StepKind kind, int16_t hint) {
         case StepKind::SearchWider:
             //: A step the Undo and Redo items name, as in "Undo search wider".
             return translated("Map", "search wider");
+        case StepKind::Tick:
+            //: A step the Undo and Redo items name, as in "Undo tick ( 99 , 150 )": a position
+            //: ticked off as searched, or unticked; %1 is the position.
+            return filled(translated("Map", "tick %1"), {position_text(step.tile)});
         case StepKind::Reset:
             break;
     }
     //: A step the Undo and Redo items name, as in "Undo Reset": the main window's Reset button.
     return translated("Map", "Reset");
+}
+
+std::string positions_to_search_text(const HuntState& hunt) {
+    if (!hunt.ended) {
+        return "";
+    }
+    std::string text;
+    for (int16_t x = 0; x <= kLargestCoordinate; ++x) {
+        std::vector<std::string> runs;
+        for (int16_t y = 0; y <= kLargestCoordinate; ++y) {
+            if (!hunt.left[position_index({x, y})]) {
+                continue;
+            }
+            const int16_t first = y;
+            while (y < kLargestCoordinate && hunt.left[position_index({x, int16_t(y + 1)})]) {
+                ++y;
+            }
+            runs.push_back(run_text(first, y));
+        }
+        if (!runs.empty()) {
+            text += text.empty() ? "" : std::string(1, kLineBreak);
+            //: A line of the list of positions to search: %1 is an x, %2 lists its runs of y,
+            //: as in "147 to 150" or "147 to 150, 152".
+            text += filled(translated("Map", "x %1: y %2"), {decimal_text(x), joined(runs)});
+        }
+    }
+    return text;
 }
 
 }  // namespace orvel

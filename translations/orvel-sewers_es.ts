@@ -321,17 +321,39 @@ Mapa hecho a medida
 Icono del anillo también</translation>
     </message>
     <message>
-        <source>Copy map</source>
-        <translation>Copiar mapa</translation>
-    </message>
-    <message>
         <source>&amp;Keep above other windows</source>
         <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
         <translation>Siempre &amp;encima</translation>
     </message>
     <message>
-        <source>Leave out a hint</source>
-        <translation>Descartar una pista</translation>
+        <source>&amp;Undo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;py map</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Copiar mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out a hint</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>Descartar una &amp;pista</translation>
     </message>
 </context>
 <context>
@@ -360,17 +382,9 @@ Icono del anillo también</translation>
         <translation>%1 y más</translation>
     </message>
     <message>
-        <source>The box can&apos;t get smaller: search every grate in it.</source>
-        <translation>El recuadro ya no se reduce: revisa cada rejilla que hay dentro.</translation>
-    </message>
-    <message>
         <source>Not there? Pick &quot;Not in the box: search wider&quot; from the map&apos;s menu.</source>
         <extracomment>The words in quotes are the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
         <translation>¿No está? Elige «Fuera del recuadro: ampliar búsqueda» en el menú del mapa.</translation>
-    </message>
-    <message>
-        <source>The yellow area can&apos;t get smaller: search every grate in it.</source>
-        <translation>La zona amarilla ya no se reduce: revisa cada rejilla que hay dentro.</translation>
     </message>
     <message>
         <source>Not there? Pick &quot;Not in the yellow area: search wider&quot; from the map&apos;s menu.</source>
@@ -548,11 +562,6 @@ Icono del anillo también</translation>
         <translation>Todas las posiciones revisadas</translation>
     </message>
     <message>
-        <source>Hint %1 cut nothing: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
-        <translation>Pista %1 sin efecto: quedan %2</translation>
-    </message>
-    <message>
         <source>Yellow area: %1</source>
         <extracomment>The map&apos;s caption; %1 is a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Zona amarilla: %1</translation>
@@ -611,48 +620,12 @@ Icono del anillo también</translation>
             <numerusform>La pista %1 contradice a %n otras: seguramente es la mala.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3, seguramente mal</translation>
-    </message>
-    <message>
-        <source>Leave out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint.</extracomment>
-        <translation>Descartar pista %1</translation>
-    </message>
-    <message>
-        <source>Leave out hint number…</source>
-        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number.</extracomment>
-        <translation>Descartar la pista número…</translation>
-    </message>
     <message numerus="yes">
         <source>Which hint do you want to leave out? (1 to %n)</source>
         <extracomment>%n is the number of hints recorded.</extracomment>
         <translation>
             <numerusform>¿Qué pista quieres descartar? (1)</numerusform>
             <numerusform>¿Qué pista quieres descartar? (1 a %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no hint %1: the log holds hints 1 to %n.</source>
-        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>No existe la pista %1: el registro solo tiene la pista 1.</numerusform>
-            <numerusform>No existe la pista %1: el registro tiene las pistas 1 a %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Type a hint&apos;s number: the log holds hints 1 to %n.</source>
-        <extracomment>%n is the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>Escribe el número de una pista: el registro solo tiene la pista 1.</numerusform>
-            <numerusform>Escribe el número de una pista: el registro tiene las pistas 1 a %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -704,9 +677,127 @@ Icono del anillo también</translation>
         </translation>
     </message>
     <message>
-        <source>Stand exactly at %1: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
-        <translation>Ponte justo en %1: quedan %2</translation>
+        <source>The box can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>El recuadro ya no se reduce: revisa las rejillas de las posiciones que quedan.</translation>
+    </message>
+    <message>
+        <source>The yellow area can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>La zona amarilla ya no se reduce: revisa las rejillas de las posiciones que quedan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions are still to search.</source>
+        <extracomment>%n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>Queda por revisar %n de %1 posiciones.</numerusform>
+            <numerusform>Quedan por revisar %n de %1 posiciones.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pick &quot;Close-up&quot; from the map&apos;s menu, or press Ctrl+L, to see them large and tick them off.</source>
+        <extracomment>&quot;Close-up&quot; is the map menu&apos;s item &quot;&amp;Close-up&quot;; Ctrl+L its shortcut.</extracomment>
+        <translation>Elige «Lupa» en el menú del mapa o pulsa Ctrl+L para verlas en grande y marcarlas.</translation>
+    </message>
+    <message>
+        <source>Every position to search is ticked.</source>
+        <translation>Todas las posiciones por revisar están marcadas.</translation>
+    </message>
+    <message>
+        <source>The positions left:</source>
+        <extracomment>Heads the list of the positions left to search, a line for each x, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>Las posiciones que quedan:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of y in the list of positions to search, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions still to search</source>
+        <extracomment>The map&apos;s caption; %n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>Queda por revisar %n de %1 posiciones</numerusform>
+            <numerusform>Quedan por revisar %n de %1 posiciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every position is ticked: search wider</source>
+        <extracomment>The map&apos;s caption; &quot;search wider&quot; stands for the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
+        <translation>Todo marcado: ampliar búsqueda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint %1 cut nothing: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Pista %1 sin efecto: queda %n posición</numerusform>
+            <numerusform>Pista %1 sin efecto: quedan %n posiciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption: where to stand for the next hint. %1 is a position, as in &quot;( 102 , 120 )&quot;, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Ponte en %1: queda %n posición</numerusform>
+            <numerusform>Ponte en %1: quedan %n posiciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Draw shows the map&apos;s drawing again</source>
+        <extracomment>The map&apos;s caption once hiding or minimising the window has wiped the map&apos;s drawing; Draw is the main window&apos;s button.</extracomment>
+        <translation>Dibujar vuelve a mostrar el dibujo</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3, seguramente mal</translation>
+    </message>
+    <message>
+        <source>Leave &amp;out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
+        <translation>Descartar &amp;pista %1</translation>
+    </message>
+    <message>
+        <source>Leave out hint &amp;number…</source>
+        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number. &amp; comes before its access key.</extracomment>
+        <translation>Descartar la pista &amp;número…</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no hint %1: hints 1 to %n are recorded.</source>
+        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>No existe la pista %1: solo está anotada la pista 1.</numerusform>
+            <numerusform>No existe la pista %1: están anotadas las pistas 1 a %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Type a hint&apos;s number: hints 1 to %n are recorded.</source>
+        <extracomment>%n is the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Escribe el número de una pista: solo está anotada la pista 1.</numerusform>
+            <numerusform>Escribe el número de una pista: están anotadas las pistas 1 a %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
+        <translation>marcar %1</translation>
+    </message>
+    <message>
+        <source>x %1: y %2</source>
+        <extracomment>A line of the list of positions to search: %1 is an x, %2 lists its runs of y, as in &quot;147 to 150&quot; or &quot;147 to 150, 152&quot;.</extracomment>
+        <translation>x %1: y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand exactly at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %n a number of positions. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>
+            <numerusform>Justo en %1: queda %n posición</numerusform>
+            <numerusform>Justo en %1: quedan %n posiciones</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -321,17 +321,39 @@ Carte dessinée exprès
 Icône de l&apos;anneau aussi</translation>
     </message>
     <message>
-        <source>Copy map</source>
-        <translation>Copier la carte</translation>
-    </message>
-    <message>
         <source>&amp;Keep above other windows</source>
         <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
         <translation>&amp;Toujours au premier plan</translation>
     </message>
     <message>
-        <source>Leave out a hint</source>
-        <translation>Écarter un indice</translation>
+        <source>&amp;Undo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;py map</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Copier la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out a hint</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>Écarter un &amp;indice</translation>
     </message>
 </context>
 <context>
@@ -360,17 +382,9 @@ Icône de l&apos;anneau aussi</translation>
         <translation>%1 et plus</translation>
     </message>
     <message>
-        <source>The box can&apos;t get smaller: search every grate in it.</source>
-        <translation>Le cadre ne peut plus rétrécir&#xa0;: fouille chaque grille dedans.</translation>
-    </message>
-    <message>
         <source>Not there? Pick &quot;Not in the box: search wider&quot; from the map&apos;s menu.</source>
         <extracomment>The words in quotes are the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
         <translation>Pas là&#xa0;? Choisis «&#xa0;Pas dans le cadre&#xa0;: élargir&#xa0;» dans le menu de la carte.</translation>
-    </message>
-    <message>
-        <source>The yellow area can&apos;t get smaller: search every grate in it.</source>
-        <translation>La zone jaune ne peut plus rétrécir&#xa0;: fouille chaque grille dedans.</translation>
     </message>
     <message>
         <source>Not there? Pick &quot;Not in the yellow area: search wider&quot; from the map&apos;s menu.</source>
@@ -548,11 +562,6 @@ Icône de l&apos;anneau aussi</translation>
         <translation>Chaque position a été fouillée</translation>
     </message>
     <message>
-        <source>Hint %1 cut nothing: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
-        <translation>Indice %1 sans effet&#xa0;: reste %2</translation>
-    </message>
-    <message>
         <source>Yellow area: %1</source>
         <extracomment>The map&apos;s caption; %1 is a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Zone jaune&#xa0;: %1</translation>
@@ -611,48 +620,12 @@ Icône de l&apos;anneau aussi</translation>
             <numerusform>L&apos;indice %1 en contredit %n autres&#xa0;: c&apos;est sûrement lui le faux.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 %3, sûrement faux</translation>
-    </message>
-    <message>
-        <source>Leave out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint.</extracomment>
-        <translation>Écarter l&apos;indice %1</translation>
-    </message>
-    <message>
-        <source>Leave out hint number…</source>
-        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number.</extracomment>
-        <translation>Écarter l&apos;indice numéro…</translation>
-    </message>
     <message numerus="yes">
         <source>Which hint do you want to leave out? (1 to %n)</source>
         <extracomment>%n is the number of hints recorded.</extracomment>
         <translation>
             <numerusform>Quel indice veux-tu écarter&#xa0;? (1)</numerusform>
             <numerusform>Quel indice veux-tu écarter&#xa0;? (1 à %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no hint %1: the log holds hints 1 to %n.</source>
-        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>Il n&apos;y a pas d&apos;indice %1&#xa0;: le journal n&apos;a que l&apos;indice 1.</numerusform>
-            <numerusform>Il n&apos;y a pas d&apos;indice %1&#xa0;: le journal a les indices 1 à %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Type a hint&apos;s number: the log holds hints 1 to %n.</source>
-        <extracomment>%n is the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>Tape le numéro d&apos;un indice&#xa0;: le journal n&apos;a que l&apos;indice 1.</numerusform>
-            <numerusform>Tape le numéro d&apos;un indice&#xa0;: le journal a les indices 1 à %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -704,9 +677,127 @@ Icône de l&apos;anneau aussi</translation>
         </translation>
     </message>
     <message>
-        <source>Stand exactly at %1: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
-        <translation>Va pile en %1&#xa0;: reste %2</translation>
+        <source>The box can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>Le cadre ne peut plus rétrécir&#xa0;: fouille les grilles des positions restantes.</translation>
+    </message>
+    <message>
+        <source>The yellow area can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>La zone jaune ne peut plus rétrécir&#xa0;: fouille les grilles des positions restantes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions are still to search.</source>
+        <extracomment>%n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>Il reste %n position sur %1 à fouiller.</numerusform>
+            <numerusform>Il reste %n positions sur %1 à fouiller.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pick &quot;Close-up&quot; from the map&apos;s menu, or press Ctrl+L, to see them large and tick them off.</source>
+        <extracomment>&quot;Close-up&quot; is the map menu&apos;s item &quot;&amp;Close-up&quot;; Ctrl+L its shortcut.</extracomment>
+        <translation>Choisis «&#xa0;Loupe&#xa0;» dans le menu de la carte, ou appuie sur Ctrl+L, pour les voir en grand et les cocher.</translation>
+    </message>
+    <message>
+        <source>Every position to search is ticked.</source>
+        <translation>Chaque position à fouiller est cochée.</translation>
+    </message>
+    <message>
+        <source>The positions left:</source>
+        <extracomment>Heads the list of the positions left to search, a line for each x, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>Les positions restantes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of y in the list of positions to search, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions still to search</source>
+        <extracomment>The map&apos;s caption; %n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>%n position sur %1 reste à fouiller</numerusform>
+            <numerusform>%n positions sur %1 restent à fouiller</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every position is ticked: search wider</source>
+        <extracomment>The map&apos;s caption; &quot;search wider&quot; stands for the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
+        <translation>Tout est coché&#xa0;: élargis</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint %1 cut nothing: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Indice %1 sans effet&#xa0;: %n position restante</numerusform>
+            <numerusform>Indice %1 sans effet&#xa0;: %n positions restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption: where to stand for the next hint. %1 is a position, as in &quot;( 102 , 120 )&quot;, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Va en %1&#xa0;: %n position restante</numerusform>
+            <numerusform>Va en %1&#xa0;: %n positions restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Draw shows the map&apos;s drawing again</source>
+        <extracomment>The map&apos;s caption once hiding or minimising the window has wiped the map&apos;s drawing; Draw is the main window&apos;s button.</extracomment>
+        <translation>Tracer réaffiche le dessin de la carte</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1&#xa0;: %2 %3</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1&#xa0;: %2 %3, sûrement faux</translation>
+    </message>
+    <message>
+        <source>Leave &amp;out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
+        <translation>&amp;Écarter l&apos;indice %1</translation>
+    </message>
+    <message>
+        <source>Leave out hint &amp;number…</source>
+        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number. &amp; comes before its access key.</extracomment>
+        <translation>Écarter l&apos;indice &amp;numéro…</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no hint %1: hints 1 to %n are recorded.</source>
+        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Il n&apos;y a pas d&apos;indice %1&#xa0;: seul l&apos;indice 1 est noté.</numerusform>
+            <numerusform>Il n&apos;y a pas d&apos;indice %1&#xa0;: les indices 1 à %n sont notés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Type a hint&apos;s number: hints 1 to %n are recorded.</source>
+        <extracomment>%n is the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Tape le numéro d&apos;un indice&#xa0;: seul l&apos;indice 1 est noté.</numerusform>
+            <numerusform>Tape le numéro d&apos;un indice&#xa0;: les indices 1 à %n sont notés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
+        <translation>la coche de %1</translation>
+    </message>
+    <message>
+        <source>x %1: y %2</source>
+        <extracomment>A line of the list of positions to search: %1 is an x, %2 lists its runs of y, as in &quot;147 to 150&quot; or &quot;147 to 150, 152&quot;.</extracomment>
+        <translation>x %1&#xa0;: y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand exactly at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %n a number of positions. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>
+            <numerusform>Va pile en %1&#xa0;: %n restante</numerusform>
+            <numerusform>Va pile en %1&#xa0;: %n restantes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

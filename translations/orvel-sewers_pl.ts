@@ -321,17 +321,39 @@ Mapa rysowana specjalnie
 Ikona pierścienia też</translation>
     </message>
     <message>
-        <source>Copy map</source>
-        <translation>Kopiuj mapę</translation>
-    </message>
-    <message>
         <source>&amp;Keep above other windows</source>
         <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
         <translation>Zawsze na &amp;wierzchu</translation>
     </message>
     <message>
-        <source>Leave out a hint</source>
-        <translation>Pomiń wskazówkę</translation>
+        <source>&amp;Undo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Cofnij %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Przywróć %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;py map</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Kopiuj mapę</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out a hint</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>Po&amp;miń wskazówkę</translation>
     </message>
 </context>
 <context>
@@ -361,17 +383,9 @@ Ikona pierścienia też</translation>
         <translation>%1 i więcej</translation>
     </message>
     <message>
-        <source>The box can&apos;t get smaller: search every grate in it.</source>
-        <translation>Ramka już się nie zmniejszy: przeszukaj w niej każdą kratkę.</translation>
-    </message>
-    <message>
         <source>Not there? Pick &quot;Not in the box: search wider&quot; from the map&apos;s menu.</source>
         <extracomment>The words in quotes are the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
         <translation>Nie ma tam? Wybierz „Nie w ramce: szukaj szerzej” z menu mapy.</translation>
-    </message>
-    <message>
-        <source>The yellow area can&apos;t get smaller: search every grate in it.</source>
-        <translation>Żółty obszar już się nie zmniejszy: przeszukaj w nim każdą kratkę.</translation>
     </message>
     <message>
         <source>Not there? Pick &quot;Not in the yellow area: search wider&quot; from the map&apos;s menu.</source>
@@ -557,11 +571,6 @@ Ikona pierścienia też</translation>
         <translation>Każda pozycja jest przeszukana</translation>
     </message>
     <message>
-        <source>Hint %1 cut nothing: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
-        <translation>Wskazówka %1 bez efektu: %2</translation>
-    </message>
-    <message>
         <source>Yellow area: %1</source>
         <extracomment>The map&apos;s caption; %1 is a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Żółty obszar: %1</translation>
@@ -623,26 +632,6 @@ Ikona pierścienia też</translation>
             <numerusform>Wskazówka %1 przeczy %n innym: to pewnie ona jest zła.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3, pewnie zła</translation>
-    </message>
-    <message>
-        <source>Leave out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint.</extracomment>
-        <translation>Pomiń wskazówkę %1</translation>
-    </message>
-    <message>
-        <source>Leave out hint number…</source>
-        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number.</extracomment>
-        <translation>Pomiń wskazówkę o numerze…</translation>
-    </message>
     <message numerus="yes">
         <source>Which hint do you want to leave out? (1 to %n)</source>
         <extracomment>%n is the number of hints recorded.</extracomment>
@@ -650,24 +639,6 @@ Ikona pierścienia też</translation>
             <numerusform>Którą wskazówkę chcesz pominąć? (1)</numerusform>
             <numerusform>Którą wskazówkę chcesz pominąć? (1 do %n)</numerusform>
             <numerusform>Którą wskazówkę chcesz pominąć? (1 do %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no hint %1: the log holds hints 1 to %n.</source>
-        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>Nie ma wskazówki %1: w dzienniku jest tylko wskazówka 1.</numerusform>
-            <numerusform>Nie ma wskazówki %1: w dzienniku są wskazówki od 1 do %n.</numerusform>
-            <numerusform>Nie ma wskazówki %1: w dzienniku są wskazówki od 1 do %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Type a hint&apos;s number: the log holds hints 1 to %n.</source>
-        <extracomment>%n is the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>Wpisz numer wskazówki: w dzienniku jest tylko wskazówka 1.</numerusform>
-            <numerusform>Wpisz numer wskazówki: w dzienniku są wskazówki od 1 do %n.</numerusform>
-            <numerusform>Wpisz numer wskazówki: w dzienniku są wskazówki od 1 do %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -720,9 +691,134 @@ Ikona pierścienia też</translation>
         </translation>
     </message>
     <message>
-        <source>Stand exactly at %1: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
-        <translation>Stań dokładnie na %1: zostaje %2</translation>
+        <source>The box can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>Ramka już się nie zmniejszy: przeszukaj kratki na pozostałych pozycjach.</translation>
+    </message>
+    <message>
+        <source>The yellow area can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>Żółty obszar już się nie zmniejszy: przeszukaj kratki na pozostałych pozycjach.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions are still to search.</source>
+        <extracomment>%n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>Do przeszukania została %n z %1 pozycji.</numerusform>
+            <numerusform>Do przeszukania zostały %n z %1 pozycji.</numerusform>
+            <numerusform>Do przeszukania zostało %n z %1 pozycji.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pick &quot;Close-up&quot; from the map&apos;s menu, or press Ctrl+L, to see them large and tick them off.</source>
+        <extracomment>&quot;Close-up&quot; is the map menu&apos;s item &quot;&amp;Close-up&quot;; Ctrl+L its shortcut.</extracomment>
+        <translation>Wybierz „Lupa” z menu mapy albo wciśnij Ctrl+L, żeby zobaczyć je w powiększeniu i odhaczyć.</translation>
+    </message>
+    <message>
+        <source>Every position to search is ticked.</source>
+        <translation>Każda pozycja do przeszukania jest odhaczona.</translation>
+    </message>
+    <message>
+        <source>The positions left:</source>
+        <extracomment>Heads the list of the positions left to search, a line for each x, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>Pozostałe pozycje:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of y in the list of positions to search, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>%1 do %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions still to search</source>
+        <extracomment>The map&apos;s caption; %n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>Do przeszukania: %n z %1 pozycji</numerusform>
+            <numerusform>Do przeszukania: %n z %1 pozycji</numerusform>
+            <numerusform>Do przeszukania: %n z %1 pozycji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every position is ticked: search wider</source>
+        <extracomment>The map&apos;s caption; &quot;search wider&quot; stands for the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
+        <translation>Wszystko odhaczone: szukaj szerzej</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint %1 cut nothing: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Wskazówka %1 bez efektu: %n pozycja</numerusform>
+            <numerusform>Wskazówka %1 bez efektu: %n pozycje</numerusform>
+            <numerusform>Wskazówka %1 bez efektu: %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption: where to stand for the next hint. %1 is a position, as in &quot;( 102 , 120 )&quot;, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Stań na %1: została %n pozycja</numerusform>
+            <numerusform>Stań na %1: zostały %n pozycje</numerusform>
+            <numerusform>Stań na %1: zostało %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Draw shows the map&apos;s drawing again</source>
+        <extracomment>The map&apos;s caption once hiding or minimising the window has wiped the map&apos;s drawing; Draw is the main window&apos;s button.</extracomment>
+        <translation>Rysuj pokaże znowu rysunek mapy</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3, pewnie zła</translation>
+    </message>
+    <message>
+        <source>Leave &amp;out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
+        <translation>Po&amp;miń wskazówkę %1</translation>
+    </message>
+    <message>
+        <source>Leave out hint &amp;number…</source>
+        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number. &amp; comes before its access key.</extracomment>
+        <translation>Pomiń wskazówkę o &amp;numerze…</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no hint %1: hints 1 to %n are recorded.</source>
+        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Nie ma wskazówki %1: zapisana jest tylko wskazówka 1.</numerusform>
+            <numerusform>Nie ma wskazówki %1: zapisane są wskazówki od 1 do %n.</numerusform>
+            <numerusform>Nie ma wskazówki %1: zapisane są wskazówki od 1 do %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Type a hint&apos;s number: hints 1 to %n are recorded.</source>
+        <extracomment>%n is the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Wpisz numer wskazówki: zapisana jest tylko wskazówka 1.</numerusform>
+            <numerusform>Wpisz numer wskazówki: zapisane są wskazówki od 1 do %n.</numerusform>
+            <numerusform>Wpisz numer wskazówki: zapisane są wskazówki od 1 do %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
+        <translation>odhaczenie %1</translation>
+    </message>
+    <message>
+        <source>x %1: y %2</source>
+        <extracomment>A line of the list of positions to search: %1 is an x, %2 lists its runs of y, as in &quot;147 to 150&quot; or &quot;147 to 150, 152&quot;.</extracomment>
+        <translation>x %1: y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand exactly at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %n a number of positions. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>
+            <numerusform>Dokładnie na %1: została %n pozycja</numerusform>
+            <numerusform>Dokładnie na %1: zostały %n pozycje</numerusform>
+            <numerusform>Dokładnie na %1: zostało %n pozycji</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -321,17 +321,39 @@ Mapa feito para o programa
 Ícone do anel também</translation>
     </message>
     <message>
-        <source>Copy map</source>
-        <translation>Copiar mapa</translation>
-    </message>
-    <message>
         <source>&amp;Keep above other windows</source>
         <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
         <translation>Sempre no &amp;topo</translation>
     </message>
     <message>
-        <source>Leave out a hint</source>
-        <translation>Ignorar uma dica</translation>
+        <source>&amp;Undo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;py map</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Copiar mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out a hint</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Ignorar uma dica</translation>
     </message>
 </context>
 <context>
@@ -360,17 +382,9 @@ Mapa feito para o programa
         <translation>%1 e mais</translation>
     </message>
     <message>
-        <source>The box can&apos;t get smaller: search every grate in it.</source>
-        <translation>O quadro não diminui mais: vasculhe cada grade nele.</translation>
-    </message>
-    <message>
         <source>Not there? Pick &quot;Not in the box: search wider&quot; from the map&apos;s menu.</source>
         <extracomment>The words in quotes are the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
         <translation>Não estava lá? Escolha “Não está no quadro: ampliar busca” no menu do mapa.</translation>
-    </message>
-    <message>
-        <source>The yellow area can&apos;t get smaller: search every grate in it.</source>
-        <translation>A área amarela não diminui mais: vasculhe cada grade nela.</translation>
     </message>
     <message>
         <source>Not there? Pick &quot;Not in the yellow area: search wider&quot; from the map&apos;s menu.</source>
@@ -548,11 +562,6 @@ Mapa feito para o programa
         <translation>Todas as posições foram vasculhadas</translation>
     </message>
     <message>
-        <source>Hint %1 cut nothing: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
-        <translation>Dica %1 sem efeito: sobram %2</translation>
-    </message>
-    <message>
         <source>Yellow area: %1</source>
         <extracomment>The map&apos;s caption; %1 is a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Área amarela: %1</translation>
@@ -611,48 +620,12 @@ Mapa feito para o programa
             <numerusform>A dica %1 contradiz %n outras: deve ser ela a errada.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3, deve estar errada</translation>
-    </message>
-    <message>
-        <source>Leave out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint.</extracomment>
-        <translation>Ignorar a dica %1</translation>
-    </message>
-    <message>
-        <source>Leave out hint number…</source>
-        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number.</extracomment>
-        <translation>Ignorar a dica número…</translation>
-    </message>
     <message numerus="yes">
         <source>Which hint do you want to leave out? (1 to %n)</source>
         <extracomment>%n is the number of hints recorded.</extracomment>
         <translation>
             <numerusform>Qual dica você quer ignorar? (1)</numerusform>
             <numerusform>Qual dica você quer ignorar? (1 a %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no hint %1: the log holds hints 1 to %n.</source>
-        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>Não existe a dica %1: o registro só tem a dica 1.</numerusform>
-            <numerusform>Não existe a dica %1: o registro tem as dicas 1 a %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Type a hint&apos;s number: the log holds hints 1 to %n.</source>
-        <extracomment>%n is the number of hints recorded.</extracomment>
-        <translation>
-            <numerusform>Digite o número de uma dica: o registro só tem a dica 1.</numerusform>
-            <numerusform>Digite o número de uma dica: o registro tem as dicas 1 a %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -704,9 +677,127 @@ Mapa feito para o programa
         </translation>
     </message>
     <message>
-        <source>Stand exactly at %1: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
-        <translation>Fique exatamente em %1: sobram %2</translation>
+        <source>The box can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>O quadro não diminui mais: vasculhe as grades nas posições que sobraram.</translation>
+    </message>
+    <message>
+        <source>The yellow area can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>A área amarela não diminui mais: vasculhe as grades nas posições que sobraram.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions are still to search.</source>
+        <extracomment>%n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>Falta vasculhar %n de %1 posições.</numerusform>
+            <numerusform>Faltam vasculhar %n de %1 posições.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pick &quot;Close-up&quot; from the map&apos;s menu, or press Ctrl+L, to see them large and tick them off.</source>
+        <extracomment>&quot;Close-up&quot; is the map menu&apos;s item &quot;&amp;Close-up&quot;; Ctrl+L its shortcut.</extracomment>
+        <translation>Escolha “Lupa” no menu do mapa ou aperte Ctrl+L para vê-las grandes e marcá-las.</translation>
+    </message>
+    <message>
+        <source>Every position to search is ticked.</source>
+        <translation>Todas as posições a vasculhar estão marcadas.</translation>
+    </message>
+    <message>
+        <source>The positions left:</source>
+        <extracomment>Heads the list of the positions left to search, a line for each x, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>As posições que sobraram:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of y in the list of positions to search, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 positions still to search</source>
+        <extracomment>The map&apos;s caption; %n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
+        <translation>
+            <numerusform>Falta vasculhar %n de %1 posições</numerusform>
+            <numerusform>Faltam vasculhar %n de %1 posições</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every position is ticked: search wider</source>
+        <extracomment>The map&apos;s caption; &quot;search wider&quot; stands for the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
+        <translation>Tudo marcado: ampliar busca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint %1 cut nothing: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Dica %1 sem efeito: sobra %n posição</numerusform>
+            <numerusform>Dica %1 sem efeito: sobram %n posições</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption: where to stand for the next hint. %1 is a position, as in &quot;( 102 , 120 )&quot;, %n a number of positions.</extracomment>
+        <translation>
+            <numerusform>Fique em %1: sobra %n posição</numerusform>
+            <numerusform>Fique em %1: sobram %n posições</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Draw shows the map&apos;s drawing again</source>
+        <extracomment>The map&apos;s caption once hiding or minimising the window has wiped the map&apos;s drawing; Draw is the main window&apos;s button.</extracomment>
+        <translation>Traçar mostra o desenho do mapa de novo</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3, deve estar errada</translation>
+    </message>
+    <message>
+        <source>Leave &amp;out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
+        <translation>&amp;Ignorar a dica %1</translation>
+    </message>
+    <message>
+        <source>Leave out hint &amp;number…</source>
+        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number. &amp; comes before its access key.</extracomment>
+        <translation>Ignorar a dica &amp;número…</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no hint %1: hints 1 to %n are recorded.</source>
+        <extracomment>%1 is the number the player typed, %n the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Não existe a dica %1: só a dica 1 está registrada.</numerusform>
+            <numerusform>Não existe a dica %1: as dicas 1 a %n estão registradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Type a hint&apos;s number: hints 1 to %n are recorded.</source>
+        <extracomment>%n is the number of hints recorded.</extracomment>
+        <translation>
+            <numerusform>Digite o número de uma dica: só a dica 1 está registrada.</numerusform>
+            <numerusform>Digite o número de uma dica: as dicas 1 a %n estão registradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
+        <translation>marcar %1</translation>
+    </message>
+    <message>
+        <source>x %1: y %2</source>
+        <extracomment>A line of the list of positions to search: %1 is an x, %2 lists its runs of y, as in &quot;147 to 150&quot; or &quot;147 to 150, 152&quot;.</extracomment>
+        <translation>x %1: y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stand exactly at %1: %n positions left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %n a number of positions. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>
+            <numerusform>Fique bem em %1: sobra %n</numerusform>
+            <numerusform>Fique bem em %1: sobram %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -231,12 +231,14 @@ void PictureWindow::paint_scene(QPainter& painter) const {
 
 void PictureWindow::hideEvent(QHideEvent* event) {
     clear_drawing();
+    on_drawing_wiped();
     QWidget::hideEvent(event);
 }
 
 void PictureWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         clear_drawing();
+        on_drawing_wiped();
     }
     QWidget::changeEvent(event);
 }

@@ -83,22 +83,27 @@ class HuntEndTest : public testing::MainWindowFixture {
     // showing through, (50, 50) at (270, 108) is left. Hint 3 rules out nothing more. Outside the
     // box the map keeps its own colours: (20, 200), at pixel (82, 233), lies west of the left edge.
     void ruled_out_positions_are_shaded_and_a_hint_that_cut_nothing_is_named() {
-        const QRgb outside_before = testing::shown(*form_).pixel(pixel_of(20, 200));
-        enter_hint(*form_, {"100", "100", "ne_option"});
-        enter_hint(*form_, {"102", "100", "ne_option"});
-        const QString caption_after_two = hunt_caption_of(*form_);
-        QVERIFY(caption_after_two.endsWith(" positions left"));
-        enter_hint(*form_, {"100", "100", "ne_option"});
+        const QRgb outside_before = testing::shown(*main_window_).pixel(pixel_of(20, 200));
+        enter_hint(*main_window_, {"100", "100", "ne_option"});
+        enter_hint(*main_window_, {"102", "100", "ne_option"});
+        const QString caption_after_two = hunt_caption_of(*main_window_);
+        QVERIFY2(
+            QRegularExpression("^Stand (exactly )?at \\( \\d+ , \\d+ \\): \\d+ positions left$")
+                .match(caption_after_two)
+                .hasMatch(),
+            qPrintable(caption_after_two));
+        enter_hint(*main_window_, {"100", "100", "ne_option"});
 
-        const QImage shown = testing::shown(*form_);
+        const QImage shown = testing::shown(*main_window_);
         const QImage map(":/assets/map.png");
         QVERIFY(testing::shaded_with(shown.pixel(pixel_of(50, 53)), map.pixel(pixel_of(50, 53)),
                                      kRuledOutShade));
         QCOMPARE(shown.pixel(pixel_of(50, 50)), map.pixel(pixel_of(50, 50)));
         QCOMPARE(shown.pixel(pixel_of(20, 200)), outside_before);
-        QCOMPARE(hunt_caption_of(*form_), "Hint 3 cut nothing: " + caption_after_two);
-        QVERIFY(
-            description_of_map(*form_).contains(" of them left. Hint 3 cut nothing. Stand near"));
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 "Hint 3 cut nothing: " + caption_after_two.section(": ", 1));
+        QVERIFY(description_of_map(*main_window_)
+                    .contains(" of them left. Hint 3 cut nothing. Stand near"));
     }
 
     // True hints, each taken where the map says to stand, close in on the grate at (100, 150)
@@ -107,24 +112,25 @@ class HuntEndTest : public testing::MainWindowFixture {
     // side, they cover their share of the screen's pixels as one area, at every scale.
     void at_the_end_every_position_to_search_shows() {
         const QPoint grate(100, 150);
-        enter_hint(*form_, {"30", "200", "se_option"});
+        enter_hint(*main_window_, {"30", "200", "se_option"});
         for (int hint = 0; hint < 40; ++hint) {
-            const std::optional<QPoint> spot = named_spot(description_of_map(*form_));
+            const std::optional<QPoint> spot = named_spot(description_of_map(*main_window_));
             if (!spot) {
                 break;
             }
-            enter_hint(*form_, {qPrintable(QString::number(spot->x())),
-                                qPrintable(QString::number(spot->y())), toward(*spot, grate)});
+            enter_hint(*main_window_,
+                       {qPrintable(QString::number(spot->x())),
+                        qPrintable(QString::number(spot->y())), toward(*spot, grate)});
         }
         const QRegularExpressionMatch end =
             QRegularExpression(R"(^(\d+) positions left: search every grate$)")
-                .match(hunt_caption_of(*form_));
-        QVERIFY2(end.hasMatch(), qPrintable(hunt_caption_of(*form_)));
+                .match(hunt_caption_of(*main_window_));
+        QVERIFY2(end.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
         const int left = end.captured(1).toInt();
         QVERIFY(left <= 60);
 
-        const QImage shown = testing::shown(*form_);
-        const qreal ratio = form_->devicePixelRatioF();
+        const QImage shown = testing::shown(*main_window_);
+        const qreal ratio = main_window_->devicePixelRatioF();
         const double share = left * kPixelsOfAPosition * ratio * ratio;
         const int magenta = pixels_of_colour(shown, kToSearchMagenta);
         QVERIFY2(std::abs(magenta - share) <= share / 10,
@@ -132,7 +138,7 @@ class HuntEndTest : public testing::MainWindowFixture {
         QCOMPARE(shown.pixel(pixel_of(grate.x(), grate.y(), ratio)), kToSearchMagenta);
         QCOMPARE(pixels_of_colour(shown, kCrossRed), 0);
 
-        testing::choose_from_context_menu(*map_of(*form_), QPoint(270, 270), "Copy map");
+        testing::choose_from_context_menu(*map_of(*main_window_), QPoint(270, 270), "Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(pixels_of_colour(copied, kToSearchMagenta), magenta);
     }

@@ -94,8 +94,8 @@ class ScaleTest : public testing::MainWindowFixture {
 
   private slots:
     void the_map_s_diagonal_edge_steps_one_screen_pixel_a_row() {
-        const QImage shown = testing::shown(*form_);
-        const QList<int> steps = edge_steps(shown, form_->devicePixelRatioF());
+        const QImage shown = testing::shown(*main_window_);
+        const QList<int> steps = edge_steps(shown, main_window_->devicePixelRatioF());
         QVERIFY(steps.size() > 60);
         const qsizetype single = std::ranges::count(steps, 1);
         QVERIFY2(single == steps.size(),
@@ -104,10 +104,11 @@ class ScaleTest : public testing::MainWindowFixture {
 
     // The copy has the screen's pixels: 543 points, each as many pixels as the screen gives it.
     void copy_map_copies_at_the_screen_s_pixels() {
-        enter_hint(*form_, testing::kRoad[0]);
-        testing::choose_from_context_menu(*testing::map_of(*form_), QPoint(270, 270), "Copy map");
+        enter_hint(*main_window_, testing::kRoad[0]);
+        testing::choose_from_context_menu(*testing::map_of(*main_window_), QPoint(270, 270),
+                                          "Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
-        const int side = qRound(kMapSize * form_->devicePixelRatioF());
+        const int side = qRound(kMapSize * main_window_->devicePixelRatioF());
         QCOMPARE(copied.size(), QSize(side, side));
         QVERIFY(testing::green_pixels_near(copied, copied.rect().center(), side / 2) > 0);
     }
@@ -115,19 +116,20 @@ class ScaleTest : public testing::MainWindowFixture {
     // Every pixel of the map that the drawing colours, on the screen, is the one a plain
     // painter colours the same on the picture, and no other, outside the controls.
     void at_100_percent_the_drawing_is_unchanged_to_the_pixel() {
-        if (form_->devicePixelRatioF() != 1) {
+        if (main_window_->devicePixelRatioF() != 1) {
             QSKIP("the drawing at 100 % only");
         }
         for (const testing::Hint& hint : testing::kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        QVERIFY(!form_->highlighted().empty());
-        QVERIFY(form_->singled_out() && form_->marked());
-        const QImage expected = plain_drawing(*form_);
-        const QImage shown = testing::shown(*form_);
+        QVERIFY(!main_window_->highlighted().empty());
+        QVERIFY(main_window_->singled_out() && main_window_->marked());
+        const QImage expected = plain_drawing(*main_window_);
+        const QImage shown = testing::shown(*main_window_);
         QRegion controls;
-        for (const QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control != testing::map_of(*form_)) {
+        for (const QWidget* control :
+             main_window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control != testing::map_of(*main_window_)) {
                 controls += control->geometry();
             }
         }
