@@ -22,6 +22,7 @@
 #include "lookups/lookups.h"
 #include "windows/help_window.h"
 #include "windows/hunt_command.h"
+#include "windows/hunt_colours.h"
 #include "windows/program_icon.h"
 #include "windows/toolkit.h"
 
@@ -32,14 +33,7 @@ using toolkit::Background;
 using toolkit::TwipRect;
 
 constexpr const char* kMap = ":/assets/map.png";
-constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
-constexpr int kDrawingWidth = 2;                          // pixels
-constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);       // stands out from the green drawing
-constexpr QColor kContradictionColour(0xFF, 0x8C, 0x00);  // orange: apart from green and red
-constexpr QColor kSearchedColour(96, 96, 96);             // dark grey
-constexpr QColor kYellowAreaColour(255, 255, 0);
-constexpr QColor kRuledOutColour(32, 32, 32);  // darker than searched: the box's shade
-constexpr QColor kBoxLeftColour(255, 0, 255);  // magenta: apart from the green box and the map
+constexpr int kDrawingWidth = 2;  // pixels
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
