@@ -45,8 +45,10 @@ std::optional<HuntStep> Hunt::search_wider() {
         return std::nullopt;
     }
     const auto widenings = static_cast<int16_t>(search_.widenings + 1);
+    // The ticked positions to search are marked too, so that the next positions to search
+    // follow; the player has searched only those left unticked.
     auto change = std::make_unique<const SearchChange>(
-        SearchChange{state_.left, true, search_.widenings, widenings});
+        SearchChange{to_search_ & ~search_.searched, true, search_.widenings, widenings});
     HuntStep step = step_from(StepKind::SearchWider, 0, log_.tail(log_.count() + 1));
     put_search(*change, true);
     step.search_change = std::move(change);
@@ -54,8 +56,21 @@ std::optional<HuntStep> Hunt::search_wider() {
     return step;
 }
 
+std::optional<HuntStep> Hunt::tick(GamePosition position) {
+    const bool on_map = position.x >= 0 && position.x <= kLargestCoordinate && position.y >= 0 &&
+                        position.y <= kLargestCoordinate;
+    if (!on_map || search_.searched[position_index(position)]) {
+        return std::nullopt;
+    }
+    HuntStep step = step_from(StepKind::Tick, 0, log_.tail(log_.count() + 1));
+    step.tile = position;
+    put_ticks(step, true);
+    work_out();
+    return step;
+}
+
 std::optional<HuntStep> Hunt::reset() {
-    if (log_.count() == 0 && search_.widenings == 0) {
+    if (log_.count() == 0 && search_.widenings == 0 && ticked_.none()) {
         return std::nullopt;
     }
     auto forgotten = std::make_unique<const SearchChange>(
@@ -65,6 +80,10 @@ std::optional<HuntStep> Hunt::reset() {
     put_search(*forgotten, true);
     HuntStep step = step_from(StepKind::Reset, 0, std::move(before));
     step.search_change = std::move(forgotten);
+    if (ticked_.any()) {
+        step.ticks_forgotten = std::make_unique<const PositionSet>(ticked_);
+        put_ticks(step, true);
+    }
     work_out();
     return step;
 }
@@ -75,6 +94,7 @@ void Hunt::undo(HuntStep& step) {
     if (step.search_change) {
         put_search(*step.search_change, false);
     }
+    put_ticks(step, false);
     work_out();
 }
 
@@ -83,12 +103,13 @@ void Hunt::redo(const HuntStep& step) {
     if (step.search_change) {
         put_search(*step.search_change, true);
     }
+    put_ticks(step, true);
     work_out();
 }
 
 HuntStep Hunt::step_from(StepKind kind, int16_t hint, LogTail before) const {
     LogTail after = log_.tail(before.from);
-    return {kind, hint, std::move(before), std::move(after), nullptr};
+    return {kind, hint, std::move(before), std::move(after), nullptr, {}, nullptr};
 }
 
 void Hunt::put_search(const SearchChange& change, bool after) {
@@ -100,16 +121,27 @@ void Hunt::put_search(const SearchChange& change, bool after) {
     search_.widenings = after ? change.widenings_after : change.widenings_before;
 }
 
+void Hunt::put_ticks(const HuntStep& step, bool after) {
+    if (step.kind == StepKind::Tick) {
+        ticked_.flip(position_index(step.tile));  // a tick and its undo both toggle
+    } else if (step.ticks_forgotten) {
+        ticked_ = after ? PositionSet{} : *step.ticks_forgotten;
+    }
+}
+
 void Hunt::work_out() {
     HuntState& s = state_;
     s.hints = log_.tail(1).observations;
     s.contradictions = find_contradictions(s.hints);
-    s.searched = search_.searched;
+    s.searched = search_.searched | ticked_;
+    s.ticked = ticked_;
     s.widenings = search_.widenings;
     s.can_widen = can_widen(search_, s.hints);
     s.survey.reset();
     s.yellow.reset();
     s.left.reset();
+    to_search_.reset();
+    s.to_search_count = 0;
     s.ruled_out.reset();
     s.cross.reset();
     s.ended = false;
@@ -122,12 +154,17 @@ void Hunt::work_out() {
     const std::vector<int16_t> counts = misfits(s.hints);
     // The yellow area, once it shows, takes the box's place.
     if (s.widenings > 0) {
-        s.yellow = yellow_area(counts, s.searched);
+        s.yellow = yellow_area(counts, search_.searched);
         s.left = s.yellow->positions;
     } else {
         s.left = left_in_box(log_.region(), counts).positions;
         s.ruled_out = positions_inside(log_.region()) & ~s.left;
     }
+    // What is ticked has been searched: it is neither left nor ruled out.
+    to_search_ = s.left;
+    s.to_search_count = static_cast<int32_t>(to_search_.count());
+    s.left &= ~ticked_;
+    s.ruled_out &= ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
     // No hint has cut the box yet while it is the start region: there is nothing to suggest.
     if (s.left_count > 0 && (s.yellow || log_.region() != kStartRegion)) {

@@ -23,7 +23,8 @@ enum class StepKind {
     DirectionChange,  // the last hint's direction was changed
     LeaveOut,         // a hint was left out
     SearchWider,      // the search was widened past the box or the yellow area
-    Reset,            // every hint, and the positions searched, were forgotten
+    Tick,             // a position was ticked off as searched in vain, or unticked
+    Reset,            // every hint, the positions searched and the ticks were forgotten
 };
 
 // What a step changes of the search past the box: the positions it marks searched, or those it
@@ -45,6 +46,9 @@ struct HuntStep {
     LogTail after;
     // On the heap, and only for the steps that touch the search: 8 KiB.
     std::unique_ptr<const SearchChange> search_change;
+    GamePosition tile{};  // the position a Tick ticked or unticked
+    // The ticks a Reset forgot, on the heap and only when there were some: 8 KiB.
+    std::unique_ptr<const PositionSet> ticks_forgotten;
 };
 
 // What the hunt's hints and searched positions say together, worked out once after each change.
@@ -52,17 +56,21 @@ struct HuntState {
     std::vector<Observation> hints;      // the log's hints, in order
     std::optional<RegionSurvey> survey;  // the box; none while no hint is recorded
     Contradictions contradictions;
-    PositionSet searched;   // what the player searched in vain
+    // What the player searched in vain: the positions the widenings marked, and those ticked.
+    PositionSet searched;
+    PositionSet ticked;     // the positions the player ticked off one by one
     int16_t widenings = 0;  // how often the search was widened
     // From the first widening on, while a hint is recorded: with every hint left out there is
     // nothing to weigh the positions by, and the searched ones are kept for the hints' return.
     std::optional<YellowArea> yellow;
-    // The positions that may still hold the grate: the box's with the fewest misfits (while the
-    // hints agree, those that fit every hint), and from the first widening on the yellow area.
-    // None before a hint has cut the box.
+    // The positions that may still hold the grate, and are not ticked: of the positions to
+    // search, the box's with the fewest misfits (while the hints agree, those that fit every
+    // hint), and from the first widening on the yellow area. None before a hint has cut the box.
     PositionSet left;
     int32_t left_count = 0;
-    PositionSet ruled_out;  // the box's positions that a hint has ruled out
+    int32_t to_search_count = 0;  // the positions to search, ticked or not: left_count of them left
+    // The box's positions that a hint has ruled out, and that are not searched.
+    PositionSet ruled_out;
     // Where to stand for the next hint: a position left, the one a hint is sure to cut the most
     // from. None once the hunt has ended, or while nothing is left or the box is uncut.
     std::optional<GamePosition> cross;
@@ -73,6 +81,8 @@ struct HuntState {
     bool can_widen = false;  // a hint with a direction is recorded, and a position is unsearched
 
     int16_t hint_count() const { return static_cast<int16_t>(hints.size()); }
+    // Every position to search is ticked, and the grate was in none: time to search wider.
+    bool all_ticked() const { return to_search_count > 0 && left_count == 0; }
 };
 
 class Hunt {
@@ -92,7 +102,11 @@ class Hunt {
     // Marks searched what the player searched in vain: the positions left. None when the search
     // can't be widened.
     std::optional<HuntStep> search_wider();
-    // Forgets every hint and the positions searched; none when there is nothing to forget.
+    // Ticks the position off as searched in vain, or unticks it when it is ticked. None for a
+    // position off the map or one a widening has marked searched.
+    std::optional<HuntStep> tick(GamePosition position);
+    // Forgets every hint, the positions searched and the ticks; none when there is nothing to
+    // forget.
     std::optional<HuntStep> reset();
 
     // Takes the step back. Draws that recorded nothing may have moved the edges since the step;
@@ -107,10 +121,13 @@ class Hunt {
   private:
     HuntStep step_from(StepKind kind, int16_t hint, LogTail before) const;
     void put_search(const SearchChange& change, bool after);
+    void put_ticks(const HuntStep& step, bool after);
     void work_out();
 
     ObservationLog log_;
     WiderSearch search_;
+    PositionSet ticked_;
+    PositionSet to_search_;  // the positions to search, ticked or not
     HuntState state_;
 };
 

@@ -569,9 +569,9 @@ std::string search_wider_item(bool yellow_area_shown) {
     return translated("Map", "Not in the box: search &wider");
 }
 
-std::string step_name(StepKind kind, int16_t hint) {
-    const std::string number = decimal_text(hint);
-    switch (kind) {
+std::string step_name(const HuntStep& step) {
+    const std::string number = decimal_text(step.hint);
+    switch (step.kind) {
         case StepKind::Draw:
             //: A step the Undo and Redo items name, as in "Undo hint 3": recording hint %1.
             return filled(translated("Map", "hint %1"), {number});
@@ -584,11 +584,46 @@ std::string step_name(StepKind kind, int16_t hint) {
         case StepKind::SearchWider:
             //: A step the Undo and Redo items name, as in "Undo search wider".
             return translated("Map", "search wider");
+        case StepKind::Tick:
+            //: A step the Undo and Redo items name, as in "Undo tick ( 99 , 150 )": a position
+            //: ticked off as searched, or unticked; %1 is the position.
+            return filled(translated("Map", "tick %1"), {position_text(step.tile)});
         case StepKind::Reset:
             break;
     }
     //: A step the Undo and Redo items name, as in "Undo Reset": the main window's Reset button.
     return translated("Map", "Reset");
+}
+
+std::string positions_to_search_text(const HuntState& hunt) {
+    if (!hunt.ended) {
+        return "";
+    }
+    std::string text;
+    for (int16_t x = 0; x <= kLargestCoordinate; ++x) {
+        std::vector<std::string> runs;
+        for (int16_t y = 0; y <= kLargestCoordinate; ++y) {
+            if (!hunt.left[position_index({x, y})]) {
+                continue;
+            }
+            const int16_t first = y;
+            while (y < kLargestCoordinate && hunt.left[position_index({x, int16_t(y + 1)})]) {
+                ++y;
+            }
+            runs.push_back(first == y ? decimal_text(first)
+                                      //: A run of y in the list of positions to search, as in
+                                      //: "x 96: y 147 to 150".
+                                      : filled(translated("Map", "%1 to %2"),
+                                               {decimal_text(first), decimal_text(y)}));
+        }
+        if (!runs.empty()) {
+            text += text.empty() ? "" : std::string(1, kLineBreak);
+            //: A line of the list of positions to search: %1 is an x, %2 lists its runs of y,
+            //: as in "147 to 150" or "147 to 150, 152".
+            text += filled(translated("Map", "x %1: y %2"), {decimal_text(x), joined(runs)});
+        }
+    }
+    return text;
 }
 
 }  // namespace orvel

@@ -82,8 +82,13 @@ std::string hint_number_question(int16_t hints);
 std::string hint_number_refusal(std::string_view text, int16_t hints);
 
 // A step that can be undone and redone, as the Undo and Redo items name it: "hint 3",
-// "direction of hint 3", "leave out hint 2", "search wider", "Reset".
-std::string step_name(StepKind kind, int16_t hint);
+// "direction of hint 3", "leave out hint 2", "search wider", "tick ( 99 , 150 )", "Reset".
+std::string step_name(const HuntStep& step);
+
+// The positions left once the hunt has ended, for the player to search, one line for each x
+// with its runs of y, lines separated by '\r': "x 96: y 147 to 150", "x 97: y 146 to 149, 151";
+// empty while the hunt has not ended.
+std::string positions_to_search_text(const HuntState& hunt);
 
 // The map menu's item that marks searched what the player searched in vain, with '&' before
 // its access key: the box at first, then the yellow area.

@@ -9,7 +9,7 @@
 namespace orvel {
 
 HuntCommand::HuntCommand(Hunt& hunt, HuntStep step, std::function<void()> changed)
-    : QUndoCommand(QString::fromStdString(step_name(step.kind, step.hint))),
+    : QUndoCommand(QString::fromStdString(step_name(step))),
       hunt_(hunt),
       step_(std::move(step)),
       changed_(std::move(changed)) {}

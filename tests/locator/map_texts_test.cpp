@@ -234,7 +234,7 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
     }
     EXPECT_EQ(search_wider_item(false), "Not in the box: search &wider");
     EXPECT_EQ(search_wider_item(true), "Not in the yellow area: search &wider");
-    EXPECT_EQ(step_name(StepKind::SearchWider, 0), "search wider");
+    EXPECT_EQ(step_name({.kind = StepKind::SearchWider}), "search wider");
 }
 
 TEST(MapTexts, CaptionLeadsWithWhatToDo) {
@@ -294,10 +294,11 @@ TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
     EXPECT_EQ(leave_out_number_item(), "Leave out hint number\u2026");
     EXPECT_EQ(hint_number_question(1000), "Which hint do you want to leave out? (1 to 1000)");
     EXPECT_EQ(hint_number_question(1), "Which hint do you want to leave out? (1)");
-    EXPECT_EQ(step_name(StepKind::Draw, 3), "hint 3");
-    EXPECT_EQ(step_name(StepKind::DirectionChange, 3), "direction of hint 3");
-    EXPECT_EQ(step_name(StepKind::LeaveOut, 2), "leave out hint 2");
-    EXPECT_EQ(step_name(StepKind::Reset, 0), "Reset");
+    EXPECT_EQ(step_name({.kind = StepKind::Draw, .hint = 3}), "hint 3");
+    EXPECT_EQ(step_name({.kind = StepKind::DirectionChange, .hint = 3}), "direction of hint 3");
+    EXPECT_EQ(step_name({.kind = StepKind::LeaveOut, .hint = 2}), "leave out hint 2");
+    EXPECT_EQ(step_name({.kind = StepKind::Reset}), "Reset");
+    EXPECT_EQ(step_name({.kind = StepKind::Tick, .tile = {99, 150}}), "tick ( 99 , 150 )");
 }
 
 // NE at (132, 64) and SW at (132, 58) share x - y in 64..78 and x + y in 186..200 through the
@@ -350,6 +351,29 @@ TEST(MapTexts, HintsUnderThePointerOneLineAPosition) {
     for (const Case& c : kCases) {
         EXPECT_EQ(hints_lines(c.hints, c.under, c.likely_wrong), c.lines);
     }
+}
+
+TEST(MapTexts, PositionsToSearchOneLineForEachX) {
+    HuntState hunt;
+    for (const GamePosition p : std::initializer_list<GamePosition>{{97, 146},
+                                                                    {96, 147},
+                                                                    {96, 148},
+                                                                    {97, 147},
+                                                                    {96, 149},
+                                                                    {96, 150},
+                                                                    {97, 149},
+                                                                    {97, 151},
+                                                                    {97, 152},
+                                                                    {255, 0},
+                                                                    {255, 255}}) {
+        hunt.left.set(position_index(p));
+    }
+    EXPECT_EQ(positions_to_search_text(hunt), "");  // until the hunt has ended
+    hunt.ended = true;
+    EXPECT_EQ(positions_to_search_text(hunt),
+              "x 96: y 147 to 150\r"
+              "x 97: y 146 to 147, 149, 151 to 152\r"
+              "x 255: y 0, 255");
 }
 
 TEST(MapTexts, HintNumberRefusalsSayWhatTheLogHolds) {
@@ -420,12 +444,13 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
         hint_number_question(30),
         hint_number_refusal("2", 1),
         hint_number_refusal("x", 30),
-        step_name(StepKind::Draw, 3),
-        step_name(StepKind::DirectionChange, 3),
-        step_name(StepKind::LeaveOut, 2),
-        step_name(StepKind::Reset, 0),
+        step_name({.kind = StepKind::Draw, .hint = 3}),
+        step_name({.kind = StepKind::DirectionChange, .hint = 3}),
+        step_name({.kind = StepKind::LeaveOut, .hint = 2}),
+        step_name({.kind = StepKind::Reset}),
         search_wider_item(true),
-        step_name(StepKind::SearchWider, 0),
+        step_name({.kind = StepKind::SearchWider}),
+        step_name({.kind = StepKind::Tick, .tile = {99, 150}}),
     };
     for (const std::string& text : kTexts) {
         EXPECT_EQ(unmarked_words(text, {"NE", "NW", "SE", "SW"}), std::vector<std::string>{})

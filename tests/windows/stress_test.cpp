@@ -665,7 +665,7 @@ class StressTest : public testing::MainWindowFixture {
     QString history_item(bool undo) const {
         const bool can = undo ? done_ > 0 : done_ < history_.size();
         const HuntStep* step = can ? &history_[undo ? done_ - 1 : done_] : nullptr;
-        const std::string name = step ? " " + step_name(step->kind, step->hint) : "";
+        const std::string name = step ? " " + step_name(*step) : "";
         return QString::fromStdString((undo ? "Undo" : "Redo") + name);
     }
 
