@@ -39,6 +39,7 @@ constexpr QColor kTileEdgeColour(0xC8, 0xC8, 0xC8);
 constexpr QColor kFifthLineColour(0x00, 0x00, 0x00, 0x70);
 constexpr QColor kLabelColour(0x00, 0x00, 0x00);
 constexpr QColor kLabelBackground(0xFF, 0xFF, 0xFF, 0xE0);
+constexpr QColor kTickColour(0xFF, 0xFF, 0xFF);  // on the searched tiles' dark grey
 
 // Below this width the edges between tiles would hide the tiles.
 constexpr double kNarrowestTileWithEdges = 8;
@@ -108,8 +109,7 @@ QString translate(const char* text) {
 
 }  // namespace
 
-CloseUpMap::CloseUpMap(QWidget& window, const Hunt& hunt, Tick tick,
-                       std::span<QAction* const> menu)
+CloseUpMap::CloseUpMap(QWidget& window, const Hunt& hunt, Tick tick, std::span<QAction* const> menu)
     : QWidget(&window), hunt_(hunt), tick_(std::move(tick)), menu_(menu) {
     setObjectName("close_up_map");
     setAccessibleName(translate("Close-up of the map"));
@@ -281,10 +281,11 @@ void CloseUpMap::keyPressEvent(QKeyEvent* event) {
             ctrl ? look_at(moved(view_, 0, -pan)) : move_focus(0, 1);
             return;
         case Qt::Key_Space:
+            if (!focus_) {
+                move_focus(0, 0);
+            }
             if (focus_) {
                 tick(*focus_);
-            } else {
-                move_focus(0, 0);
             }
             return;
         default:
@@ -337,6 +338,31 @@ void CloseUpMap::draw_tiles(QPainter& painter, const TileRange& tiles) const {
         }
         for (int y = tiles.y_min; y <= tiles.y_max + 1; ++y) {
             painter.drawLine(QLineF(tiles.x_min - 0.5, y - 0.5, tiles.x_max + 0.5, y - 0.5));
+        }
+    }
+    painter.restore();
+    draw_ticks(painter, tiles);
+}
+
+// A white tick on each tile the player ticked off, apart from the searched ones around it.
+void CloseUpMap::draw_ticks(QPainter& painter, const TileRange& tiles) const {
+    const PositionSet& ticked = hunt_.state().ticked;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kTickColour, kStrokeWidth));
+    const double t = view_.tile;
+    for (int x = tiles.x_min; x <= tiles.x_max; ++x) {
+        for (int y = tiles.y_min; y <= tiles.y_max; ++y) {
+            const GamePosition position{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+            if (!ticked[position_index(position)]) {
+                continue;
+            }
+            const ViewPoint middle = point_of(view_, size(), position);
+            const QPointF centre(middle.x, middle.y);
+            const QPointF stroke[] = {centre + QPointF(-0.2 * t, 0),
+                                      centre + QPointF(-0.05 * t, 0.15 * t),
+                                      centre + QPointF(0.2 * t, -0.15 * t)};
+            painter.drawPolyline(stroke, 3);
         }
     }
     painter.restore();
@@ -447,6 +473,10 @@ QString CloseUpMap::tile_text(GamePosition position) const {
     const HuntState& hunt = hunt_.state();
     const int32_t i = position_index(position);
     const QString where = QString::fromStdString(position_text(position));
+    if (hunt.ticked[i]) {
+        //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
+        return translate("%1: ticked off as searched").arg(where);
+    }
     if (hunt.searched[i]) {
         //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
         return translate("%1: searched").arg(where);

@@ -54,6 +54,7 @@ class CloseUpMap : public QWidget {
     void tick(GamePosition position);
     void move_focus(int right, int down);
     void draw_tiles(QPainter& painter, const TileRange& tiles) const;
+    void draw_ticks(QPainter& painter, const TileRange& tiles) const;
     void draw_coordinates(QPainter& painter) const;
     void draw_hints(QPainter& painter, const TileRange& tiles) const;
     void draw_cross_and_focus(QPainter& painter) const;
@@ -64,8 +65,8 @@ class CloseUpMap : public QWidget {
     Tick tick_;
     std::span<QAction* const> menu_;
     CloseUpView view_ = middle_of_the_map();
-    bool view_moved_ = false;  // by the player, since the hunt last framed it
-    bool ticking_ = false;     // a tick of this view's own is going through the hunt
+    bool view_moved_ = false;            // by the player, since the hunt last framed it
+    bool ticking_ = false;               // a tick of this view's own is going through the hunt
     std::optional<GamePosition> focus_;  // the tile the keyboard is on
     std::optional<QPoint> pressed_at_;   // where the left button went down
     bool dragging_ = false;

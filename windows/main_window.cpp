@@ -20,9 +20,10 @@
 #include "locator/map_texts.h"
 #include "locator/projection.h"
 #include "lookups/lookups.h"
+#include "windows/close_up_window.h"
 #include "windows/help_window.h"
-#include "windows/hunt_command.h"
 #include "windows/hunt_colours.h"
+#include "windows/hunt_command.h"
 #include "windows/program_icon.h"
 #include "windows/toolkit.h"
 
@@ -231,6 +232,11 @@ MainWindow::MainWindow()
     // A window shortcut: no text box has a use for Ctrl+T, so it reaches the window from any.
     keep_above_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(keep_above_);
+    //: An item of the map's menu that opens the close-up; & comes before its access key.
+    close_up_item_ = new QAction(QCoreApplication::translate("MainWindow", "&Close-up"), this);
+    // A window shortcut like Ctrl+T: no text box has a use for Ctrl+L.
+    close_up_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(close_up_item_);
     show_hunt();
 
     connect(draw_button_, &QPushButton::clicked, this, &MainWindow::draw_hint);
@@ -247,7 +253,13 @@ MainWindow::MainWindow()
     connect(character_level_box_, &QLineEdit::returnPressed, this, &MainWindow::advise_start_area);
     connect(search_wider_, &QAction::triggered, this, &MainWindow::search_wider);
     connect(copy_, &QAction::triggered, this, &MainWindow::copy_map);
-    connect(keep_above_, &QAction::toggled, this, &MainWindow::keep_above_others);
+    connect(keep_above_, &QAction::toggled, this, [this](bool above) {
+        keep_above_others(above);
+        if (close_up_) {
+            close_up_->keep_above_others(above);
+        }
+    });
+    connect(close_up_item_, &QAction::triggered, this, &MainWindow::show_close_up);
 }
 
 MainWindow::~MainWindow() = default;
@@ -361,6 +373,22 @@ void MainWindow::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture());
 }
 
+void MainWindow::show_close_up() {
+    if (!close_up_) {
+        QAction* const hunt_actions[] = {undo_, redo_};
+        close_up_ = std::make_unique<CloseUpWindow>(
+            *this, hunt_, [this](GamePosition position) { tick(position); }, hunt_actions);
+    }
+    close_up_->keep_above_others(keep_above_->isChecked());
+    close_up_->show();
+    close_up_->raise();
+    close_up_->activateWindow();
+}
+
+void MainWindow::tick(GamePosition position) {
+    push_step(hunt_.tick(position));
+}
+
 void MainWindow::push_step(std::optional<HuntStep> step) {
     if (step) {
         history_.push(new HuntCommand(hunt_, std::move(*step), [this] { show_hunt(); }));
@@ -397,6 +425,9 @@ void MainWindow::show_hunt() {
     }
     colour_positions_to_search();
     map_->renew_tooltip();
+    if (close_up_) {
+        close_up_->show_hunt();
+    }
 }
 
 // The yellow area has no box: its cross may take its full size anywhere on the map. The box's
@@ -418,10 +449,10 @@ void MainWindow::colour_positions() {
     std::vector<QPoint> searched;
     std::vector<QPoint> area;
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        std::vector<QPoint>* colour = hunt.searched[i]                        ? &searched
-                                      : hunt.ruled_out[i]                     ? &ruled_out
+        std::vector<QPoint>* colour = hunt.searched[i]                           ? &searched
+                                      : hunt.ruled_out[i]                        ? &ruled_out
                                       : hunt.yellow && hunt.yellow->positions[i] ? &area
-                                                                              : nullptr;
+                                                                                 : nullptr;
         if (colour) {
             colour->push_back(pixel_of(i));
         }
@@ -496,6 +527,7 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
             &QAction::triggered, this, &MainWindow::leave_out_hint_by_number);
     menu.addAction(search_wider_);
     menu.addAction(copy_);
+    menu.addAction(close_up_item_);
     menu.addSeparator();
     menu.addAction(keep_above_);
 }

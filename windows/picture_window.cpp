@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include "windows/toolkit.h"
 
@@ -115,12 +114,7 @@ QImage PictureWindow::drawn_picture() const {
 // drawing and leaves no window of the program active. The window system takes the hint on the
 // shown window instead, and the widget's record of its flags follows.
 void PictureWindow::keep_above_others(bool above) {
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, above);
-    overrideWindowFlags(flags);
-    if (QWindow* window = windowHandle()) {
-        window->setFlags(flags);
-    }
+    toolkit::keep_above_others(*this, above);
 }
 
 void PictureWindow::paintEvent(QPaintEvent* event) {
