@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "locator/observation_log.h"
+#include "windows/close_up_window.h"
 #include "windows/main_window.h"
 #include "windows/map_area.h"
 
@@ -82,6 +83,59 @@ void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
     draw_again(state, window);
 }
 BENCHMARK(BM_DrawPaintedWithFullLogAndYellowArea)->Unit(benchmark::kMicrosecond);
+
+// The close-up, open beside the map with a full log: what a Draw adds, the close-up shown again
+// as the hunt now stands and painted.
+orvel::CloseUpWindow* open_close_up(orvel::MainWindow& window) {
+    for (QAction* action : window.actions()) {
+        if (action->text() == "&Close-up") {
+            action->trigger();
+        }
+    }
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (auto* close_up = dynamic_cast<orvel::CloseUpWindow*>(shown)) {
+            return close_up;
+        }
+    }
+    return nullptr;
+}
+
+void BM_CloseUpShownWithFullLog(benchmark::State& state) {
+    orvel::MainWindow window;
+    window.show();
+    fill_log(window);
+    orvel::CloseUpWindow* close_up = open_close_up(window);
+    if (close_up == nullptr) {
+        state.SkipWithError("no close-up");
+        return;
+    }
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        close_up->show_hunt();
+        close_up->repaint();
+    }
+}
+BENCHMARK(BM_CloseUpShownWithFullLog)->Unit(benchmark::kMicrosecond);
+
+// Draw with the close-up open: the map and the close-up worked out and painted.
+void BM_DrawPaintedWithFullLogAndCloseUp(benchmark::State& state) {
+    orvel::MainWindow window;
+    window.show();
+    fill_log(window);
+    QWidget* close_up = open_close_up(window);
+    if (close_up == nullptr) {
+        state.SkipWithError("no close-up");
+        return;
+    }
+    auto* draw = window.findChild<QPushButton*>("draw_button");
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        draw->click();
+        window.repaint();
+        close_up->repaint();
+    }
+}
+BENCHMARK(BM_DrawPaintedWithFullLogAndCloseUp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -311,23 +311,28 @@ void CloseUpMap::draw_tiles(QPainter& painter, const TileRange& tiles) const {
         QColor colour;
         std::vector<QRectF> tiles;
     };
-    Fill plain{kTileColour, {}}, searched{kSearchedColour, {}}, left{left_colour, {}},
-        ruled_out{kRuledOutColour, {}}, yellow{kYellowAreaColour, {}};
+    Fill searched{kSearchedColour, {}}, left{left_colour, {}}, ruled_out{kRuledOutColour, {}},
+        yellow{kYellowAreaColour, {}};
     for (int x = tiles.x_min; x <= tiles.x_max; ++x) {
         for (int y = tiles.y_min; y <= tiles.y_max; ++y) {
             const int32_t i = position_index({static_cast<int16_t>(x), static_cast<int16_t>(y)});
-            Fill& fill = hunt.searched[i]                           ? searched
-                         : hunt.left[i]                             ? left
-                         : hunt.ruled_out[i]                        ? ruled_out
-                         : hunt.yellow && hunt.yellow->positions[i] ? yellow
-                                                                    : plain;
-            fill.tiles.emplace_back(x - 0.5, y - 0.5, 1, 1);
+            Fill* fill = hunt.searched[i]                           ? &searched
+                         : hunt.left[i]                             ? &left
+                         : hunt.ruled_out[i]                        ? &ruled_out
+                         : hunt.yellow && hunt.yellow->positions[i] ? &yellow
+                                                                    : nullptr;
+            if (fill) {
+                fill->tiles.emplace_back(x - 0.5, y - 0.5, 1, 1);
+            }
         }
     }
     painter.save();
     painter.setTransform(grid_to_view());
     painter.setPen(Qt::NoPen);
-    for (const Fill* fill : {&plain, &searched, &left, &ruled_out, &yellow}) {
+    // The map's plain tiles in one piece, under the others.
+    const double edge = kLargestCoordinate + 1;
+    painter.fillRect(QRectF(-0.5, -0.5, edge, edge), kTileColour);
+    for (const Fill* fill : {&searched, &left, &ruled_out, &yellow}) {
         painter.setBrush(fill->colour);
         painter.drawRects(fill->tiles.data(), static_cast<int>(fill->tiles.size()));
     }

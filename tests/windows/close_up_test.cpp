@@ -16,43 +16,10 @@ namespace orvel {
 namespace {
 
 using testing::control;
-using testing::description_of_map;
-using testing::enter_hint;
 using testing::hunt_caption_of;
 
 const QRgb kToSearchMagenta = qRgb(255, 0, 255);
 const QRgb kSearchedGrey = qRgb(96, 96, 96);
-
-QPointF point_of(int x, int y) {
-    return {15.68627 * (x - y) + 4055, 15.67627 * (x + y - 255) + 4050};
-}
-
-// The direction from the spot to the grate on the map; straight across or above counts as east
-// or north.
-const char* toward(QPoint spot, QPoint grate) {
-    const QPointF from = point_of(spot.x(), spot.y());
-    const QPointF to = point_of(grate.x(), grate.y());
-    if (to.y() <= from.y()) {
-        return to.x() >= from.x() ? "ne_option" : "nw_option";
-    }
-    return to.x() >= from.x() ? "se_option" : "sw_option";
-}
-
-// True hints, each taken where the map says to stand, until the map says to search.
-void play_to_the_end(const QWidget& window) {
-    const QPoint grate(100, 150);
-    enter_hint(window, {"30", "200", "se_option"});
-    const QRegularExpression stand(R"(Stand (?:near|exactly at) \( (\d+) , (\d+) \))");
-    for (int hint = 0; hint < 40; ++hint) {
-        const QRegularExpressionMatch named = stand.match(description_of_map(window));
-        if (!named.hasMatch()) {
-            break;
-        }
-        const QPoint spot(named.captured(1).toInt(), named.captured(2).toInt());
-        enter_hint(window, {qPrintable(named.captured(1)), qPrintable(named.captured(2)),
-                            toward(spot, grate)});
-    }
-}
 
 // The positions in the list "x 96: y 147 to 150, 152", one line for each x.
 QSet<QPoint> listed_positions(const QString& list) {
@@ -193,7 +160,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     // its edge, and the tiles are clear of the view's sides by more than two tiles. Copy puts the
     // list on the clipboard, and a screen reader reads it.
     void frames_the_positions_to_search_with_readable_tiles() {
-        play_to_the_end(*form_);
+        testing::play_to_the_end(*form_, {100, 150});
         QVERIFY2(hunt_caption_of(*form_).contains("search"), qPrintable(hunt_caption_of(*form_)));
         open_close_up();
         const QSet<QPoint> listed = listed_positions(positions_to_search());
@@ -229,7 +196,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     // brings it back, as the Undo item names it; a second click unticks it too. (The focus tile's
     // outline shows from the first click on.)
     void a_click_ticks_a_tile_and_undo_or_a_second_click_unticks_it() {
-        play_to_the_end(*form_);
+        testing::play_to_the_end(*form_, {100, 150});
         open_close_up();
         const std::vector<Area> before = areas_of_colour(shown_map(), kToSearchMagenta);
         const Area& whole = largest(before);
@@ -260,7 +227,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     // The arrow keys move the focus tile, left and right along x, up and down along y, and Space
     // ticks it: the Undo item names each tile ticked.
     void space_ticks_the_focus_tile() {
-        play_to_the_end(*form_);
+        testing::play_to_the_end(*form_, {100, 150});
         open_close_up();
         const QPoint middle = largest(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
         const std::optional<QPoint> tile = named_position(tooltip_on_map(middle));
@@ -319,7 +286,7 @@ class CloseUpTest : public testing::MainWindowFixture {
         if (form_->devicePixelRatio() != 2) {
             QSKIP("runs at a scale factor of 2");
         }
-        play_to_the_end(*form_);
+        testing::play_to_the_end(*form_, {100, 150});
         open_close_up();
         close_up_->resize(700, 500);
         const QImage shown = close_up_map_->grab().toImage();

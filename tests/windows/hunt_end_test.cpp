@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
-#include <optional>
 
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -43,27 +42,6 @@ int pixels_of_colour(const QImage& image, QRgb colour) {
     return count;
 }
 
-// The direction from the spot to the grate on the map; straight across or above counts as east
-// or north.
-const char* toward(QPoint spot, QPoint grate) {
-    const QPointF from = point_of(spot.x(), spot.y());
-    const QPointF to = point_of(grate.x(), grate.y());
-    if (to.y() <= from.y()) {
-        return to.x() >= from.x() ? "ne_option" : "nw_option";
-    }
-    return to.x() >= from.x() ? "se_option" : "sw_option";
-}
-
-// The position named in "Stand near ( x , y )", if any.
-std::optional<QPoint> named_spot(const QString& description) {
-    const QRegularExpressionMatch named =
-        QRegularExpression(R"(Stand near \( (\d+) , (\d+) \))").match(description);
-    if (!named.hasMatch()) {
-        return std::nullopt;
-    }
-    return QPoint(named.captured(1).toInt(), named.captured(2).toInt());
-}
-
 }  // namespace
 
 class HuntEndTest : public testing::MainWindowFixture {
@@ -94,15 +72,7 @@ class HuntEndTest : public testing::MainWindowFixture {
     // over the drawing, the grate's among them, on the window and on the copied map.
     void at_the_end_every_position_to_search_shows() {
         const QPoint grate(100, 150);
-        enter_hint(*form_, {"30", "200", "se_option"});
-        for (int hint = 0; hint < 40; ++hint) {
-            const std::optional<QPoint> spot = named_spot(description_of_map(*form_));
-            if (!spot) {
-                break;
-            }
-            enter_hint(*form_, {qPrintable(QString::number(spot->x())),
-                                qPrintable(QString::number(spot->y())), toward(*spot, grate)});
-        }
+        testing::play_to_the_end(*form_, grate);
         const QRegularExpressionMatch end =
             QRegularExpression(R"(^(\d+) positions left: search every grate$)")
                 .match(hunt_caption_of(*form_));
