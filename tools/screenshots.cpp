@@ -185,8 +185,8 @@ int main(int argc, char* argv[]) {
         QTest::mouseClick(close_up_map, Qt::LeftButton, {}, tile_middle(*close_up_map, searched));
     }
     const QPoint resting = tile_middle(*close_up_map, {100, 150});
-    QHelpEvent help(QEvent::ToolTip, resting, close_up_map->mapToGlobal(resting));
-    QApplication::sendEvent(close_up_map, &help);
+    QHelpEvent rest(QEvent::ToolTip, resting, close_up_map->mapToGlobal(resting));
+    QApplication::sendEvent(close_up_map, &rest);
     if (!save(*close_up, folder, file_name("close-up", language))) {
         return 1;
     }

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CloseUpWindow</name>
+    <message>
+        <source>Close-up of the map</source>
+        <translation>Nahansicht der Karte</translation>
+    </message>
+    <message>
+        <source>%1: ticked off as searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: als abgesucht abgehakt</translation>
+    </message>
+    <message>
+        <source>%1: searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: abgesucht</translation>
+    </message>
+    <message>
+        <source>%1: to search</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: absuchen</translation>
+    </message>
+    <message>
+        <source>%1: left</source>
+        <translation>%1: übrig</translation>
+    </message>
+    <message>
+        <source>%1: ruled out</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1: in the yellow area</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: im gelben Bereich</translation>
+    </message>
+    <message>
+        <source>Close-up</source>
+        <extracomment>The close-up&apos;s window title.</extracomment>
+        <translation>Nahansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Copy the positions to search</source>
+        <extracomment>An item of the close-up&apos;s menu: copies the list of positions to search.</extracomment>
+        <translation>Abzusuchende Positionen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Positions to search</source>
+        <translation>Abzusuchende Positionen</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Go Page %1</source>
@@ -171,6 +221,11 @@
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Willst du die Karte beim Spielen im Blick behalten? Klick mit der rechten Maustaste auf die Karte und wähle &apos;Immer im Vordergrund&apos;, oder drück Strg+T: Das Fenster der Karte bleibt dann über dem des Spiels, auch während du darin spielst. Noch einmal, und es darf wieder dahinter. Jeder Start beginnt ohne.</translation>
     </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Willst du jede Stelle lesen? Wähl &apos;Nahansicht&apos; im Menü der Karte, oder drück Strg+L: Sie zeigt die Stellen groß, mit ihren Koordinaten. Klick auf eine abgesuchte Stelle, um sie abzuhaken, und noch einmal, um den Haken zu entfernen. Die Pfeiltasten und die Leertaste tun das auch.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -332,6 +387,11 @@ Ring-Symbol ebenso</translation>
         <source>&amp;Keep above other windows</source>
         <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
         <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Close-up</source>
+        <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Nahansicht</translation>
     </message>
 </context>
 <context>
@@ -714,6 +774,20 @@ Ring-Symbol ebenso</translation>
         <source>Hint %1 cut nothing: %2 left</source>
         <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
         <translation>Hinweis %1 ohne Wirkung: %2 übrig</translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x %1: y %2</source>
+        <extracomment>A line of the list of positions to search: %1 is an x, %2 lists its runs of y, as in &quot;147 to 150&quot; or &quot;147 to 150, 152&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -103,16 +103,12 @@ QPointF screen_way(Direction dir) {
     return {0, 0};
 }
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("CloseUpWindow", text);
-}
-
 }  // namespace
 
 CloseUpMap::CloseUpMap(QWidget& window, const Hunt& hunt, Tick tick, std::span<QAction* const> menu)
     : QWidget(&window), hunt_(hunt), tick_(std::move(tick)), menu_(menu) {
     setObjectName("close_up_map");
-    setAccessibleName(translate("Close-up of the map"));
+    setAccessibleName(QCoreApplication::translate("CloseUpWindow", "Close-up of the map"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -480,23 +476,26 @@ QString CloseUpMap::tile_text(GamePosition position) const {
     const QString where = QString::fromStdString(position_text(position));
     if (hunt.ticked[i]) {
         //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
-        return translate("%1: ticked off as searched").arg(where);
+        return QCoreApplication::translate("CloseUpWindow", "%1: ticked off as searched")
+            .arg(where);
     }
     if (hunt.searched[i]) {
         //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
-        return translate("%1: searched").arg(where);
+        return QCoreApplication::translate("CloseUpWindow", "%1: searched").arg(where);
     }
     if (hunt.left[i]) {
         //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
-        return (hunt.ended ? translate("%1: to search") : translate("%1: left")).arg(where);
+        return (hunt.ended ? QCoreApplication::translate("CloseUpWindow", "%1: to search")
+                           : QCoreApplication::translate("CloseUpWindow", "%1: left"))
+            .arg(where);
     }
     if (hunt.ruled_out[i]) {
         //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
-        return translate("%1: ruled out").arg(where);
+        return QCoreApplication::translate("CloseUpWindow", "%1: ruled out").arg(where);
     }
     if (hunt.yellow && hunt.yellow->positions[i]) {
         //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
-        return translate("%1: in the yellow area").arg(where);
+        return QCoreApplication::translate("CloseUpWindow", "%1: in the yellow area").arg(where);
     }
     return where;
 }
@@ -506,10 +505,11 @@ CloseUpWindow::CloseUpWindow(QWidget& main_window, const Hunt& hunt, CloseUpMap:
     : hunt_(hunt) {
     setObjectName("close_up");
     //: The close-up's window title.
-    setWindowTitle(translate("Close-up"));
+    setWindowTitle(QCoreApplication::translate("CloseUpWindow", "Close-up"));
     setWindowFlag(Qt::Window);
     //: An item of the close-up's menu: copies the list of positions to search.
-    copy_ = new QAction(translate("&Copy the positions to search"), this);
+    copy_ = new QAction(
+        QCoreApplication::translate("CloseUpWindow", "&Copy the positions to search"), this);
     connect(copy_, &QAction::triggered, this, &CloseUpWindow::copy_positions_to_search);
     menu_.assign(hunt_actions.begin(), hunt_actions.end());
     menu_.push_back(copy_);
@@ -520,7 +520,8 @@ CloseUpWindow::CloseUpWindow(QWidget& main_window, const Hunt& hunt, CloseUpMap:
     positions_to_search_ = new QPlainTextEdit(this);
     positions_to_search_->setObjectName("positions_to_search");
     positions_to_search_->setReadOnly(true);
-    positions_to_search_->setAccessibleName(translate("Positions to search"));
+    positions_to_search_->setAccessibleName(
+        QCoreApplication::translate("CloseUpWindow", "Positions to search"));
     positions_to_search_->setFixedWidth(kListWidth);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
