@@ -105,15 +105,23 @@ inline const char* toward(QPoint spot, QPoint grate) {
     return across >= 0 ? "se_option" : "sw_option";
 }
 
-// The position the map's description names where to stand: "Stand near ( x , y )".
+// The position the map's description names where to stand, in the language it speaks: "Stand
+// near ( x , y ) for the next hint."
 inline std::optional<QPoint> spot_to_stand(const QWidget& window) {
-    const QRegularExpressionMatch named =
-        QRegularExpression(R"(Stand (?:near|exactly at) \( (\d+) , (\d+) \))")
-            .match(description_of_map(window));
-    if (!named.hasMatch()) {
-        return std::nullopt;
+    const QString description = description_of_map(window);
+    for (const char* sentence :
+         {"Stand near %1 for the next hint.", "Stand exactly at %1 for the next hint."}) {
+        QStringList parts = QCoreApplication::translate("Map", sentence).split("%1");
+        for (QString& part : parts) {
+            part = QRegularExpression::escape(part);
+        }
+        const QRegularExpressionMatch named =
+            QRegularExpression(parts.join(R"(\( (\d+) , (\d+) \))")).match(description);
+        if (named.hasMatch()) {
+            return QPoint(named.captured(1).toInt(), named.captured(2).toInt());
+        }
     }
-    return QPoint(named.captured(1).toInt(), named.captured(2).toInt());
+    return std::nullopt;
 }
 
 // True hints toward the grate, the first from (30, 200), each next taken where the map says to
