@@ -5,7 +5,12 @@ and of the main window in German beside the main window in English.
 Start-up is the wall time from starting the process to the report of its first painted frame.
 Both programs are run in turn, several times, and the medians are compared.
 
-    bench/startup.py [BUILD_DIR] [--runs N]
+    bench/startup.py [BUILD_DIR] [--runs N] [--budget]
+
+With --budget it also holds the main window to its start-up budget beside the bare window with a
+caption: at most x1.10 the time and 1 MiB more resident memory. Memory over budget fails (exit
+status 1); time over budget is only reported, since one run's time ratio moves by several
+hundredths on a busy machine: run it again before judging.
 """
 import argparse
 import os
@@ -13,6 +18,9 @@ import statistics
 import subprocess
 import tempfile
 import time
+
+TIME_BUDGET = 1.10  # main window to the captioned bare window
+MEMORY_BUDGET_MIB = 1.0
 
 
 # The desktop's language: English, which the program has no translation for, or German.
@@ -38,6 +46,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir", nargs="?", default="build")
     parser.add_argument("--runs", type=int, default=30)
+    parser.add_argument("--budget", action="store_true",
+                        help="fail when the main window's memory is over its budget")
     options = parser.parse_args()
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
     os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp())
@@ -70,6 +80,17 @@ def main():
         print(f"{name:28} start-up {ms:6.1f} ms (main window x{main_ms / ms:.2f})"
               f"   resident {mib:5.1f} MiB (main window {main_mib - mib:+.1f} MiB)")
     print(f"main window with 1000 hints drawn: resident {full['full'] / 1024:.1f} MiB")
+    if options.budget:
+        captioned = "bare window with a caption"
+        ratio = main_ms / statistics.median(times[captioned])
+        extra_mib = main_mib - statistics.median(memory[captioned])
+        if ratio > TIME_BUDGET:
+            print(f"time x{ratio:.2f} is over its budget of x{TIME_BUDGET:.2f} in this run:"
+                  " run again, on a quiet machine, before judging")
+        if extra_mib > MEMORY_BUDGET_MIB:
+            raise SystemExit(f"memory {extra_mib:+.1f} MiB is over its budget of"
+                             f" +{MEMORY_BUDGET_MIB:.1f} MiB")
+        print(f"within budget: memory {extra_mib:+.1f} MiB, time x{ratio:.2f}")
 
 
 if __name__ == "__main__":

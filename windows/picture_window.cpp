@@ -90,6 +90,10 @@ void PictureWindow::mark(MapPoint point, TwipRect box) {
 
 void PictureWindow::colour_pixels(std::span<const QPoint> pixels, const QColor& colour,
                                   Layer layer) {
+    // A layer costs a mebibyte: none is made until a pixel is coloured.
+    if (pixels.empty()) {
+        return;
+    }
     QImage& image = layer == Layer::UnderDrawing ? pixels_under_ : pixels_over_;
     if (image.isNull()) {
         image = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
