@@ -302,6 +302,15 @@ std::string shared_place_line(std::span<const Observation> hints,
     return text;
 }
 
+// At the end, where to read the positions to search one by one.
+std::string close_up_told(const HuntState& hunt) {
+    if (!hunt.ended) {
+        return "";
+    }
+    //: Close-up is the map menu's item "&Close-up"; Ctrl+L is its shortcut.
+    return " " + translated("Map", "The close-up (Ctrl+L) shows them tile by tile.");
+}
+
 }  // namespace
 
 std::string refusal_message() {
@@ -351,7 +360,8 @@ std::string map_description(const HuntState& hunt) {
         return translated("Map", "No hints recorded.");
     }
     if (hunt.yellow) {
-        return past_the_box_description(hunt) + contradictions_told(hunt.contradictions);
+        return past_the_box_description(hunt) + close_up_told(hunt) +
+               contradictions_told(hunt.contradictions);
     }
     std::string text = box_sentence(hunt);
     if (hunt.survey->positions == 0) {
@@ -360,7 +370,8 @@ std::string map_description(const HuntState& hunt) {
     if (hunt.cut_nothing) {
         text += " " + cut_nothing_sentence(*hunt.cut_nothing);
     }
-    return text + way_on(hunt, " ") + contradictions_told(hunt.contradictions);
+    return text + way_on(hunt, " ") + close_up_told(hunt) +
+           contradictions_told(hunt.contradictions);
 }
 
 // "50 positions left: search every grate", or in the yellow area "5 yellow positions: …".

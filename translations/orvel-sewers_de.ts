@@ -789,5 +789,10 @@ Ring-Symbol ebenso</translation>
         <extracomment>A line of the list of positions to search: %1 is an x, %2 lists its runs of y, as in &quot;147 to 150&quot; or &quot;147 to 150, 152&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The close-up (Ctrl+L) shows them tile by tile.</source>
+        <extracomment>Close-up is the map menu&apos;s item &quot;&amp;Close-up&quot;; Ctrl+L is its shortcut.</extracomment>
+        <translation>Die Nahansicht (Strg+L) zeigt sie Feld für Feld.</translation>
+    </message>
 </context>
 </TS>

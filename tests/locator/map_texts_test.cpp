@@ -120,7 +120,8 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          "Stand near ( 70 , 45 ) for the next hint."},
         {one_left(),
          "2 hints recorded; the box holds 1 position. The box can't get smaller: search every "
-         "grate in it. Not there? Pick \"Not in the box: search wider\" from the map's menu."},
+         "grate in it. Not there? Pick \"Not in the box: search wider\" from the map's menu. The "
+         "close-up (Ctrl+L) shows them tile by tile."},
         {state_of(5, kNone),
          "5 hints recorded; the box holds 0 positions. No position fits every hint."},
         {state_of(3, kNone, std::nullopt, false, kOnePair),

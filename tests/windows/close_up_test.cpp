@@ -158,10 +158,12 @@ class CloseUpTest : public testing::MainWindowFixture {
     // At the end, every position to search shows in magenta, and no other: the tooltips on the
     // magenta areas name the positions of the list. A whole tile is at least 12 pixels wide with
     // its edge, and the tiles are clear of the view's sides by more than two tiles. Copy puts the
-    // list on the clipboard, and a screen reader reads it.
+    // list on the clipboard, and a screen reader reads it. The map's description tells of it.
     void frames_the_positions_to_search_with_readable_tiles() {
         testing::play_to_the_end(*form_, {100, 150});
         QVERIFY2(hunt_caption_of(*form_).contains("search"), qPrintable(hunt_caption_of(*form_)));
+        QVERIFY(testing::description_of_map(*form_).contains(
+            "The close-up (Ctrl+L) shows them tile by tile."));
         open_close_up();
         const QSet<QPoint> listed = listed_positions(positions_to_search());
         QVERIFY(listed.size() >= 10);
