@@ -70,7 +70,7 @@ std::string hint_numbers(const std::vector<int16_t>& hints) {
 }
 
 std::string box_settled() {
-    return translated("Map", "The box can't get smaller: search every grate in it.");
+    return translated("Map", "The box can't get smaller: search the grates at the positions left.");
 }
 
 std::string way_on_from_the_box() {
@@ -80,7 +80,31 @@ std::string way_on_from_the_box() {
 }
 
 std::string area_settled() {
-    return translated("Map", "The yellow area can't get smaller: search every grate in it.");
+    return translated(
+        "Map", "The yellow area can't get smaller: search the grates at the positions left.");
+}
+
+// "12 of 50 positions are still to search.", once some of them are ticked.
+std::string still_to_search_sentence(const HuntState& hunt) {
+    const char* const one =
+        //: %2 is the number of positions to search, ticked or not.
+        TEXT_NOOP("Map", "1 of %2 positions is still to search.");
+    const char* const many =
+        //: %1 is the number of positions not ticked yet, %2 the number to search, ticked or not.
+        TEXT_NOOP("Map", "%1 of %2 positions are still to search.");
+    return filled(for_count(hunt.left_count, one, many),
+                  {decimal_text(hunt.left_count), decimal_text(hunt.to_search_count)});
+}
+
+std::string close_up_sentence() {
+    //: "Close-up" is the map menu's item "&Close-up"; Ctrl+L its shortcut.
+    return translated("Map",
+                      "Pick \"Close-up\" from the map's menu, or press Ctrl+L, to see them large "
+                      "and tick them off.");
+}
+
+std::string all_ticked() {
+    return translated("Map", "Every position to search is ticked.");
 }
 
 std::string way_on_from_the_area() {
@@ -193,11 +217,40 @@ std::string way_on(const HuntState& hunt, std::string_view separator) {
     if (hunt.yellow && hunt.yellow->count == 0) {
         return gap + all_searched() + gap + way_on_when_all_searched();
     }
+    const std::string way_on_from_here =
+        gap + (hunt.yellow ? way_on_from_the_area() : way_on_from_the_box());
+    if (hunt.all_ticked()) {
+        return gap + all_ticked() + way_on_from_here;
+    }
     if (!hunt.ended) {
         return "";
     }
-    return hunt.yellow ? gap + area_settled() + gap + way_on_from_the_area()
-                       : gap + box_settled() + gap + way_on_from_the_box();
+    std::string text = gap + (hunt.yellow ? area_settled() : box_settled());
+    if (hunt.left_count < hunt.to_search_count) {
+        text += gap + still_to_search_sentence(hunt);
+    }
+    return text + way_on_from_here + gap + close_up_sentence();
+}
+
+// At the end, the list of the positions left after a line break: "The positions left:", then
+// a line for each x.
+std::string positions_listed(const HuntState& hunt) {
+    if (!hunt.ended) {
+        return "";
+    }
+    //: Heads the list of the positions left to search, a line for each x, as in
+    //: "x 96: y 147 to 150".
+    return kLineBreak + translated("Map", "The positions left:") + kLineBreak +
+           positions_to_search_text(hunt);
+}
+
+// "147 to 150", or "147" for a run of one y.
+std::string run_text(int16_t first, int16_t last) {
+    if (first == last) {
+        return decimal_text(first);
+    }
+    //: A run of y in the list of positions to search, as in "x 96: y 147 to 150".
+    return filled(translated("Map", "%1 to %2"), {decimal_text(first), decimal_text(last)});
 }
 
 std::string past_the_box_tooltip(GamePosition under_pointer, const HuntState& hunt) {
@@ -237,6 +290,9 @@ std::string past_the_box_description(const HuntState& hunt) {
     std::string text = searched_sentence(hunt.hint_count(), hunt.widenings);
     if (hunt.yellow->count > 0) {
         text += " " + yellow_area_sentence(*hunt.yellow);
+    }
+    if (hunt.cut_nothing) {
+        text += " " + cut_nothing_sentence(*hunt.cut_nothing);
     }
     return text + way_on(hunt, " ");
 }
@@ -302,15 +358,6 @@ std::string shared_place_line(std::span<const Observation> hints,
     return text;
 }
 
-// At the end, where to read the positions to search one by one.
-std::string close_up_told(const HuntState& hunt) {
-    if (!hunt.ended) {
-        return "";
-    }
-    //: Close-up is the map menu's item "&Close-up"; Ctrl+L is its shortcut.
-    return " " + translated("Map", "The close-up (Ctrl+L) shows them tile by tile.");
-}
-
 }  // namespace
 
 std::string refusal_message() {
@@ -360,8 +407,8 @@ std::string map_description(const HuntState& hunt) {
         return translated("Map", "No hints recorded.");
     }
     if (hunt.yellow) {
-        return past_the_box_description(hunt) + close_up_told(hunt) +
-               contradictions_told(hunt.contradictions);
+        return past_the_box_description(hunt) + contradictions_told(hunt.contradictions) +
+               positions_listed(hunt);
     }
     std::string text = box_sentence(hunt);
     if (hunt.survey->positions == 0) {
@@ -370,13 +417,23 @@ std::string map_description(const HuntState& hunt) {
     if (hunt.cut_nothing) {
         text += " " + cut_nothing_sentence(*hunt.cut_nothing);
     }
-    return text + way_on(hunt, " ") + close_up_told(hunt) +
-           contradictions_told(hunt.contradictions);
+    return text + way_on(hunt, " ") + contradictions_told(hunt.contradictions) +
+           positions_listed(hunt);
 }
 
-// "50 positions left: search every grate", or in the yellow area "5 yellow positions: …".
+// "50 positions left: search every grate", or in the yellow area "5 yellow positions: …"; once
+// some are ticked, "12 of 50 positions still to search".
 std::string search_caption(const HuntState& hunt) {
     const std::string left = decimal_text(hunt.left_count);
+    if (hunt.left_count < hunt.to_search_count) {
+        //: The map's caption; %2 is the number of positions to search, ticked or not.
+        const char* const one = TEXT_NOOP("Map", "1 of %2 positions still to search");
+        //: The map's caption; %1 is the number of positions not ticked yet, %2 the number to
+        //: search, ticked or not.
+        const char* const many = TEXT_NOOP("Map", "%1 of %2 positions still to search");
+        return filled(for_count(hunt.left_count, one, many),
+                      {left, decimal_text(hunt.to_search_count)});
+    }
     if (hunt.yellow) {
         //: The map's caption.
         const char* const one = TEXT_NOOP("Map", "1 yellow position: search every grate");
@@ -403,16 +460,21 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption.
         return translated("Map", "Every position has been searched");
     }
+    if (hunt.all_ticked()) {
+        //: The map's caption; "search wider" stands for the map menu's item "Not in the box:
+        //: search &wider".
+        return translated("Map", "Every position is ticked: search wider");
+    }
     if (hunt.cut_nothing) {
-        //: The map's caption; %1 is the number of the hint just recorded, %2 a count of
-        //: positions, as in "541 positions".
-        return filled(translated("Map", "Hint %1 cut nothing: %2 left"),
-                      {decimal_text(*hunt.cut_nothing), positions_text(hunt.left_count)});
+        //: The map's caption; %1 is the number of the hint just recorded.
+        const char* const one = TEXT_NOOP("Map", "Hint %1 cut nothing: 1 position left");
+        //: The map's caption; %1 is the number of the hint just recorded, %2 a number of
+        //: positions.
+        const char* const many = TEXT_NOOP("Map", "Hint %1 cut nothing: %2 positions left");
+        return filled(for_count(hunt.left_count, one, many),
+                      {decimal_text(*hunt.cut_nothing), decimal_text(hunt.left_count)});
     }
-    if (hunt.yellow) {
-        //: The map's caption; %1 is a count of positions, as in "541 positions".
-        return filled(translated("Map", "Yellow area: %1"), {positions_text(hunt.left_count)});
-    }
+    // Contradicting hints come before the count, in the box and in the yellow area alike.
     const Contradictions& contradictions = hunt.contradictions;
     const auto& pairs = contradictions.pairs;
     if (pairs.size() == 1 && !contradictions.more_pairs) {
@@ -429,6 +491,20 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption. Hints that contradict another are drawn orange.
         return translated("Map", "Orange hints contradict each other");
     }
+    if (hunt.cross) {
+        //: The map's caption: where to stand for the next hint. %1 is a position, as in
+        //: "( 102 , 120 )".
+        const char* const one = TEXT_NOOP("Map", "Stand at %1: 1 position left");
+        //: The map's caption: where to stand for the next hint. %1 is a position, as in
+        //: "( 102 , 120 )", %2 a number of positions.
+        const char* const many = TEXT_NOOP("Map", "Stand at %1: %2 positions left");
+        return filled(for_count(hunt.left_count, one, many),
+                      {position_text(*hunt.cross), decimal_text(hunt.left_count)});
+    }
+    if (hunt.yellow) {
+        //: The map's caption; %1 is a count of positions, as in "541 positions".
+        return filled(translated("Map", "Yellow area: %1"), {positions_text(hunt.left_count)});
+    }
     if (hunt.survey->positions == 0) {
         //: The map's caption.
         return translated("Map", "No position fits every hint");
@@ -438,6 +514,12 @@ std::string hunt_caption(const HuntState& hunt) {
     //: The map's caption; %1 is a number of positions.
     const char* const many = TEXT_NOOP("Map", "%1 positions left");
     return filled(for_count(hunt.left_count, one, many), {decimal_text(hunt.left_count)});
+}
+
+std::string drawing_wiped_caption() {
+    //: The map's caption once hiding or minimising the window has wiped the map's drawing; Draw
+    //: is the main window's button.
+    return translated("Map", "Draw shows the map's drawing again");
 }
 
 std::string direction_text(Direction dir) {
@@ -524,24 +606,25 @@ std::string hint_menu_item(int16_t hint, const Observation& observation, bool li
     const char* const item =
         //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
         //: "( 130 , 110 )", %3 its direction, as in "NE".
-        TEXT_NOOP("Map", "%1: %2 %3");
+        TEXT_NOOP("Map", "&%1: %2 %3");
     const char* const likely_wrong_item =
         //: The likely wrong hint, first in the menu of hints to leave out: %1 is its number,
         //: %2 its position, as in "( 130 , 110 )", %3 its direction, as in "NE".
-        TEXT_NOOP("Map", "%1: %2 %3, likely wrong");
+        TEXT_NOOP("Map", "&%1: %2 %3, likely wrong");
     return filled(
         translated("Map", likely_wrong ? likely_wrong_item : item),
         {decimal_text(hint), position_text(observation.position), direction_text(observation.dir)});
 }
 
 std::string leave_out_item(int16_t hint) {
-    //: An item of the map's menu; %1 is the number of a hint.
-    return filled(translated("Map", "Leave out hint %1"), {decimal_text(hint)});
+    //: An item of the map's menu; %1 is the number of a hint, & comes before its access key.
+    return filled(translated("Map", "Leave &out hint %1"), {decimal_text(hint)});
 }
 
 std::string leave_out_number_item() {
-    //: The last item of the map's menu of hints to leave out; it asks for a hint's number.
-    return translated("Map", "Leave out hint number\u2026");
+    //: The last item of the map's menu of hints to leave out; it asks for a hint's number. &
+    //: comes before its access key.
+    return translated("Map", "Leave out hint &number\u2026");
 }
 
 std::string hint_number_question(int16_t hints) {
@@ -558,16 +641,16 @@ std::string hint_number_refusal(std::string_view text, int16_t hints) {
     if (const std::optional<int16_t> whole = read_whole_number(text); whole && *number == *whole) {
         const char* const one =
             //: %1 is the number the player typed.
-            TEXT_NOOP("Map", "There is no hint %1: the log holds only hint 1.");
+            TEXT_NOOP("Map", "There is no hint %1: only hint 1 is recorded.");
         const char* const many =
             //: %1 is the number the player typed, %2 the number of hints recorded.
-            TEXT_NOOP("Map", "There is no hint %1: the log holds hints 1 to %2.");
+            TEXT_NOOP("Map", "There is no hint %1: hints 1 to %2 are recorded.");
         return filled(for_count(hints, one, many), {decimal_text(*whole), count});
     }
-    const char* const one = TEXT_NOOP("Map", "Type a hint's number: the log holds only hint 1.");
+    const char* const one = TEXT_NOOP("Map", "Type a hint's number: only hint 1 is recorded.");
     const char* const many =
         //: %1 is the number of hints recorded.
-        TEXT_NOOP("Map", "Type a hint's number: the log holds hints 1 to %1.");
+        TEXT_NOOP("Map", "Type a hint's number: hints 1 to %1 are recorded.");
     return filled(for_count(hints, one, many), {count});
 }
 
@@ -621,11 +704,7 @@ std::string positions_to_search_text(const HuntState& hunt) {
             while (y < kLargestCoordinate && hunt.left[position_index({x, int16_t(y + 1)})]) {
                 ++y;
             }
-            runs.push_back(first == y ? decimal_text(first)
-                                      //: A run of y in the list of positions to search, as in
-                                      //: "x 96: y 147 to 150".
-                                      : filled(translated("Map", "%1 to %2"),
-                                               {decimal_text(first), decimal_text(y)}));
+            runs.push_back(run_text(first, y));
         }
         if (!runs.empty()) {
             text += text.empty() ? "" : std::string(1, kLineBreak);

@@ -38,13 +38,22 @@ std::string map_tooltip(GamePosition under_pointer, const HuntState& hunt);
 
 // The map's description for screen readers: how many hints are recorded, how many positions
 // the box (or, once it has been searched, the yellow area) holds, where to stand for the next
-// hint, which hints contradict each other and which of them is most likely wrong.
+// hint, which hints contradict each other and which of them is most likely wrong. At the end,
+// what to search, how many of those positions are still to search once some are ticked, where
+// to tick them off, and after a line break the positions_to_search_text.
 std::string map_description(const HuntState& hunt);
 
-// The state of the hunt in a few words, for the caption the map always shows: how many
-// positions are left and whether to search them, which hints contradict each other, or the
-// yellow area; empty while no hint is recorded.
+// The state of the hunt in a few words, for the caption the map always shows, the most urgent
+// first: what to type before the first hint; at the end, how many positions are left to search
+// ("12 of 50 positions still to search" once some are ticked); that every position is searched
+// or ticked; a hint that cut nothing; which hints contradict each other; then where to stand
+// for the next hint and how many positions are left: "Stand at ( 102 , 120 ): 308 positions
+// left".
 std::string hunt_caption(const HuntState& hunt);
+
+// The caption while hiding or minimising the window has wiped the map's drawing: "Draw shows
+// the map's drawing again".
+std::string drawing_wiped_caption();
 
 // "NE", or "no direction".
 std::string direction_text(Direction dir);
@@ -65,20 +74,21 @@ std::string hints_lines(std::span<const Observation> hints, const std::vector<in
 // "Hint 2 contradicts 3 others: it is most likely the wrong one."
 std::string likely_wrong_sentence(const LikelyWrong& likely_wrong);
 
-// A hint in the menu of hints to leave out: "3: ( 130 , 110 ) NE"; the likely wrong hint, which
-// heads the menu, says so: "3: ( 130 , 110 ) NE, likely wrong".
+// A hint in the menu of hints to leave out, with '&' before its access key, the first digit of
+// its number: "&3: ( 130 , 110 ) NE"; the likely wrong hint, which heads the menu, says so:
+// "&3: ( 130 , 110 ) NE, likely wrong".
 std::string hint_menu_item(int16_t hint, const Observation& observation, bool likely_wrong);
 
-// "Leave out hint 2", the menu's item over that hint's circle.
+// "Leave &out hint 2", the menu's item over that hint's circle, with '&' before its access key.
 std::string leave_out_item(int16_t hint);
 
 // The last item of the list of hints to leave out, which asks for a hint's number.
-std::string leave_out_number_item();  // "Leave out hint number…"
+std::string leave_out_number_item();  // "Leave out hint &number…"
 // Its question: "Which hint do you want to leave out? (1 to 1000)".
 std::string hint_number_question(int16_t hints);
 // Why a typed text names no recorded hint, which read_hint_number refused: "There is no hint
-// 1001: the log holds hints 1 to 1000.", or for what is no whole number, "Type a hint's number:
-// the log holds hints 1 to 1000."
+// 1001: hints 1 to 1000 are recorded.", or for what is no whole number, "Type a hint's number:
+// hints 1 to 1000 are recorded."
 std::string hint_number_refusal(std::string_view text, int16_t hints);
 
 // A step that can be undone and redone, as the Undo and Redo items name it: "hint 3",

@@ -372,14 +372,6 @@ Karte eigens gezeichnet
 Ring-Symbol ebenso</translation>
     </message>
     <message>
-        <source>Copy map</source>
-        <translation>Karte kopieren</translation>
-    </message>
-    <message>
-        <source>Leave out a hint</source>
-        <translation>Einen Hinweis weglassen</translation>
-    </message>
-    <message>
         <source>Sewer map</source>
         <translation>Karte der Kanalisation</translation>
     </message>
@@ -387,6 +379,36 @@ Ring-Symbol ebenso</translation>
         <source>&amp;Keep above other windows</source>
         <extracomment>An item of the map&apos;s menu that keeps this window above the game&apos;s; &amp; comes before its access key.</extracomment>
         <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Co&amp;py map</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>Karte &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>%1 &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key, %1 names the step, as in &quot;hint 3&quot;.</extracomment>
+        <translation>%1 &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out a hint</source>
+        <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Einen Hinweis weglassen</translation>
     </message>
     <message>
         <source>&amp;Close-up</source>
@@ -422,17 +444,9 @@ Ring-Symbol ebenso</translation>
         <translation>%1 und weitere</translation>
     </message>
     <message>
-        <source>The box can&apos;t get smaller: search every grate in it.</source>
-        <translation>Das Suchfeld wird nicht kleiner: Such jedes Gitter darin ab.</translation>
-    </message>
-    <message>
         <source>Not there? Pick &quot;Not in the box: search wider&quot; from the map&apos;s menu.</source>
         <extracomment>The words in quotes are the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
         <translation>Nicht dort? Wähle „Nicht im Suchfeld: Suche ausweiten“ im Menü der Karte.</translation>
-    </message>
-    <message>
-        <source>The yellow area can&apos;t get smaller: search every grate in it.</source>
-        <translation>Der gelbe Bereich wird nicht kleiner: Such jedes Gitter darin ab.</translation>
     </message>
     <message>
         <source>Every position has been searched.</source>
@@ -650,26 +664,6 @@ Ring-Symbol ebenso</translation>
         <translation>Hinweis %1 widerspricht %2 anderen: Er ist wohl der falsche.</translation>
     </message>
     <message>
-        <source>%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>%1: %2 %3, wohl falsch</translation>
-    </message>
-    <message>
-        <source>Leave out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint.</extracomment>
-        <translation>Hinweis %1 weglassen</translation>
-    </message>
-    <message>
-        <source>Leave out hint number…</source>
-        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number.</extracomment>
-        <translation>Hinweis mit Nummer weglassen …</translation>
-    </message>
-    <message>
         <source>Which hint do you want to leave out? (1)</source>
         <translation>Welchen Hinweis willst du weglassen? (1)</translation>
     </message>
@@ -677,25 +671,6 @@ Ring-Symbol ebenso</translation>
         <source>Which hint do you want to leave out? (1 to %1)</source>
         <extracomment>%1 is the number of hints recorded.</extracomment>
         <translation>Welchen Hinweis willst du weglassen? (1 bis %1)</translation>
-    </message>
-    <message>
-        <source>There is no hint %1: the log holds only hint 1.</source>
-        <extracomment>%1 is the number the player typed.</extracomment>
-        <translation>Es gibt keinen Hinweis %1: Das Protokoll enthält nur Hinweis 1.</translation>
-    </message>
-    <message>
-        <source>There is no hint %1: the log holds hints 1 to %2.</source>
-        <extracomment>%1 is the number the player typed, %2 the number of hints recorded.</extracomment>
-        <translation>Es gibt keinen Hinweis %1: Das Protokoll enthält die Hinweise 1 bis %2.</translation>
-    </message>
-    <message>
-        <source>Type a hint&apos;s number: the log holds only hint 1.</source>
-        <translation>Tippe die Nummer eines Hinweises: Das Protokoll enthält nur Hinweis 1.</translation>
-    </message>
-    <message>
-        <source>Type a hint&apos;s number: the log holds hints 1 to %1.</source>
-        <extracomment>%1 is the number of hints recorded.</extracomment>
-        <translation>Tippe die Nummer eines Hinweises: Das Protokoll enthält die Hinweise 1 bis %1.</translation>
     </message>
     <message>
         <source>hint %1</source>
@@ -771,28 +746,130 @@ Ring-Symbol ebenso</translation>
         <translation>Position eingeben, dann Zeichnen</translation>
     </message>
     <message>
-        <source>Hint %1 cut nothing: %2 left</source>
-        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a count of positions, as in &quot;541 positions&quot;.</extracomment>
-        <translation>Hinweis %1 ohne Wirkung: %2 übrig</translation>
+        <source>%1 to %2</source>
+        <extracomment>A run of y in the list of positions to search, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>tick %1</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhaken %1</translation>
     </message>
     <message>
         <source>x %1: y %2</source>
         <extracomment>A line of the list of positions to search: %1 is an x, %2 lists its runs of y, as in &quot;147 to 150&quot; or &quot;147 to 150, 152&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1: y %2</translation>
     </message>
     <message>
-        <source>The close-up (Ctrl+L) shows them tile by tile.</source>
-        <extracomment>Close-up is the map menu&apos;s item &quot;&amp;Close-up&quot;; Ctrl+L is its shortcut.</extracomment>
-        <translation>Die Nahansicht (Strg+L) zeigt sie Feld für Feld.</translation>
+        <source>The box can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>Das Suchfeld wird nicht kleiner: Such die Gitter an den übrigen Positionen ab.</translation>
+    </message>
+    <message>
+        <source>The yellow area can&apos;t get smaller: search the grates at the positions left.</source>
+        <translation>Der gelbe Bereich wird nicht kleiner: Such die Gitter an den übrigen Positionen ab.</translation>
+    </message>
+    <message>
+        <source>1 of %2 positions is still to search.</source>
+        <extracomment>%2 is the number of positions to search, ticked or not.</extracomment>
+        <translation>1 von %2 Positionen ist noch abzusuchen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 positions are still to search.</source>
+        <extracomment>%1 is the number of positions not ticked yet, %2 the number to search, ticked or not.</extracomment>
+        <translation>%1 von %2 Positionen sind noch abzusuchen.</translation>
+    </message>
+    <message>
+        <source>Pick &quot;Close-up&quot; from the map&apos;s menu, or press Ctrl+L, to see them large and tick them off.</source>
+        <extracomment>&quot;Close-up&quot; is the map menu&apos;s item &quot;&amp;Close-up&quot;; Ctrl+L its shortcut.</extracomment>
+        <translation>Wähle „Nahansicht“ im Menü der Karte oder drück Strg+L: Dort siehst du sie groß und hakst sie ab.</translation>
+    </message>
+    <message>
+        <source>Every position to search is ticked.</source>
+        <translation>Jede abzusuchende Position ist abgehakt.</translation>
+    </message>
+    <message>
+        <source>The positions left:</source>
+        <extracomment>Heads the list of the positions left to search, a line for each x, as in &quot;x 96: y 147 to 150&quot;.</extracomment>
+        <translation>Die übrigen Positionen:</translation>
+    </message>
+    <message>
+        <source>1 of %2 positions still to search</source>
+        <extracomment>The map&apos;s caption; %2 is the number of positions to search, ticked or not.</extracomment>
+        <translation>Noch 1 von %2 Positionen abzusuchen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 positions still to search</source>
+        <extracomment>The map&apos;s caption; %1 is the number of positions not ticked yet, %2 the number to search, ticked or not.</extracomment>
+        <translation>Noch %1 von %2 Positionen abzusuchen</translation>
+    </message>
+    <message>
+        <source>Every position is ticked: search wider</source>
+        <extracomment>The map&apos;s caption; &quot;search wider&quot; stands for the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
+        <translation>Alles abgehakt: Suche ausweiten</translation>
+    </message>
+    <message>
+        <source>Draw shows the map&apos;s drawing again</source>
+        <extracomment>The map&apos;s caption once hiding or minimising the window has wiped the map&apos;s drawing; Draw is the main window&apos;s button.</extracomment>
+        <translation>„Zeichnen“ zeigt die Zeichnung wieder</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>&amp;%1: %2 %3, wohl falsch</translation>
+    </message>
+    <message>
+        <source>Leave &amp;out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
+        <translation>H&amp;inweis %1 weglassen</translation>
+    </message>
+    <message>
+        <source>Leave out hint &amp;number…</source>
+        <extracomment>The last item of the map&apos;s menu of hints to leave out; it asks for a hint&apos;s number. &amp; comes before its access key.</extracomment>
+        <translation>Hinweis mit &amp;Nummer weglassen …</translation>
+    </message>
+    <message>
+        <source>There is no hint %1: only hint 1 is recorded.</source>
+        <extracomment>%1 is the number the player typed.</extracomment>
+        <translation>Es gibt keinen Hinweis %1: Aufgezeichnet ist nur Hinweis 1.</translation>
+    </message>
+    <message>
+        <source>There is no hint %1: hints 1 to %2 are recorded.</source>
+        <extracomment>%1 is the number the player typed, %2 the number of hints recorded.</extracomment>
+        <translation>Es gibt keinen Hinweis %1: Aufgezeichnet sind die Hinweise 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Type a hint&apos;s number: only hint 1 is recorded.</source>
+        <translation>Tippe die Nummer eines Hinweises: Aufgezeichnet ist nur Hinweis 1.</translation>
+    </message>
+    <message>
+        <source>Type a hint&apos;s number: hints 1 to %1 are recorded.</source>
+        <extracomment>%1 is the number of hints recorded.</extracomment>
+        <translation>Tippe die Nummer eines Hinweises: Aufgezeichnet sind die Hinweise 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>Hint %1 cut nothing: 1 position left</source>
+        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded.</extracomment>
+        <translation>Hinweis %1 ohne Wirkung: 1 übrig</translation>
+    </message>
+    <message>
+        <source>Hint %1 cut nothing: %2 positions left</source>
+        <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %2 a number of positions.</extracomment>
+        <translation>Hinweis %1 ohne Wirkung: %2 übrig</translation>
+    </message>
+    <message>
+        <source>Stand at %1: 1 position left</source>
+        <extracomment>The map&apos;s caption: where to stand for the next hint. %1 is a position, as in &quot;( 102 , 120 )&quot;.</extracomment>
+        <translation>Steh auf %1: 1 Position übrig</translation>
+    </message>
+    <message>
+        <source>Stand at %1: %2 positions left</source>
+        <extracomment>The map&apos;s caption: where to stand for the next hint. %1 is a position, as in &quot;( 102 , 120 )&quot;, %2 a number of positions.</extracomment>
+        <translation>Steh auf %1: %2 Positionen übrig</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,28 @@ constexpr int kDrawingWidth = 2;  // pixels
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
+// "&Undo hint 3", or "&Undo" with no step to take back.
+QString undo_item(const QString& step) {
+    if (step.isEmpty()) {
+        //: An item of the map's menu; & comes before its access key.
+        return QCoreApplication::translate("MainWindow", "&Undo");
+    }
+    //: An item of the map's menu; & comes before its access key, %1 names the step, as in
+    //: "hint 3".
+    return QCoreApplication::translate("MainWindow", "&Undo %1").arg(step);
+}
+
+// "&Redo hint 3", or "&Redo" with no step to put again.
+QString redo_item(const QString& step) {
+    if (step.isEmpty()) {
+        //: An item of the map's menu; & comes before its access key.
+        return QCoreApplication::translate("MainWindow", "&Redo");
+    }
+    //: An item of the map's menu; & comes before its access key, %1 names the step, as in
+    //: "hint 3".
+    return QCoreApplication::translate("MainWindow", "&Redo %1").arg(step);
+}
+
 }  // namespace
 
 // The controls in the order they are laid on the window, left, top, width and height in twips.
@@ -215,15 +237,19 @@ MainWindow::MainWindow()
         *this, [this](MapPoint point) { return map_tooltip_at(point); },
         [this](QMenu& menu, std::optional<MapPoint> at) { fill_map_menu(menu, at); });
 
-    // A text box keeps the Undo and Redo keys while it has typing to take back. The actions
-    // take Qt's own "Undo %1" and "Redo %1", in the player's language.
-    undo_ = history_.createUndoAction(this);
+    // A text box keeps the Undo and Redo keys while it has typing to take back.
+    undo_ = new QAction(this);
     undo_->setShortcuts(QKeySequence::Undo);
-    redo_ = history_.createRedoAction(this);
+    redo_ = new QAction(this);
     redo_->setShortcuts(QKeySequence::Redo);
     addActions({undo_, redo_});
+    connect(undo_, &QAction::triggered, &history_, &QUndoStack::undo);
+    connect(redo_, &QAction::triggered, &history_, &QUndoStack::redo);
+    connect(&history_, &QUndoStack::indexChanged, this, &MainWindow::name_history_items);
+    name_history_items();
     search_wider_ = new QAction(this);
-    copy_ = new QAction(QCoreApplication::translate("MainWindow", "Copy map"), this);
+    //: An item of the map's menu; & comes before its access key.
+    copy_ = new QAction(QCoreApplication::translate("MainWindow", "Co&py map"), this);
     //: An item of the map's menu that keeps this window above the game's; & comes before its
     //: access key.
     keep_above_ =
@@ -268,6 +294,12 @@ void MainWindow::closeEvent(QCloseEvent* /*event*/) {
     toolkit::end_program();
 }
 
+void MainWindow::on_drawing_wiped() {
+    if (!hunt_.state().hints.empty()) {
+        hunt_caption_->setText(toolkit::caption_text(drawing_wiped_caption()));
+    }
+}
+
 // Draw: records the hint in the boxes and draws the whole overlay again.
 void MainWindow::draw_hint() {
     clear_drawing();
@@ -286,6 +318,7 @@ void MainWindow::draw_hint() {
     const std::optional<GamePosition> position =
         read_coordinates(toolkit::box_text(x_box_), toolkit::box_text(y_box_));
     if (!position) {
+        on_drawing_wiped();  // as Draw cleared it
         toolkit::show_message(*this, refusal_message());
         return;
     }
@@ -395,6 +428,13 @@ void MainWindow::push_step(std::optional<HuntStep> step) {
     } else {
         show_hunt();
     }
+}
+
+void MainWindow::name_history_items() {
+    undo_->setText(undo_item(history_.undoText()));
+    redo_->setText(redo_item(history_.redoText()));
+    undo_->setEnabled(history_.canUndo());
+    redo_->setEnabled(history_.canRedo());
 }
 
 void MainWindow::show_hunt() {
@@ -515,7 +555,9 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
     }
     menu.addAction(undo_);
     menu.addAction(redo_);
-    QMenu* every_hint = menu.addMenu(QCoreApplication::translate("MainWindow", "Leave out a hint"));
+    //: An item of the map's menu; & comes before its access key.
+    QMenu* every_hint =
+        menu.addMenu(QCoreApplication::translate("MainWindow", "&Leave out a hint"));
     every_hint->setEnabled(!hunt.hints.empty());
     const std::optional<LikelyWrong>& wrong = hunt.contradictions.likely_wrong;
     for (const int16_t h : listed_hints(hunt.hint_count(), wrong)) {

@@ -35,6 +35,8 @@ class MainWindow : public toolkit::PictureWindow {
   protected:
     // Closing the window ends the program, even while a hidden help window exists.
     void closeEvent(QCloseEvent* event) override;
+    // The caption says how to bring the hunt's drawing back.
+    void on_drawing_wiped() override;
 
   private:
     static std::span<const toolkit::LayoutRow<MainWindow>> layout();
@@ -62,6 +64,8 @@ class MainWindow : public toolkit::PictureWindow {
     void tick(GamePosition position);
     // Makes a step the hunt has just made one that can be undone and redone, and shows it.
     void push_step(std::optional<HuntStep> step);
+    // Names the steps the Undo and Redo items take back and put again, and enables them.
+    void name_history_items();
     // Shows what the hunt's state says: the map's caption, description and menu item, and the
     // drawing: the searched positions and the yellow area, the overlay with contradicting hints
     // in orange, and the cross where to stand next.

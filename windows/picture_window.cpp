@@ -164,12 +164,14 @@ void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) cons
 
 void PictureWindow::hideEvent(QHideEvent* event) {
     clear_drawing();
+    on_drawing_wiped();
     QWidget::hideEvent(event);
 }
 
 void PictureWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         clear_drawing();
+        on_drawing_wiped();
     }
     QWidget::changeEvent(event);
 }

@@ -55,6 +55,8 @@ class PictureWindow : public QWidget {
     void keep_above_others(bool above);
 
   protected:
+    // Hiding or minimising the window has just wiped the drawing.
+    virtual void on_drawing_wiped() {}
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;

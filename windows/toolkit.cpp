@@ -381,6 +381,12 @@ std::optional<std::string> ask(QWidget& parent, std::string_view question, const
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         if (const std::optional<std::string> why = refusal(box_text(answer))) {
             refused->setText(caption_text(*why));
+            // One line, as far as the window asked over is wide: wrapped to the question's
+            // width, the refusal would leave its last word alone on a line.
+            refused->setMinimumWidth(
+                refused->fontMetrics()
+                    .boundingRect(QRect(0, 0, parent.width(), 0), Qt::TextWordWrap, refused->text())
+                    .width());
             answer->selectAll();
             answer->setFocus();
         } else {

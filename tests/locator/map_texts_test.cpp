@@ -48,12 +48,32 @@ HuntState state_of(int16_t hints, const RegionSurvey& box,
     return state;
 }
 
+// A step of that kind, for its name.
+HuntStep step_of(StepKind kind, int16_t hint = 0, GamePosition tile = {}) {
+    HuntStep step{};
+    step.kind = kind;
+    step.hint = hint;
+    step.tile = tile;
+    return step;
+}
+
 HuntState walk_through(Contradictions contradictions = {}) {
     return state_of(3, kWalkThrough, GamePosition{70, 45}, false, std::move(contradictions));
 }
 
 HuntState one_left() {
-    return state_of(2, kOne, std::nullopt, true);
+    HuntState state = state_of(2, kOne, std::nullopt, true);
+    state.left.set(position_index({100, 100}));
+    return state;
+}
+
+// The end of the hunt, with `ticked` of the 50 positions to search ticked.
+HuntState ended_with_ticks(int32_t ticked) {
+    HuntState state = state_of(3, kWalkThrough, std::nullopt, ticked < 50);
+    state.to_search_count = 50;
+    state.left_count = 50 - ticked;
+    state.left.set(position_index({96, 147}));
+    return state;
 }
 
 // Hints have ruled out all but 412 of the box's positions.
@@ -87,8 +107,10 @@ TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
         {{100, 100},
          one_left(),
          "( 100 , 100 )\rinside the box (1 position)\r"
-         "The box can't get smaller: search every grate in it.\r"
-         "Not there? Pick \"Not in the box: search wider\" from the map's menu."},
+         "The box can't get smaller: search the grates at the positions left.\r"
+         "Not there? Pick \"Not in the box: search wider\" from the map's menu.\r"
+         "Pick \"Close-up\" from the map's menu, or press Ctrl+L, to see them large and tick "
+         "them off."},
         {{100, 100}, state_of(5, kNone), "( 100 , 100 )\routside the box (0 positions)"},
     };
     for (const Case& c : kCases) {
@@ -119,9 +141,20 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          "3 hints recorded; the box holds 1715 positions, 412 of them left. Hint 3 cut nothing. "
          "Stand near ( 70 , 45 ) for the next hint."},
         {one_left(),
-         "2 hints recorded; the box holds 1 position. The box can't get smaller: search every "
-         "grate in it. Not there? Pick \"Not in the box: search wider\" from the map's menu. The "
-         "close-up (Ctrl+L) shows them tile by tile."},
+         "2 hints recorded; the box holds 1 position. The box can't get smaller: search the "
+         "grates at the positions left. Not there? Pick \"Not in the box: search wider\" from "
+         "the map's menu. Pick \"Close-up\" from the map's menu, or press Ctrl+L, to see them "
+         "large and tick them off.\rThe positions left:\rx 100: y 100"},
+        {ended_with_ticks(38),
+         "3 hints recorded; the box holds 1715 positions, 12 of them left. The box can't get "
+         "smaller: search the grates at the positions left. 12 of 50 positions are still to "
+         "search. Not there? Pick \"Not in the box: search wider\" from the map's menu. Pick "
+         "\"Close-up\" from the map's menu, or press Ctrl+L, to see them large and tick them "
+         "off.\rThe positions left:\rx 96: y 147"},
+        {ended_with_ticks(50),
+         "3 hints recorded; the box holds 1715 positions, 0 of them left. Every position to "
+         "search is ticked. Not there? Pick \"Not in the box: search wider\" from the map's "
+         "menu."},
         {state_of(5, kNone),
          "5 hints recorded; the box holds 0 positions. No position fits every hint."},
         {state_of(3, kNone, std::nullopt, false, kOnePair),
@@ -179,9 +212,14 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
         const HuntState& hunt;
         std::string tooltip;
     };
-    const std::string kAreaEnded = "The yellow area can't get smaller: search every grate in it.";
+    const std::string kAreaEnded =
+        "The yellow area can't get smaller: search the grates at the positions left.";
     const std::string kWayOn =
         "Not there? Pick \"Not in the yellow area: search wider\" from the map's menu.";
+    const std::string kCloseUp =
+        "Pick \"Close-up\" from the map's menu, or press Ctrl+L, to see them large and tick "
+        "them off.";
+    const std::string kListed = "\rThe positions left:\rx 10: y 20\rx 11: y 20";
     const std::string kAllSearched = "Every position has been searched.";
     const std::string kCheck = "Check the hints you typed, or press Reset to start again.";
     const HuntState all_searched = nothing_left();
@@ -194,7 +232,7 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
          with_spot,
          "( 12 , 20 )\routside the yellow area (2 positions)\r"
          "best spot for the next hint: ( 12 , 30 )"},
-        {{70, 45}, ended, "( 70 , 45 )\rsearched\r" + kAreaEnded + "\r" + kWayOn},
+        {{70, 45}, ended, "( 70 , 45 )\rsearched\r" + kAreaEnded + "\r" + kWayOn + "\r" + kCloseUp},
         {{70, 45}, all_searched, "( 70 , 45 )\rsearched\r" + kAllSearched + "\r" + kCheck},
     };
     for (const Case& c : kCases) {
@@ -208,7 +246,12 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
                   "Stand near ( 12 , 30 ) for the next hint.");
     EXPECT_EQ(map_description(ended),
               searched + "If one hint is wrong, the grate is in the yellow area: 2 positions. " +
-                  kAreaEnded + " " + kWayOn);
+                  kAreaEnded + " " + kWayOn + " " + kCloseUp + kListed);
+    // A hint that cut nothing, told by the caption, is told here too.
+    EXPECT_EQ(map_description(cut_nothing(with_spot, 12)),
+              searched +
+                  "If one hint is wrong, the grate is in the yellow area: 2 positions. Hint 12 "
+                  "cut nothing. Stand near ( 12 , 30 ) for the next hint.");
     EXPECT_EQ(map_description(nothing_left(1)), searched + kAllSearched + " " + kCheck);
     EXPECT_EQ(map_description(past_the_box(2, GamePosition{12, 30}, false, 2)),
               "9 hints recorded; the box and the yellow area have been searched. If two hints "
@@ -230,12 +273,13 @@ TEST(MapTexts, PastTheBoxTheYellowAreaTakesTheBoxsPlace) {
         {12, "If 12 hints are wrong, the grate is in the yellow area: 2 positions."},
     };
     for (const Wrong& w : kWrong) {
-        EXPECT_EQ(map_description(past_the_box(w.misfits, std::nullopt, true)),
-                  searched + w.sentence + " " + kAreaEnded + " " + kWayOn);
+        EXPECT_EQ(
+            map_description(past_the_box(w.misfits, std::nullopt, true)),
+            searched + w.sentence + " " + kAreaEnded + " " + kWayOn + " " + kCloseUp + kListed);
     }
     EXPECT_EQ(search_wider_item(false), "Not in the box: search &wider");
     EXPECT_EQ(search_wider_item(true), "Not in the yellow area: search &wider");
-    EXPECT_EQ(step_name({.kind = StepKind::SearchWider}), "search wider");
+    EXPECT_EQ(step_name(step_of(StepKind::SearchWider)), "search wider");
 }
 
 TEST(MapTexts, CaptionLeadsWithWhatToDo) {
@@ -254,19 +298,26 @@ TEST(MapTexts, CaptionLeadsWithWhatToDo) {
     const Case kCases[] = {
         {HuntState{}, "Type your position, then Draw"},
         {state_of(1, kUncut), "65536 positions left"},
-        {walk_through(), "1715 positions left"},
-        {with_ruled_out(walk_through(), 412), "412 positions left"},
+        {walk_through(), "Stand at ( 70 , 45 ): 1715 positions left"},
+        {with_ruled_out(walk_through(), 412), "Stand at ( 70 , 45 ): 412 positions left"},
+        {with_ruled_out(state_of(3, kWalkThrough), 412), "412 positions left"},
         {cut_nothing(with_ruled_out(walk_through(), 412), 4),
          "Hint 4 cut nothing: 412 positions left"},
         {one_left(), "1 position left: search every grate"},
         {with_ruled_out(state_of(3, kWalkThrough, std::nullopt, true), 50),
          "50 positions left: search every grate"},
         {ended_with_wrong_hint, "1 position left: search every grate"},
+        {ended_with_ticks(38), "12 of 50 positions still to search"},
+        {ended_with_ticks(49), "1 of 50 positions still to search"},
+        {ended_with_ticks(50), "Every position is ticked: search wider"},
         {state_of(5, kNone), "No position fits every hint"},
         {walk_through(kOnePair), "Hints 2 and 3 contradict each other"},
         {state_of(3, kNone, std::nullopt, false, kTwoPairs), "Orange hints contradict each other"},
         {state_of(4, kNone, std::nullopt, false, kOneAgainstThree), "Hint 1 is most likely wrong"},
-        {area_with_pairs, "Yellow area: 2 positions"},
+        // Contradicting hints come first in the yellow area too.
+        {area_with_pairs, "Orange hints contradict each other"},
+        {past_the_box(1, GamePosition{12, 30}, false), "Stand at ( 12 , 30 ): 2 positions left"},
+        {past_the_box(1, std::nullopt, false), "Yellow area: 2 positions"},
         {past_the_box(1, std::nullopt, true), "2 yellow positions: search every grate"},
         {cut_nothing(past_the_box(1, GamePosition{12, 30}, false), 12),
          "Hint 12 cut nothing: 2 positions left"},
@@ -287,19 +338,19 @@ TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
               "hint 4 of 9 at ( 150 , 120 ): SW, contradicts hints 1, 3 and 9");
     EXPECT_EQ(hint_line(1, 9, sw, {2, 3, 4, 5, 6, 7}),
               "hint 1 of 9 at ( 150 , 120 ): SW, contradicts hints 2, 3, 4, 5, 6 and more");
-    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}, false), "3: ( 130 , 110 ) NE");
+    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}, false), "&3: ( 130 , 110 ) NE");
     EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}, true),
-              "3: ( 130 , 110 ) NE, likely wrong");
-    EXPECT_EQ(hint_menu_item(1, none, false), "1: ( 0 , 255 ) no direction");
-    EXPECT_EQ(leave_out_item(2), "Leave out hint 2");
-    EXPECT_EQ(leave_out_number_item(), "Leave out hint number\u2026");
+              "&3: ( 130 , 110 ) NE, likely wrong");
+    EXPECT_EQ(hint_menu_item(1, none, false), "&1: ( 0 , 255 ) no direction");
+    EXPECT_EQ(leave_out_item(2), "Leave &out hint 2");
+    EXPECT_EQ(leave_out_number_item(), "Leave out hint &number\u2026");
     EXPECT_EQ(hint_number_question(1000), "Which hint do you want to leave out? (1 to 1000)");
     EXPECT_EQ(hint_number_question(1), "Which hint do you want to leave out? (1)");
-    EXPECT_EQ(step_name({.kind = StepKind::Draw, .hint = 3}), "hint 3");
-    EXPECT_EQ(step_name({.kind = StepKind::DirectionChange, .hint = 3}), "direction of hint 3");
-    EXPECT_EQ(step_name({.kind = StepKind::LeaveOut, .hint = 2}), "leave out hint 2");
-    EXPECT_EQ(step_name({.kind = StepKind::Reset}), "Reset");
-    EXPECT_EQ(step_name({.kind = StepKind::Tick, .tile = {99, 150}}), "tick ( 99 , 150 )");
+    EXPECT_EQ(step_name(step_of(StepKind::Draw, 3)), "hint 3");
+    EXPECT_EQ(step_name(step_of(StepKind::DirectionChange, 3)), "direction of hint 3");
+    EXPECT_EQ(step_name(step_of(StepKind::LeaveOut, 2)), "leave out hint 2");
+    EXPECT_EQ(step_name(step_of(StepKind::Reset)), "Reset");
+    EXPECT_EQ(step_name(step_of(StepKind::Tick, 0, {99, 150})), "tick ( 99 , 150 )");
 }
 
 // NE at (132, 64) and SW at (132, 58) share x - y in 64..78 and x + y in 186..200 through the
@@ -377,21 +428,21 @@ TEST(MapTexts, PositionsToSearchOneLineForEachX) {
               "x 255: y 0, 255");
 }
 
-TEST(MapTexts, HintNumberRefusalsSayWhatTheLogHolds) {
+TEST(MapTexts, HintNumberRefusalsSayWhichHintsAreRecorded) {
     struct Case {
         const char* text;
         int16_t hints;
         std::string refusal;
     };
     const Case kCases[] = {
-        {"1001", 1000, "There is no hint 1001: the log holds hints 1 to 1000."},
-        {" 0 ", 30, "There is no hint 0: the log holds hints 1 to 30."},
-        {"-4", 30, "There is no hint -4: the log holds hints 1 to 30."},
-        {"2", 1, "There is no hint 2: the log holds only hint 1."},
-        {"7.5", 30, "Type a hint's number: the log holds hints 1 to 30."},
-        {"", 30, "Type a hint's number: the log holds hints 1 to 30."},
-        {"x", 1, "Type a hint's number: the log holds only hint 1."},
-        {"99999999999999999999", 30, "Type a hint's number: the log holds hints 1 to 30."},
+        {"1001", 1000, "There is no hint 1001: hints 1 to 1000 are recorded."},
+        {" 0 ", 30, "There is no hint 0: hints 1 to 30 are recorded."},
+        {"-4", 30, "There is no hint -4: hints 1 to 30 are recorded."},
+        {"2", 1, "There is no hint 2: only hint 1 is recorded."},
+        {"7.5", 30, "Type a hint's number: hints 1 to 30 are recorded."},
+        {"", 30, "Type a hint's number: hints 1 to 30 are recorded."},
+        {"x", 1, "Type a hint's number: only hint 1 is recorded."},
+        {"99999999999999999999", 30, "Type a hint's number: hints 1 to 30 are recorded."},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(hint_number_refusal(c.text, c.hints), c.refusal) << '"' << c.text << '"';
@@ -436,6 +487,11 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
         hunt_caption(past_the_box(1, GamePosition{12, 30}, false)),
         hunt_caption(past_the_box(2, std::nullopt, true)),
         hunt_caption(nothing_left()),
+        map_description(ended_with_ticks(38)),
+        map_description(ended_with_ticks(50)),
+        hunt_caption(ended_with_ticks(38)),
+        hunt_caption(ended_with_ticks(50)),
+        drawing_wiped_caption(),
         hints_lines(contradicted, {3, 1}, LikelyWrong{1, 1}),
         hints_lines(contradicted, {4, 2}, std::nullopt),
         hint_line(1, 9, contradicted[2], {2, 3, 4, 5, 6, 7}),
@@ -445,13 +501,13 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
         hint_number_question(30),
         hint_number_refusal("2", 1),
         hint_number_refusal("x", 30),
-        step_name({.kind = StepKind::Draw, .hint = 3}),
-        step_name({.kind = StepKind::DirectionChange, .hint = 3}),
-        step_name({.kind = StepKind::LeaveOut, .hint = 2}),
-        step_name({.kind = StepKind::Reset}),
+        step_name(step_of(StepKind::Draw, 3)),
+        step_name(step_of(StepKind::DirectionChange, 3)),
+        step_name(step_of(StepKind::LeaveOut, 2)),
+        step_name(step_of(StepKind::Reset)),
         search_wider_item(true),
-        step_name({.kind = StepKind::SearchWider}),
-        step_name({.kind = StepKind::Tick, .tile = {99, 150}}),
+        step_name(step_of(StepKind::SearchWider)),
+        step_name(step_of(StepKind::Tick, 0, {99, 150})),
     };
     for (const std::string& text : kTexts) {
         EXPECT_EQ(unmarked_words(text, {"NE", "NW", "SE", "SW"}), std::vector<std::string>{})

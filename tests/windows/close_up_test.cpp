@@ -121,8 +121,8 @@ class CloseUpTest : public testing::MainWindowFixture {
 
     // The close-up opened by its shortcut from the x box, as the player types there.
     void open_close_up() {
-        testing::click(*form_, "x_box");
-        QTest::keyClick(control(*form_, "x_box"), Qt::Key_L, Qt::ControlModifier);
+        testing::click(*main_window_, "x_box");
+        QTest::keyClick(control(*main_window_, "x_box"), Qt::Key_L, Qt::ControlModifier);
         close_up_ = testing::top_level("close_up");
         QVERIFY(close_up_ != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(close_up_));
@@ -146,7 +146,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     }
 
     QString undo_text() const {
-        for (QAction* action : form_->actions()) {
+        for (QAction* action : main_window_->actions()) {
             if (action->shortcuts().contains(QKeySequence::Undo)) {
                 return action->text();
             }
@@ -160,10 +160,11 @@ class CloseUpTest : public testing::MainWindowFixture {
     // its edge, and the tiles are clear of the view's sides by more than two tiles. Copy puts the
     // list on the clipboard, and a screen reader reads it. The map's description tells of it.
     void frames_the_positions_to_search_with_readable_tiles() {
-        testing::play_to_the_end(*form_, {100, 150});
-        QVERIFY2(hunt_caption_of(*form_).contains("search"), qPrintable(hunt_caption_of(*form_)));
-        QVERIFY(testing::description_of_map(*form_).contains(
-            "The close-up (Ctrl+L) shows them tile by tile."));
+        testing::play_to_the_end(*main_window_, {100, 150});
+        QVERIFY2(hunt_caption_of(*main_window_).contains("search"),
+                 qPrintable(hunt_caption_of(*main_window_)));
+        QVERIFY(testing::description_of_map(*main_window_)
+                    .contains("Pick \"Close-up\" from the map's menu, or press Ctrl+L"));
         open_close_up();
         const QSet<QPoint> listed = listed_positions(positions_to_search());
         QVERIFY(listed.size() >= 10);
@@ -198,7 +199,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     // brings it back, as the Undo item names it; a second click unticks it too. (The focus tile's
     // outline shows from the first click on.)
     void a_click_ticks_a_tile_and_undo_or_a_second_click_unticks_it() {
-        testing::play_to_the_end(*form_, {100, 150});
+        testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
         const std::vector<Area> before = areas_of_colour(shown_map(), kToSearchMagenta);
         const Area& whole = largest(before);
@@ -229,7 +230,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     // The arrow keys move the focus tile, left and right along x, up and down along y, and Space
     // ticks it: the Undo item names each tile ticked.
     void space_ticks_the_focus_tile() {
-        testing::play_to_the_end(*form_, {100, 150});
+        testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
         const QPoint middle = largest(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
         const std::optional<QPoint> tile = named_position(tooltip_on_map(middle));
@@ -252,14 +253,14 @@ class CloseUpTest : public testing::MainWindowFixture {
     // Draw and Undo in the main window change the close-up at once: a new hint changes what it
     // shows, and its Undo shows again what it showed before.
     void follows_a_draw_and_its_undo() {
-        enter_hint(*form_, testing::kRoad[0]);
-        enter_hint(*form_, testing::kRoad[1]);
+        enter_hint(*main_window_, testing::kRoad[0]);
+        enter_hint(*main_window_, testing::kRoad[1]);
         open_close_up();
         const QImage two_hints = shown_map();
-        testing::give_activation_back(*form_);
-        enter_hint(*form_, testing::kRoad[2]);
+        testing::give_activation_back(*main_window_);
+        enter_hint(*main_window_, testing::kRoad[2]);
         QVERIFY(shown_map() != two_hints);
-        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(main_window_.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown_map(), two_hints);
     }
 
@@ -268,8 +269,8 @@ class CloseUpTest : public testing::MainWindowFixture {
     void is_kept_above_with_the_main_window_and_closes_on_escape() {
         open_close_up();
         QVERIFY(!close_up_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        testing::give_activation_back(*form_);
-        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+        testing::give_activation_back(*main_window_);
+        QTest::keyClick(main_window_.get(), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(close_up_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(close_up_->isVisible());
         close_up_->activateWindow();
@@ -277,7 +278,8 @@ class CloseUpTest : public testing::MainWindowFixture {
         QTest::keyClick(close_up_map_, Qt::Key_Escape);
         QTRY_VERIFY(!close_up_->isVisible());
 
-        testing::choose_from_context_menu(*testing::map_of(*form_), QPoint(270, 270), "&Close-up");
+        testing::choose_from_context_menu(*testing::map_of(*main_window_), QPoint(270, 270),
+                                          "&Close-up");
         QTRY_VERIFY(close_up_->isVisible());
     }
 
@@ -285,10 +287,10 @@ class CloseUpTest : public testing::MainWindowFixture {
     // device pixels that one logical pixel would fill, many along the magenta tiles' edges hold
     // two colours. Drawn at logical pixels and doubled, none would.
     void is_sharp_at_twice_the_scale() {
-        if (form_->devicePixelRatio() != 2) {
+        if (main_window_->devicePixelRatio() != 2) {
             QSKIP("runs at a scale factor of 2");
         }
-        testing::play_to_the_end(*form_, {100, 150});
+        testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
         close_up_->resize(700, 500);
         const QImage shown = close_up_map_->grab().toImage();

@@ -37,74 +37,75 @@ class GermanTest : public testing::MainWindowFixture {
     }
 
     void the_main_window_speaks_german() {
-        QCOMPARE(control<QPushButton>(*form_, "draw_button")->text(), QString("&Zeichnen"));
-        QCOMPARE(control<QPushButton>(*form_, "help_button")->text(), QString("&Hilfe!"));
-        QCOMPARE(control<QLabel>(*form_, "coordinates_label")->text(),
+        QCOMPARE(control<QPushButton>(*main_window_, "draw_button")->text(), QString("&Zeichnen"));
+        QCOMPARE(control<QPushButton>(*main_window_, "help_button")->text(), QString("&Hilfe!"));
+        QCOMPARE(control<QLabel>(*main_window_, "coordinates_label")->text(),
                  QString("Koordinaten beim Hinweis:"));
-        QCOMPARE(form_->windowTitle(), QString("Orvel Sewers"));  // a name
-        QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, "x_box"))
+        QCOMPARE(main_window_->windowTitle(), QString("Orvel Sewers"));  // a name
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(*main_window_, "x_box"))
                      ->text(QAccessible::Name),
                  QString("X-Koordinate"));
 
         const testing::MessageSeen seen =
-            testing::message_from([&] { click(*form_, "draw_button"); });
+            testing::message_from([&] { click(*main_window_, "draw_button"); });
         QCOMPARE(seen.text, QString("Koordinaten müssen zwischen 0 und 255 liegen"));
         QCOMPARE(seen.title, QString("Orvel Sewers"));
 
         // Qt's own words: the menu of a text box.
         const std::unique_ptr<QMenu> menu(
-            control<QLineEdit>(*form_, "x_box")->createStandardContextMenu());
+            control<QLineEdit>(*main_window_, "x_box")->createStandardContextMenu());
         QCOMPARE(menu->actions().front()->text().section('\t', 0, 0), QString("&Rückgängig"));
 
-        testing::type_into(*form_, "sewer_level_box", "5");
-        click(*form_, "show_button");
-        QCOMPARE(control<QLabel>(*form_, "mushrooms")->text(), QString("Pilze: Dizul"));
-        QCOMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+        testing::type_into(*main_window_, "sewer_level_box", "5");
+        click(*main_window_, "show_button");
+        QCOMPARE(control<QLabel>(*main_window_, "mushrooms")->text(), QString("Pilze: Dizul"));
+        QCOMPARE(control<QLabel>(*main_window_, "ratling_level")->text(),
                  QString("Stufe der Ratlings: 17"));
-        testing::type_into(*form_, "character_level_box", "25");
-        click(*form_, "where_button");
-        QCOMPARE(control<QLabel>(*form_, "start_area_advice")->text(),
+        testing::type_into(*main_window_, "character_level_box", "25");
+        click(*main_window_, "where_button");
+        QCOMPARE(control<QLabel>(*main_window_, "start_area_advice")->text(),
                  QString("Such zuerst in Kanal 5, 6, 7 oder 8."));
     }
 
     void the_map_tells_in_german_with_its_numbers_in_place() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        QCOMPARE(testing::tooltip_resting_at(*form_, kAt130And110),
+        QCOMPARE(testing::tooltip_resting_at(*main_window_, kAt130And110),
                  QString("Hinweis 3 von 3 bei ( 130 , 110 ): NE, widerspricht Hinweis 2\n"
                          "( 130 , 110 )\naußerhalb des Suchfelds (1715 Positionen)\n"
                          "bester Standort für den nächsten Hinweis: ( 69 , 44 )"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, "map"))
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(*main_window_, "map"))
                      ->text(QAccessible::Description),
                  QString("3 Hinweise erfasst; das Suchfeld umfasst 1715 Positionen. Stell dich "
                          "für den nächsten Hinweis in die Nähe von ( 69 , 44 ). Widersprüchliche "
                          "Hinweise: 1 und 2, 2 und 3. Hinweis 2 widerspricht 2 anderen: Er ist "
                          "wohl der falsche."));
-        QCOMPARE(control<QLabel>(*form_, "hunt_caption")->text(),
+        QCOMPARE(control<QLabel>(*main_window_, "hunt_caption")->text(),
                  QString("Hinweis 2 ist wohl falsch"));
         const QList<std::pair<QString, bool>> items =
-            testing::choose_from_context_menu(*control(*form_, "map"), kNearCentre, "");
-        QCOMPARE(items.front(), (std::pair<QString, bool>{"Hinweis 3 rückgängig machen", true}));
+            testing::choose_from_context_menu(*control(*main_window_, "map"), kNearCentre, "");
+        QCOMPARE(items.front(), (std::pair<QString, bool>{"Hinweis 3 &rückgängig machen", true}));
         QVERIFY(
             items.contains(std::pair<QString, bool>{"Nicht im Suchfeld: Suche &ausweiten", true}));
 
         // A hint's number and the count in their places, where they differ: with two others
         // contradicting the hint, one and none.
         const auto hint_line_at = [&](QPoint circle) {
-            return testing::tooltip_resting_at(*form_, circle).section('\n', 0, 0);
+            return testing::tooltip_resting_at(*main_window_, circle).section('\n', 0, 0);
         };
         QCOMPARE(hint_line_at(kCircle2),
                  QString("Hinweis 2 von 3 bei ( 150 , 120 ): SW, widerspricht den Hinweisen 1 "
                          "und 3"));
         QCOMPARE(hint_line_at(kCircle1),
                  QString("Hinweis 1 von 3 bei ( 100 , 100 ): NE, widerspricht Hinweis 2"));
-        testing::choose_from_context_menu(*control(*form_, "map"), kCircle2, "Hinweis 2 weglassen");
+        testing::choose_from_context_menu(*control(*main_window_, "map"), kCircle2,
+                                          "H&inweis 2 weglassen");
         QCOMPARE(hint_line_at(kCircle1), QString("Hinweis 1 von 2 bei ( 100 , 100 ): NE"));
     }
 
     void the_help_pages_speak_german() {
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QWidget* help = testing::top_level("HelpWindow");
         QVERIFY(help != nullptr);
         QCOMPARE(help->windowTitle(), QString("Hilfe!"));

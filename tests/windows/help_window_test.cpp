@@ -39,10 +39,10 @@ class HelpWindowTest : public testing::MainWindowFixture {
   private slots:
     void help_opens_at_page_1_and_comes_back_at_the_page_last_read() {
         QCOMPARE(top_level("HelpWindow"), nullptr);
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QWidget* help = top_level("HelpWindow");
         QVERIFY(help != nullptr);
-        QVERIFY(form_->isHidden());
+        QVERIFY(main_window_->isHidden());
         QVERIFY(help->isVisible());
         expect_page(*help, {"Page 1", "Go Page 6", "Go Page 2", "1- Introduction"});
 
@@ -50,9 +50,9 @@ class HelpWindowTest : public testing::MainWindowFixture {
         click(*help, "next_button");
         click(*help, "return_button");
         QVERIFY(help->isHidden());
-        QVERIFY(form_->isVisible());
+        QVERIFY(main_window_->isVisible());
 
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QCOMPARE(top_level("HelpWindow"), help);
         QVERIFY(help->isVisible());
         expect_page(
@@ -61,7 +61,7 @@ class HelpWindowTest : public testing::MainWindowFixture {
 
     void the_keyboard_starts_on_return_each_time_the_help_opens() {
         for (int showing = 1; showing <= 2; ++showing) {
-            click(*form_, "help_button");
+            click(*main_window_, "help_button");
             QWidget* help = top_level("HelpWindow");
             QVERIFY(QTest::qWaitForWindowActive(help));
             QCOMPARE(testing::focused_name(), QString("return_button"));
@@ -76,12 +76,12 @@ class HelpWindowTest : public testing::MainWindowFixture {
             QCOMPARE(control<QLabel>(*help, "page_label")->text(),
                      QString(showing == 1 ? "Page 3" : "Page 5"));
             click(*help, "return_button");
-            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+            QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
         }
     }
 
     void the_pages_go_round_in_a_ring() {
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QWidget* help = top_level("HelpWindow");
         click(*help, "previous_button");
         expect_page(*help, {"Page 6", "Go Page 5", "Go Page 1", "6- Final notes"});
@@ -90,20 +90,20 @@ class HelpWindowTest : public testing::MainWindowFixture {
     }
 
     void switching_to_help_erases_the_overlay_and_draw_brings_it_back() {
-        type_into(*form_, "x_box", "100");
-        type_into(*form_, "y_box", "100");
-        click(*form_, "ne_option");
-        click(*form_, "draw_button");
-        const std::vector<DrawCommand> drawn = form_->drawing();
+        type_into(*main_window_, "x_box", "100");
+        type_into(*main_window_, "y_box", "100");
+        click(*main_window_, "ne_option");
+        click(*main_window_, "draw_button");
+        const std::vector<DrawCommand> drawn = main_window_->drawing();
         QVERIFY(!drawn.empty());
 
-        click(*form_, "help_button");
-        QVERIFY(form_->drawing().empty());
+        click(*main_window_, "help_button");
+        QVERIFY(main_window_->drawing().empty());
         click(*top_level("HelpWindow"), "return_button");
-        QVERIFY(form_->drawing().empty());
+        QVERIFY(main_window_->drawing().empty());
 
-        click(*form_, "draw_button");
-        QVERIFY(form_->drawing() == drawn);
+        click(*main_window_, "draw_button");
+        QVERIFY(main_window_->drawing() == drawn);
     }
 
     // A close asked for from outside (Alt+F4) and Escape, wherever the focus is, act as Return.
@@ -115,7 +115,7 @@ class HelpWindowTest : public testing::MainWindowFixture {
     }
     void closing_the_help_window_acts_as_return() {
         QFETCH(QString, how);
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QWidget* help = top_level("HelpWindow");
         QVERIFY(QTest::qWaitForWindowActive(help));
         if (how == "close") {
@@ -125,25 +125,25 @@ class HelpWindowTest : public testing::MainWindowFixture {
             testing::press(Qt::Key_Escape);
         }
         QVERIFY(help->isHidden());
-        QVERIFY(form_->isVisible());
+        QVERIFY(main_window_->isVisible());
     }
 
     void the_title_bars_offer_only_their_buttons() {
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         const QWidget* help = top_level("HelpWindow");
         const Qt::WindowFlags buttons =
             Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-        QCOMPARE(form_->windowFlags() & buttons,
+        QCOMPARE(main_window_->windowFlags() & buttons,
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         QCOMPARE(help->windowFlags() & buttons, Qt::WindowFlags());
-        for (const QWidget* window : {static_cast<const QWidget*>(form_.get()), help}) {
+        for (const QWidget* window : {static_cast<const QWidget*>(main_window_.get()), help}) {
             QCOMPARE(window->minimumSize(), QSize(542, 544));
             QCOMPARE(window->maximumSize(), QSize(542, 544));
         }
     }
 
     void the_decorative_lines_are_one_black_pixel() {
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QWidget* help = top_level("HelpWindow");
         const QImage image = help->grab().toImage();
         // Line6 runs at y = 720 twips, 48 pixels, from x = 16 to 520.
@@ -155,7 +155,7 @@ class HelpWindowTest : public testing::MainWindowFixture {
     }
 
     void every_page_fits_its_box() {
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QWidget* help = top_level("HelpWindow");
         for (int page = 1; page <= 6; ++page) {
             for (const QWidget* child : help->findChildren<QWidget*>()) {

@@ -53,18 +53,22 @@ class HuntEndTest : public testing::MainWindowFixture {
     // positions in between, x - y = -4 and -3: (50, 53) at pixel (267, 111) is shaded, (50, 50)
     // at (270, 108) is left. Hint 3 rules out nothing more.
     void ruled_out_positions_are_shaded_and_a_hint_that_cut_nothing_is_named() {
-        enter_hint(*form_, {"100", "100", "ne_option"});
-        enter_hint(*form_, {"102", "100", "ne_option"});
-        const QString caption_after_two = hunt_caption_of(*form_);
-        QVERIFY(caption_after_two.endsWith(" positions left"));
-        enter_hint(*form_, {"100", "100", "ne_option"});
+        enter_hint(*main_window_, {"100", "100", "ne_option"});
+        enter_hint(*main_window_, {"102", "100", "ne_option"});
+        const QString caption_after_two = hunt_caption_of(*main_window_);
+        QVERIFY2(QRegularExpression("^Stand at \\( \\d+ , \\d+ \\): \\d+ positions left$")
+                     .match(caption_after_two)
+                     .hasMatch(),
+                 qPrintable(caption_after_two));
+        enter_hint(*main_window_, {"100", "100", "ne_option"});
 
-        const QImage shown = testing::shown(*form_);
+        const QImage shown = testing::shown(*main_window_);
         QCOMPARE(shown.pixel(pixel_of(50, 53)), kRuledOutShade);
         QVERIFY(shown.pixel(pixel_of(50, 50)) != kRuledOutShade);
-        QCOMPARE(hunt_caption_of(*form_), "Hint 3 cut nothing: " + caption_after_two);
-        QVERIFY(
-            description_of_map(*form_).contains(" of them left. Hint 3 cut nothing. Stand near"));
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 "Hint 3 cut nothing: " + caption_after_two.section(": ", 1));
+        QVERIFY(description_of_map(*main_window_)
+                    .contains(" of them left. Hint 3 cut nothing. Stand near"));
     }
 
     // True hints, each taken where the map says to stand, close in on the grate at (100, 150)
@@ -72,20 +76,20 @@ class HuntEndTest : public testing::MainWindowFixture {
     // over the drawing, the grate's among them, on the window and on the copied map.
     void at_the_end_every_position_to_search_shows() {
         const QPoint grate(100, 150);
-        testing::play_to_the_end(*form_, grate);
+        testing::play_to_the_end(*main_window_, grate);
         const QRegularExpressionMatch end =
             QRegularExpression(R"(^(\d+) positions left: search every grate$)")
-                .match(hunt_caption_of(*form_));
-        QVERIFY2(end.hasMatch(), qPrintable(hunt_caption_of(*form_)));
+                .match(hunt_caption_of(*main_window_));
+        QVERIFY2(end.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
         const int left = end.captured(1).toInt();
         QVERIFY(left <= 60);
 
-        const QImage shown = testing::shown(*form_);
+        const QImage shown = testing::shown(*main_window_);
         QCOMPARE(pixels_of_colour(shown, kToSearchMagenta), left);
         QCOMPARE(shown.pixel(pixel_of(grate.x(), grate.y())), kToSearchMagenta);
         QCOMPARE(pixels_of_colour(shown, kCrossRed), 0);
 
-        testing::choose_from_context_menu(*map_of(*form_), QPoint(270, 270), "Copy map");
+        testing::choose_from_context_menu(*map_of(*main_window_), QPoint(270, 270), "Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(pixels_of_colour(copied, kToSearchMagenta), left);
     }

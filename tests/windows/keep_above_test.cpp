@@ -75,8 +75,8 @@ class KeepAboveTest : public testing::MainWindowFixture {
     Q_OBJECT
 
     void choose_item() {
-        testing::choose_from_context_menu(*control(*form_, "map"), kNearCentre, kItem);
-        QVERIFY(testing::give_activation_back(*form_));
+        testing::choose_from_context_menu(*control(*main_window_, "map"), kNearCentre, kItem);
+        QVERIFY(testing::give_activation_back(*main_window_));
     }
 
     void press_ctrl_t() {
@@ -87,27 +87,27 @@ class KeepAboveTest : public testing::MainWindowFixture {
     // Each start begins ordinary; the item after Close-up, set apart, turns keeping above on
     // and off, and its check mark and a screen reader tell which.
     void the_menu_item_keeps_the_window_above_and_lets_it_go() {
-        QVERIFY(!kept_above(*form_));
-        MenuEnd end = menu_end(*form_);
+        QVERIFY(!kept_above(*main_window_));
+        MenuEnd end = menu_end(*main_window_);
         QCOMPARE(end.last_items, (QStringList{"&Close-up", "-", kItem}));
         QVERIFY(end.checkable && end.heard_checkable);
         QVERIFY(!end.checked && !end.heard_checked);
         QCOMPARE(end.heard_name, QString("Keep above other windows"));
         QCOMPARE(QKeySequence::mnemonic(kItem), QKeySequence(Qt::ALT | Qt::Key_K));
 
-        testing::type_into(*form_, "x_box", "100");
-        const Place place = place_of(*form_);
+        testing::type_into(*main_window_, "x_box", "100");
+        const Place place = place_of(*main_window_);
         QCOMPARE(std::get<QString>(place), QString("x_box"));
         choose_item();
-        QVERIFY(kept_above(*form_));
-        QCOMPARE(place_of(*form_), place);
-        end = menu_end(*form_);
+        QVERIFY(kept_above(*main_window_));
+        QCOMPARE(place_of(*main_window_), place);
+        end = menu_end(*main_window_);
         QVERIFY(end.checked && end.heard_checked);
 
         choose_item();
-        QVERIFY(!kept_above(*form_));
-        QCOMPARE(place_of(*form_), place);
-        end = menu_end(*form_);
+        QVERIFY(!kept_above(*main_window_));
+        QCOMPARE(place_of(*main_window_), place);
+        end = menu_end(*main_window_);
         QVERIFY(!end.checked && !end.heard_checked);
     }
 
@@ -121,52 +121,52 @@ class KeepAboveTest : public testing::MainWindowFixture {
     }
     void ctrl_t_toggles_it_from_every_control() {
         QFETCH(QString, control);
-        testing::type_into(*form_, "y_box", "120");
-        QWidget* focused = testing::control(*form_, qPrintable(control));
+        testing::type_into(*main_window_, "y_box", "120");
+        QWidget* focused = testing::control(*main_window_, qPrintable(control));
         focused->setFocus();
         auto* box = qobject_cast<QLineEdit*>(focused);
         const QString typed = box != nullptr ? box->text() : QString();
-        const Place place = place_of(*form_);
+        const Place place = place_of(*main_window_);
         QCOMPARE(std::get<QString>(place), control);
 
         press_ctrl_t();
-        QVERIFY(kept_above(*form_));
-        QCOMPARE(place_of(*form_), place);
-        QVERIFY(menu_end(*form_).checked);
+        QVERIFY(kept_above(*main_window_));
+        QCOMPARE(place_of(*main_window_), place);
+        QVERIFY(menu_end(*main_window_).checked);
         if (box != nullptr) {
             QCOMPARE(box->text(), typed);
         }
 
         press_ctrl_t();
-        QVERIFY(!kept_above(*form_));
-        QCOMPARE(place_of(*form_), place);
-        QVERIFY(!menu_end(*form_).checked);
+        QVERIFY(!kept_above(*main_window_));
+        QCOMPARE(place_of(*main_window_), place);
+        QVERIFY(!menu_end(*main_window_).checked);
     }
 
     // The drawing outlives turning keeping above on and off, by the menu and by the keys.
     void the_drawing_stays_through_toggling() {
         for (const auto& hint : testing::kRoad) {
-            testing::enter_hint(*form_, hint);
+            testing::enter_hint(*main_window_, hint);
         }
-        const QImage drawn = testing::shown(*form_).copy(kMapMiddle);
+        const QImage drawn = testing::shown(*main_window_).copy(kMapMiddle);
         QVERIFY(testing::green_pixels_near(drawn, kMapMiddle.center() - kMapMiddle.topLeft(),
                                            kMapMiddle.width()) > 0);
-        const size_t commands = form_->drawing().size();
+        const size_t commands = main_window_->drawing().size();
         const auto expect_drawing_shown = [&] {
-            QCOMPARE(form_->drawing().size(), commands);
-            QCOMPARE(testing::shown(*form_).copy(kMapMiddle), drawn);
+            QCOMPARE(main_window_->drawing().size(), commands);
+            QCOMPARE(testing::shown(*main_window_).copy(kMapMiddle), drawn);
         };
         choose_item();
-        QVERIFY(kept_above(*form_));
+        QVERIFY(kept_above(*main_window_));
         expect_drawing_shown();
         press_ctrl_t();
-        QVERIFY(!kept_above(*form_));
+        QVERIFY(!kept_above(*main_window_));
         expect_drawing_shown();
         press_ctrl_t();
-        QVERIFY(kept_above(*form_));
+        QVERIFY(kept_above(*main_window_));
         expect_drawing_shown();
         choose_item();
-        QVERIFY(!kept_above(*form_));
+        QVERIFY(!kept_above(*main_window_));
         expect_drawing_shown();
     }
 
@@ -174,28 +174,28 @@ class KeepAboveTest : public testing::MainWindowFixture {
     // place; the help window opens above the others too, and is ordinary again once the main
     // window is.
     void minimising_and_the_help_still_wipe_the_drawing() {
-        testing::enter_hint(*form_, testing::kRoad[0]);
+        testing::enter_hint(*main_window_, testing::kRoad[0]);
         press_ctrl_t();
-        QVERIFY(!form_->drawing().empty());
-        form_->showMinimized();
-        QVERIFY(form_->drawing().empty());
-        form_->showNormal();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QVERIFY(kept_above(*form_));
+        QVERIFY(!main_window_->drawing().empty());
+        main_window_->showMinimized();
+        QVERIFY(main_window_->drawing().empty());
+        main_window_->showNormal();
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
+        QVERIFY(kept_above(*main_window_));
 
-        click(*form_, "draw_button");
-        QVERIFY(!form_->drawing().empty());
-        click(*form_, "help_button");
+        click(*main_window_, "draw_button");
+        QVERIFY(!main_window_->drawing().empty());
+        click(*main_window_, "help_button");
         QWidget* help = testing::top_level("HelpWindow");
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QVERIFY(form_->drawing().empty());
+        QVERIFY(main_window_->drawing().empty());
         QVERIFY(kept_above(*help));
         click(*help, "return_button");
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QVERIFY(kept_above(*form_));
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
+        QVERIFY(kept_above(*main_window_));
 
         press_ctrl_t();
-        click(*form_, "help_button");
+        click(*main_window_, "help_button");
         QVERIFY(QTest::qWaitForWindowActive(help));
         QVERIFY(!kept_above(*help));
     }

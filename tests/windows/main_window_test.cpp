@@ -27,6 +27,7 @@ using testing::control;
 using testing::enter_hint;
 using testing::focused_name;
 using testing::Hint;
+using testing::hunt_caption_of;
 using testing::message_from;
 using testing::press;
 using testing::type_into;
@@ -102,14 +103,16 @@ class MainWindowTest : public testing::MainWindowFixture {
   private slots:
     void the_road_of_hints_draws_circles_and_region_edges() {
         const std::vector<DrawCommand> expected = road_overlay();
-        QCOMPARE(commands_seen_drawn(*form_, expected), 0);
+        QCOMPARE(commands_seen_drawn(*main_window_, expected), 0);
 
         for (const Hint& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        QVERIFY(form_->drawing() == expected);
-        QCOMPARE(commands_seen_drawn(*form_, expected), commands_on_window(*form_, expected));
-        QCOMPARE(commands_on_window(*form_, expected), 6);  // every circle, three of the edges
+        QVERIFY(main_window_->drawing() == expected);
+        QCOMPARE(commands_seen_drawn(*main_window_, expected),
+                 commands_on_window(*main_window_, expected));
+        QCOMPARE(commands_on_window(*main_window_, expected),
+                 6);  // every circle, three of the edges
     }
 
     void a_box_left_for_another_control_is_validated_data() {
@@ -140,19 +143,19 @@ class MainWindowTest : public testing::MainWindowFixture {
         QFETCH(QString, typed);
         QFETCH(QString, next_control);
         QFETCH(QString, shown);
-        type_into(*form_, "x_box", typed);
-        click(*form_, next_control.toLatin1().constData());
+        type_into(*main_window_, "x_box", typed);
+        click(*main_window_, next_control.toLatin1().constData());
         QCOMPARE(focused_name(), next_control);
-        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), shown);
+        QCOMPARE(control<QLineEdit>(*main_window_, "x_box")->text(), shown);
     }
 
     void a_box_keeps_its_text_when_another_window_takes_the_focus() {
-        type_into(*form_, "y_box", "300");
+        type_into(*main_window_, "y_box", "300");
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QCOMPARE(control<QLineEdit>(*form_, "y_box")->text(), QString("300"));
+        QCOMPARE(control<QLineEdit>(*main_window_, "y_box")->text(), QString("300"));
     }
 
     void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay_data() {
@@ -164,19 +167,20 @@ class MainWindowTest : public testing::MainWindowFixture {
     void draw_without_two_readable_boxes_is_refused_and_clears_the_overlay() {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        enter_hint(*form_, kRoad[0]);
-        const std::vector<DrawCommand> drawn = form_->drawing();
+        enter_hint(*main_window_, kRoad[0]);
+        const std::vector<DrawCommand> drawn = main_window_->drawing();
         QCOMPARE(drawn.size(), size_t{5});
 
         // Texts as assistive software can leave them, without the focus passing through.
-        control<QLineEdit>(*form_, "x_box")->setText(first);
-        control<QLineEdit>(*form_, "y_box")->setText(second);
-        const testing::MessageSeen seen = message_from([&] { click(*form_, "draw_button"); });
+        control<QLineEdit>(*main_window_, "x_box")->setText(first);
+        control<QLineEdit>(*main_window_, "y_box")->setText(second);
+        const testing::MessageSeen seen =
+            message_from([&] { click(*main_window_, "draw_button"); });
         QCOMPARE(seen.text, QString("Coordinates must be between 0 and 255"));
         QCOMPARE(seen.title, QString("Orvel Sewers"));
         QCOMPARE(seen.buttons, 1);
-        QVERIFY(form_->drawing().empty());
-        QCOMPARE(commands_seen_drawn(*form_, drawn), 0);
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(commands_seen_drawn(*main_window_, drawn), 0);
     }
 
     // Assistive software sets a box's text and presses Draw without moving the focus; a drop
@@ -215,22 +219,22 @@ class MainWindowTest : public testing::MainWindowFixture {
         QFETCH(QString, first_shown);
         QFETCH(QString, second_shown);
         QFETCH(QPointF, circle);
-        click(*form_, "ne_option");
+        click(*main_window_, "ne_option");
         QAccessibleInterface* draw =
-            QAccessible::queryAccessibleInterface(control(*form_, "draw_button"));
+            QAccessible::queryAccessibleInterface(control(*main_window_, "draw_button"));
         for (const auto& [box, text] : {std::pair{"x_box", first}, std::pair{"y_box", second}}) {
-            QAccessible::queryAccessibleInterface(control(*form_, box))
+            QAccessible::queryAccessibleInterface(control(*main_window_, box))
                 ->setText(QAccessible::Value, text);
         }
         QCOMPARE(focused_name(), QString("ne_option"));
         const testing::MessageAnswerer answerer;
         draw->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
-        QTRY_VERIFY(!form_->drawing().empty() || !answerer.seen().empty());
+        QTRY_VERIFY(!main_window_->drawing().empty() || !answerer.seen().empty());
         QVERIFY(answerer.seen().empty());
-        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), first_shown);
-        QCOMPARE(control<QLineEdit>(*form_, "y_box")->text(), second_shown);
-        const std::vector<Circle> circles = circles_of(form_->drawing());
+        QCOMPARE(control<QLineEdit>(*main_window_, "x_box")->text(), first_shown);
+        QCOMPARE(control<QLineEdit>(*main_window_, "y_box")->text(), second_shown);
+        const std::vector<Circle> circles = circles_of(main_window_->drawing());
         QCOMPARE(circles.size(), size_t{1});
         QVERIFY(centred_at(circles[0], circle));
     }
@@ -239,7 +243,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QMimeData dragged;
         dragged.setText("300");
         for (const char* name : {"x_box", "y_box", "sewer_level_box", "character_level_box"}) {
-            auto* box = control<QLineEdit>(*form_, name);
+            auto* box = control<QLineEdit>(*main_window_, name);
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton,
                                   Qt::NoModifier);
             QApplication::sendEvent(box, &enter);
@@ -253,51 +257,66 @@ class MainWindowTest : public testing::MainWindowFixture {
     void a_paste_longer_than_qts_default_limit_is_kept_whole() {
         const QString long_seven = QString(40000, '0') + "7";
         QGuiApplication::clipboard()->setText(long_seven);
-        click(*form_, "x_box");
-        QTest::keyClick(control(*form_, "x_box"), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text().size(), long_seven.size());
-        type_into(*form_, "y_box", "3");
-        click(*form_, "draw_button");
-        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), long_seven);  // reads as 7: kept
+        click(*main_window_, "x_box");
+        QTest::keyClick(control(*main_window_, "x_box"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(*main_window_, "x_box")->text().size(), long_seven.size());
+        type_into(*main_window_, "y_box", "3");
+        click(*main_window_, "draw_button");
+        QCOMPARE(control<QLineEdit>(*main_window_, "x_box")->text(),
+                 long_seven);  // reads as 7: kept
         // (7, 3): X = 4055 + 15.68627 * 4, Y = 4050 - 15.67627 * 245
-        const std::vector<Circle> circles = circles_of(form_->drawing());
+        const std::vector<Circle> circles = circles_of(main_window_->drawing());
         QCOMPARE(circles.size(), size_t{1});
         QVERIFY(centred_at(circles[0], QPointF(4117.74508, 209.31385)));
     }
 
     void reset_clears_the_overlay_and_the_log_but_not_the_controls() {
-        enter_hint(*form_, kRoad[0]);
-        const std::vector<DrawCommand> first_overlay = form_->drawing();
-        type_into(*form_, "sewer_level_box", "3");
-        click(*form_, "show_button");
+        enter_hint(*main_window_, kRoad[0]);
+        const std::vector<DrawCommand> first_overlay = main_window_->drawing();
+        type_into(*main_window_, "sewer_level_box", "3");
+        click(*main_window_, "show_button");
 
-        QCOMPARE(commands_seen_drawn(*form_, first_overlay), 3);  // the circle, two edges
-        click(*form_, "reset_button");
-        QVERIFY(form_->drawing().empty());
-        QCOMPARE(commands_seen_drawn(*form_, first_overlay), 0);
-        QCOMPARE(control<QLineEdit>(*form_, "x_box")->text(), QString("100"));
-        QVERIFY(control<QRadioButton>(*form_, "ne_option")->isChecked());
-        QCOMPARE(control<QLabel>(*form_, "mushrooms")->text(), QString("Mushrooms: Chylmoth"));
+        QCOMPARE(commands_seen_drawn(*main_window_, first_overlay), 3);  // the circle, two edges
+        click(*main_window_, "reset_button");
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(commands_seen_drawn(*main_window_, first_overlay), 0);
+        QCOMPARE(control<QLineEdit>(*main_window_, "x_box")->text(), QString("100"));
+        QVERIFY(control<QRadioButton>(*main_window_, "ne_option")->isChecked());
+        QCOMPARE(control<QLabel>(*main_window_, "mushrooms")->text(),
+                 QString("Mushrooms: Chylmoth"));
 
         // The same hint again is new to the emptied log and cuts the start region as before.
-        click(*form_, "draw_button");
-        QVERIFY(form_->drawing() == first_overlay);
+        click(*main_window_, "draw_button");
+        QVERIFY(main_window_->drawing() == first_overlay);
     }
 
+    // While the drawing is wiped, the caption says how to bring it back.
     void minimising_erases_the_overlay_and_draw_brings_it_back() {
         for (const Hint& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        const std::vector<DrawCommand> drawn = form_->drawing();
-        form_->showMinimized();
-        QVERIFY(form_->drawing().empty());
-        form_->showNormal();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QCOMPARE(commands_seen_drawn(*form_, drawn), 0);
+        const std::vector<DrawCommand> drawn = main_window_->drawing();
+        const QString caption = hunt_caption_of(*main_window_);
+        const QString kWiped = "Draw shows the map's drawing again";
+        main_window_->showMinimized();
+        QVERIFY(main_window_->drawing().empty());
+        main_window_->showNormal();
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
+        QCOMPARE(commands_seen_drawn(*main_window_, drawn), 0);
+        QCOMPARE(hunt_caption_of(*main_window_), kWiped);
 
-        click(*form_, "draw_button");
-        QVERIFY(form_->drawing() == drawn);
-        QCOMPARE(commands_seen_drawn(*form_, drawn), commands_on_window(*form_, drawn));
+        click(*main_window_, "draw_button");
+        QVERIFY(main_window_->drawing() == drawn);
+        QCOMPARE(commands_seen_drawn(*main_window_, drawn),
+                 commands_on_window(*main_window_, drawn));
+        QCOMPARE(hunt_caption_of(*main_window_), caption);
+
+        // The help takes the window's place, which wipes the drawing too.
+        click(*main_window_, "help_button");
+        click(*testing::top_level("HelpWindow"), "return_button");
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(hunt_caption_of(*main_window_), kWiped);
     }
 
     void show_and_where_set_their_captions_data() {
@@ -339,13 +358,13 @@ class MainWindowTest : public testing::MainWindowFixture {
         QFETCH(QString, button);
         QFETCH(QString, label);
         QFETCH(QString, caption);
-        type_into(*form_, box.toLatin1().constData(), typed);
-        click(*form_, button.toLatin1().constData());
-        QCOMPARE(control<QLabel>(*form_, label.toLatin1().constData())->text(), caption);
+        type_into(*main_window_, box.toLatin1().constData(), typed);
+        click(*main_window_, button.toLatin1().constData());
+        QCOMPARE(control<QLabel>(*main_window_, label.toLatin1().constData())->text(), caption);
     }
 
     void the_keyboard_starts_on_nw_and_tabs_past_the_other_options_and_three_buttons_to_the_map() {
-        auto* nw = control<QRadioButton>(*form_, "nw_option");
+        auto* nw = control<QRadioButton>(*main_window_, "nw_option");
         QCOMPARE(focused_name(), QString("nw_option"));
         QVERIFY(!nw->isChecked());
 
@@ -364,19 +383,19 @@ class MainWindowTest : public testing::MainWindowFixture {
         for (const auto& [key, next] : walk) {
             press(key);
             QCOMPARE(focused_name(), QString(next));
-            QVERIFY(!control<QRadioButton>(*form_, next)->isChecked());
+            QVERIFY(!control<QRadioButton>(*main_window_, next)->isChecked());
         }
         press(Qt::Key_Space);
         QVERIFY(nw->isChecked());
         press(Qt::Key_Right);
-        QVERIFY(control<QRadioButton>(*form_, "ne_option")->isChecked());
+        QVERIFY(control<QRadioButton>(*main_window_, "ne_option")->isChecked());
         QVERIFY(!nw->isChecked());
     }
 
     void a_full_log_draws_as_usual_and_says_so() {
-        auto* first = control<QLineEdit>(*form_, "x_box");
-        auto* second = control<QLineEdit>(*form_, "y_box");
-        auto* draw = control<QPushButton>(*form_, "draw_button");
+        auto* first = control<QLineEdit>(*main_window_, "x_box");
+        auto* second = control<QLineEdit>(*main_window_, "y_box");
+        auto* draw = control<QPushButton>(*main_window_, "draw_button");
         // Positions (1, 0), (2, 0), ... (255, 0), (0, 1), ...: each differs from the one before.
         const auto enter_position = [&](int i) {
             first->setText(QString::number(i % 256));
@@ -386,69 +405,70 @@ class MainWindowTest : public testing::MainWindowFixture {
             enter_position(i);
             draw->click();
         }
-        QCOMPARE(form_->drawing().size(), size_t{1004});
+        QCOMPARE(main_window_->drawing().size(), size_t{1004});
 
         enter_position(ObservationLog::kCapacity + 1);
-        const testing::MessageSeen seen = message_from([&] { click(*form_, "draw_button"); });
+        const testing::MessageSeen seen =
+            message_from([&] { click(*main_window_, "draw_button"); });
         QCOMPARE(seen.text, QString("The log is full: 1000 hints are recorded. Press Reset to "
                                     "start a new search, or Ctrl+Z to take back the last hint."));
-        QCOMPARE(form_->drawing().size(), size_t{1004});
+        QCOMPARE(main_window_->drawing().size(), size_t{1004});
 
-        click(*form_, "reset_button");
-        QCOMPARE(message_from([&] { click(*form_, "draw_button"); }).text, QString());
-        QCOMPARE(form_->drawing().size(), size_t{5});
+        click(*main_window_, "reset_button");
+        QCOMPARE(message_from([&] { click(*main_window_, "draw_button"); }).text, QString());
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
     }
 
     // Return or Enter presses the button that has the focus; in a level box it answers as the
     // box's button does.
     void return_presses_the_focused_button_and_answers_in_the_level_boxes() {
-        type_into(*form_, "sewer_level_box", "3");
+        type_into(*main_window_, "sewer_level_box", "3");
         press(Qt::Key_Return);
-        QCOMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+        QCOMPARE(control<QLabel>(*main_window_, "ratling_level")->text(),
                  QString("Level of Ratlings: 13"));
-        type_into(*form_, "character_level_box", "13");
+        type_into(*main_window_, "character_level_box", "13");
         press(Qt::Key_Enter);
-        QCOMPARE(control<QLabel>(*form_, "start_area_advice")->text(),
+        QCOMPARE(control<QLabel>(*main_window_, "start_area_advice")->text(),
                  QString("Your item might be in: Sewers 1, 2, 3, or 4."));
 
-        click(*form_, "ne_option");
-        type_into(*form_, "x_box", "100");
-        type_into(*form_, "y_box", "100");
+        click(*main_window_, "ne_option");
+        type_into(*main_window_, "x_box", "100");
+        type_into(*main_window_, "y_box", "100");
         press(Qt::Key_Tab);
         QCOMPARE(focused_name(), QString("draw_button"));
         press(Qt::Key_Return);
-        QCOMPARE(form_->drawing().size(), size_t{5});
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
 
-        control<QLabel>(*form_, "ratling_level")->clear();
-        control(*form_, "show_button")->setFocus();
+        control<QLabel>(*main_window_, "ratling_level")->clear();
+        control(*main_window_, "show_button")->setFocus();
         press(Qt::Key_Enter);
-        QCOMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+        QCOMPARE(control<QLabel>(*main_window_, "ratling_level")->text(),
                  QString("Level of Ratlings: 13"));
-        control(*form_, "reset_button")->setFocus();
+        control(*main_window_, "reset_button")->setFocus();
         press(Qt::Key_Return);
-        QCOMPARE(form_->drawing().size(), size_t{0});
+        QCOMPARE(main_window_->drawing().size(), size_t{0});
     }
 
     void access_keys_press_their_buttons() {
-        click(*form_, "ne_option");
-        type_into(*form_, "x_box", "100");
-        type_into(*form_, "y_box", "100");
-        type_into(*form_, "sewer_level_box", "3");
-        type_into(*form_, "character_level_box", "13");
+        click(*main_window_, "ne_option");
+        type_into(*main_window_, "x_box", "100");
+        type_into(*main_window_, "y_box", "100");
+        type_into(*main_window_, "sewer_level_box", "3");
+        type_into(*main_window_, "character_level_box", "13");
         const auto alt = [](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         };
         // An access key presses its button as a click would, with the button shown pressed
         // for a moment.
         alt(Qt::Key_D);
-        QTRY_COMPARE(form_->drawing().size(), size_t{5});
+        QTRY_COMPARE(main_window_->drawing().size(), size_t{5});
         alt(Qt::Key_R);
-        QTRY_COMPARE(form_->drawing().size(), size_t{0});
+        QTRY_COMPARE(main_window_->drawing().size(), size_t{0});
         alt(Qt::Key_S);
-        QTRY_COMPARE(control<QLabel>(*form_, "ratling_level")->text(),
+        QTRY_COMPARE(control<QLabel>(*main_window_, "ratling_level")->text(),
                      QString("Level of Ratlings: 13"));
         alt(Qt::Key_W);
-        QTRY_COMPARE(control<QLabel>(*form_, "start_area_advice")->text(),
+        QTRY_COMPARE(control<QLabel>(*main_window_, "start_area_advice")->text(),
                      QString("Your item might be in: Sewers 1, 2, 3, or 4."));
         alt(Qt::Key_H);
         QTRY_VERIFY(testing::top_level("HelpWindow") != nullptr);
@@ -456,7 +476,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(help));
         alt(Qt::Key_R);
         QTRY_VERIFY(help->isHidden());
-        QVERIFY(form_->isVisible());
+        QVERIFY(main_window_->isVisible());
     }
 
     // The captions carry their access keys; a screen reader hears them plainly, and the boxes
@@ -474,11 +494,11 @@ class MainWindowTest : public testing::MainWindowFixture {
             {"sewer_level_box", "Sewer level (1 to 16)"},
             {"character_level_box", "Your character's level"}};
         for (const auto& [control_name, name] : names) {
-            QCOMPARE(QAccessible::queryAccessibleInterface(control(*form_, control_name))
+            QCOMPARE(QAccessible::queryAccessibleInterface(control(*main_window_, control_name))
                          ->text(QAccessible::Name),
                      QString(name));
         }
-        QCOMPARE(control<QPushButton>(*form_, "draw_button")->text(), QString("&Draw"));
+        QCOMPARE(control<QPushButton>(*main_window_, "draw_button")->text(), QString("&Draw"));
     }
 
     void every_caption_fits_its_box() {
@@ -499,22 +519,30 @@ class MainWindowTest : public testing::MainWindowFixture {
             }
             return filled.toStdString();
         };
+        // The largest numbers: hint 1000, and every one of the 65536 positions.
         const QString positions = QCoreApplication::translate("Map", "%1 positions").arg(65536);
         for (const std::string& text :
-             {caption("Hints %1 and %2 contradict each other", {"999", "1000"}),
+             {caption("Type your position, then Draw"),
+              caption("Hints %1 and %2 contradict each other", {"999", "1000"}),
               caption("Orange hints contradict each other"),
               caption("Hint %1 is most likely wrong", {"1000"}),
+              caption("Hint %1 cut nothing: %2 positions left", {"1000", "65536"}),
+              caption("No position fits every hint"), caption("%1 positions left", {"65536"}),
+              caption("Stand at %1: %2 positions left", {"( 255 , 255 )", "65536"}),
               caption("%1 positions left: search every grate", {"65536"}),
               caption("Yellow area: %1", {positions}),
               caption("%1 yellow positions: search every grate", {"65536"}),
-              caption("Every position has been searched")}) {
+              caption("%1 of %2 positions still to search", {"65535", "65536"}),
+              caption("Every position is ticked: search wider"),
+              caption("Every position has been searched"),
+              caption("Draw shows the map's drawing again")}) {
             answers.emplace_back("hunt_caption", text);
         }
         for (const auto& [label, text] : answers) {
-            control<QLabel>(*form_, label)->setText(QString::fromStdString(text));
-            QVERIFY2(testing::caption_fits(*control(*form_, label)), text.c_str());
+            control<QLabel>(*main_window_, label)->setText(QString::fromStdString(text));
+            QVERIFY2(testing::caption_fits(*control(*main_window_, label)), text.c_str());
         }
-        for (const QWidget* child : form_->findChildren<QWidget*>()) {
+        for (const QWidget* child : main_window_->findChildren<QWidget*>()) {
             QVERIFY2(testing::caption_fits(*child), qPrintable(child->objectName()));
         }
     }
@@ -523,15 +551,16 @@ class MainWindowTest : public testing::MainWindowFixture {
     // dialog, in the language the window speaks.
     void the_hint_number_dialog_shows_its_refusals_whole() {
         for (const Hint& hint : testing::kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
         const testing::DialogAnswerer answerer({"32767", "x", QString()});
         testing::choose_from_context_menu(
-            *control(*form_, "map"), QPoint(270, 270),
-            QCoreApplication::translate("MainWindow", "Leave out a hint") + "/" +
+            *control(*main_window_, "map"), QPoint(270, 270),
+            QCoreApplication::translate("MainWindow", "&Leave out a hint") + "/" +
                 QString::fromStdString(leave_out_number_item()));
         QCOMPARE(answerer.refusals().size(), 2);
         QCOMPARE(answerer.cut_refusals(), QStringList());
+        QCOMPARE(answerer.wrapped_refusals(), QStringList());
     }
 
     void the_program_ends_data() {
@@ -546,18 +575,18 @@ class MainWindowTest : public testing::MainWindowFixture {
         QFETCH(bool, help_opened_before);
         QFETCH(QString, how);
         if (help_opened_before) {
-            click(*form_, "help_button");
+            click(*main_window_, "help_button");
             auto* help = testing::top_level("HelpWindow");
             click(*help, "return_button");
             QVERIFY(help->isHidden());
         }
         const int code = testing::exit_code_of_loop([&] {
             if (how == "Quit") {
-                click(*form_, "quit_button");
+                click(*main_window_, "quit_button");
             } else if (how == "Alt+Q") {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
             } else {
-                form_->close();
+                main_window_->close();
             }
         });
         QCOMPARE(code, 0);

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QToolTip>
 
 #include "window_driver.h"
@@ -43,7 +44,7 @@ const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
 const QString kKeepAbove = "&Keep above other windows";
 
 // The last item of the list of hints to leave out.
-const QString kByNumber = "Leave out hint number\u2026";
+const QString kByNumber = "Leave out hint &number\u2026";
 
 // What a tooltip shows when the pointer rests on a point of the window: the text, or a null
 // text when none shows.
@@ -72,78 +73,78 @@ class MapTest : public testing::MainWindowFixture {
     // The items of the map's menu opened at a point, chosen none; the window gets its
     // activation back after, as a desktop gives it.
     Items menu_items_at(QPoint at) {
-        const Items items = testing::choose_from_context_menu(*map_of(*form_), at, "");
-        testing::give_activation_back(*form_);
+        const Items items = testing::choose_from_context_menu(*map_of(*main_window_), at, "");
+        testing::give_activation_back(*main_window_);
         return items;
     }
 
     QStringList submenu_items() {
         QStringList texts;
-        for (const auto& [text, enabled] :
-             testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Leave out a hint/")) {
+        for (const auto& [text, enabled] : testing::choose_from_context_menu(
+                 *map_of(*main_window_), kNearCentre, "&Leave out a hint/")) {
             texts.append(text);
         }
-        testing::give_activation_back(*form_);
+        testing::give_activation_back(*main_window_);
         return texts;
     }
 
   private slots:
     void the_tooltip_names_the_position_under_the_pointer() {
-        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 128 , 128 )"));
+        QCOMPARE(tooltip_at(*main_window_, kNearCentre), QString("( 128 , 128 )"));
         for (const QPoint outside : {kBareCorner, kOtherBareCorner, QPoint(540, 270)}) {
-            QCOMPARE(form_->childAt(outside), map_of(*form_));
-            QCOMPARE(tooltip_at(*form_, outside), QString());
+            QCOMPARE(main_window_->childAt(outside), map_of(*main_window_));
+            QCOMPARE(tooltip_at(*main_window_, outside), QString());
         }
-        const QWidget* draw = testing::control(*form_, "draw_button");
-        QCOMPARE(tooltip_at(*form_, draw->geometry().center()), QString());
+        const QWidget* draw = testing::control(*main_window_, "draw_button");
+        QCOMPARE(tooltip_at(*main_window_, draw->geometry().center()), QString());
 
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        QCOMPARE(tooltip_at(*form_, kSpotAfterRoad.toPoint()),
+        QCOMPARE(tooltip_at(*main_window_, kSpotAfterRoad.toPoint()),
                  QString("( 69 , 44 )\ninside the box (1715 positions)\n"
                          "best spot for the next hint: ( 69 , 44 )"));
-        QCOMPARE(tooltip_at(*form_, kAt130And110),
+        QCOMPARE(tooltip_at(*main_window_, kAt130And110),
                  QString("hint 3 of 3 at ( 130 , 110 ): NE, contradicts hint 2\n( 130 , 110 )\n"
                          "outside the box (1715 positions)\n"
                          "best spot for the next hint: ( 69 , 44 )"));
     }
 
     void the_tooltip_follows_the_pointer() {
-        QCOMPARE(tooltip_at(*form_, kNearCentre), QString("( 128 , 128 )"));
-        QTest::mouseMove(map_of(*form_), kAt130And110);
+        QCOMPARE(tooltip_at(*main_window_, kNearCentre), QString("( 128 , 128 )"));
+        QTest::mouseMove(map_of(*main_window_), kAt130And110);
         QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));  // no hint there yet
-        QCOMPARE(form_->childAt(kBareCorner), map_of(*form_));
-        QTest::mouseMove(map_of(*form_), kBareCorner);
+        QCOMPARE(main_window_->childAt(kBareCorner), map_of(*main_window_));
+        QTest::mouseMove(map_of(*main_window_), kBareCorner);
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // The pixel that holds the red cross of (69, 44) names (69, 44), not a neighbour.
     void the_tooltip_names_the_tile_whose_point_the_pixel_holds() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
         const QPoint cross_pixel(296, 121);  // (4447.39, 1823.97) twips
-        QVERIFY(red_pixels_near(*form_, cross_pixel) > 0);
-        QVERIFY(tooltip_at(*form_, cross_pixel).startsWith("( 69 , 44 )\n"));
+        QVERIFY(red_pixels_near(*main_window_, cross_pixel) > 0);
+        QVERIFY(tooltip_at(*main_window_, cross_pixel).startsWith("( 69 , 44 )\n"));
     }
 
     // A tooltip that shows while the hints change tells what they say now.
     void a_shown_tooltip_is_renewed_on_every_change() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
         QCOMPARE(testing::focused_name(), QString("draw_button"));
-        QVERIFY(tooltip_at(*form_, kAt130And110).contains("1715 positions"));
+        QVERIFY(tooltip_at(*main_window_, kAt130And110).contains("1715 positions"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the box (3705 positions)\n"
                                            "best spot for the next hint: ( 62 , 48 )"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // Reset
         QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
-        type_into(*form_, "x_box", "100");
-        type_into(*form_, "y_box", "100");
-        QVERIFY(tooltip_at(*form_, kAt130And110) == "( 130 , 110 )");
+        type_into(*main_window_, "x_box", "100");
+        type_into(*main_window_, "y_box", "100");
+        QVERIFY(tooltip_at(*main_window_, kAt130And110) == "( 130 , 110 )");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Draw
         QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the box (11015 "
                                            "positions)\nbest spot for the next hint: ( 100 , "
@@ -153,22 +154,22 @@ class MapTest : public testing::MainWindowFixture {
     // Enter draws and leaves the box with no typing of its own to undo, so the Undo key takes
     // back the hint; typing again gives the box its own Undo until the next Draw.
     void after_enter_draws_the_undo_key_takes_back_the_hint() {
-        click(*form_, "ne_option");
-        type_into(*form_, "x_box", "100");
+        click(*main_window_, "ne_option");
+        type_into(*main_window_, "x_box", "100");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), "100");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), "120");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form_->drawing().size(), size_t{6});
-        auto* box = testing::control<QLineEdit>(*form_, "y_box");
+        QCOMPARE(main_window_->drawing().size(), size_t{6});
+        auto* box = testing::control<QLineEdit>(*main_window_, "y_box");
 
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("120"));
-        QCOMPARE(form_->drawing().size(), size_t{5});
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("120"));
-        QCOMPARE(form_->drawing().size(), size_t{0});
+        QCOMPARE(main_window_->drawing().size(), size_t{0});
 
         QTest::keyClicks(box, "7");
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
@@ -184,36 +185,37 @@ class MapTest : public testing::MainWindowFixture {
         };
         const Qt::KeyboardModifiers undo = Qt::ControlModifier;
         const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
-        auto* box = testing::control<QLineEdit>(*form_, "y_box");
-        enter_hint(*form_, kRoad[0]);
-        click(*form_, "reset_button");  // Reset
-        type_into(*form_, "y_box", "5");
+        auto* box = testing::control<QLineEdit>(*main_window_, "y_box");
+        enter_hint(*main_window_, kRoad[0]);
+        click(*main_window_, "reset_button");  // Reset
+        type_into(*main_window_, "y_box", "5");
         key(undo);
         QCOMPARE(box->text(), QString("100"));
         key(undo);
-        QVERIFY(form_->drawing().empty());  // the Reset stands
+        QVERIFY(main_window_->drawing().empty());  // the Reset stands
         key(redo);
         QCOMPARE(box->text(), QString("5"));
         key(redo);
         QCOMPARE(box->text(), QString("5"));
 
-        click(*form_, "ne_option");
+        click(*main_window_, "ne_option");
         key(undo);  // the Reset
         key(undo);  // hint 1, which can now be redone
-        QVERIFY(form_->drawing().empty());
-        type_into(*form_, "y_box", "6");
+        QVERIFY(main_window_->drawing().empty());
+        type_into(*main_window_, "y_box", "6");
         key(undo);
         key(redo);
         key(redo);
-        QVERIFY(form_->drawing().empty());  // hint 1 not redone
+        QVERIFY(main_window_->drawing().empty());  // hint 1 not redone
 
-        type_into(*form_, "sewer_level_box", "3");
-        click(*form_, "draw_button");  // Draw (100, 6) NE
-        QCOMPARE(form_->drawing().size(), size_t{5});
-        click(*form_, "sewer_level_box");
+        type_into(*main_window_, "sewer_level_box", "3");
+        click(*main_window_, "draw_button");  // Draw (100, 6) NE
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
+        click(*main_window_, "sewer_level_box");
         key(undo);
-        QVERIFY(form_->drawing().empty());
-        QCOMPARE(testing::control<QLineEdit>(*form_, "sewer_level_box")->text(), QString("3"));
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(testing::control<QLineEdit>(*main_window_, "sewer_level_box")->text(),
+                 QString("3"));
     }
 
     // The player comes from the game's window: the map tells what lies under the pointer
@@ -224,153 +226,181 @@ class MapTest : public testing::MainWindowFixture {
         game.show();
         game.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game));
-        QVERIFY(!form_->isActiveWindow());
-        QTest::mouseMove(map_of(*form_), kNearCentre);
+        QVERIFY(!main_window_->isActiveWindow());
+        QTest::mouseMove(map_of(*main_window_), kNearCentre);
         QTRY_COMPARE(QToolTip::text(), QString("( 128 , 128 )"));
         QVERIFY(QToolTip::isVisible());
     }
 
     void the_best_spot_is_marked_after_draw_and_undo_and_goes_with_the_drawing() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        QVERIFY(red_pixels_near(*form_, kSpotAfterRoad) > 0);
-        QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
+        QVERIFY(red_pixels_near(*main_window_, kSpotAfterRoad) > 0);
+        QCOMPARE(red_pixels_near(*main_window_, kSpotBeforeLastHint), 0);
 
-        click(*form_, "nw_option");  // the keyboard focus away from the boxes
+        click(*main_window_, "nw_option");  // the keyboard focus away from the boxes
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(red_pixels_near(*form_, kSpotBeforeLastHint) > 0);
-        QCOMPARE(red_pixels_near(*form_, kSpotAfterRoad), 0);
+        QVERIFY(red_pixels_near(*main_window_, kSpotBeforeLastHint) > 0);
+        QCOMPARE(red_pixels_near(*main_window_, kSpotAfterRoad), 0);
 
-        form_->showMinimized();
-        form_->showNormal();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
-        click(*form_, "draw_button");
-        QVERIFY(red_pixels_near(*form_, kSpotBeforeLastHint) > 0);
-        click(*form_, "reset_button");
-        QCOMPARE(red_pixels_near(*form_, kSpotBeforeLastHint), 0);
+        main_window_->showMinimized();
+        main_window_->showNormal();
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
+        QCOMPARE(red_pixels_near(*main_window_, kSpotBeforeLastHint), 0);
+        click(*main_window_, "draw_button");
+        QVERIFY(red_pixels_near(*main_window_, kSpotBeforeLastHint) > 0);
+        click(*main_window_, "reset_button");
+        QCOMPARE(red_pixels_near(*main_window_, kSpotBeforeLastHint), 0);
     }
 
     // Ctrl+Z and Ctrl+Shift+Z take back and put back Draws; a text box with typing of its own
     // keeps them.
     void undo_and_redo_take_back_and_put_back_draws() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        const std::vector<DrawCommand> three = form_->drawing();
-        type_into(*form_, "x_box", "7");
+        const std::vector<DrawCommand> three = main_window_->drawing();
+        type_into(*main_window_, "x_box", "7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(testing::control<QLineEdit>(*form_, "x_box")->text(), QString("130"));
-        QVERIFY(form_->drawing() == three);
+        QCOMPARE(testing::control<QLineEdit>(*main_window_, "x_box")->text(), QString("130"));
+        QVERIFY(main_window_->drawing() == three);
 
-        click(*form_, "nw_option");
+        click(*main_window_, "nw_option");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form_->drawing().size(), size_t{6});  // two circles and four edges
-        QCOMPARE(menu_items_at(kNearCentre), (Items{{"Undo hint 2", true},
-                                                    {"Redo hint 3", true},
-                                                    {"Leave out a hint", true},
+        QCOMPARE(main_window_->drawing().size(), size_t{6});  // two circles and four edges
+        QCOMPARE(menu_items_at(kNearCentre), (Items{{"&Undo hint 2", true},
+                                                    {"&Redo hint 3", true},
+                                                    {"&Leave out a hint", true},
                                                     {"Not in the box: search &wider", true},
-                                                    {"Copy map", true},
+                                                    {"Co&py map", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
-        testing::give_activation_back(*form_);
+        testing::give_activation_back(*main_window_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(form_->drawing() == three);
-        QVERIFY(red_pixels_near(*form_, kSpotAfterRoad) > 0);
+        QVERIFY(main_window_->drawing() == three);
+        QVERIFY(red_pixels_near(*main_window_, kSpotAfterRoad) > 0);
 
         // The menu's items do the same.
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo hint 3");
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo hint 2");
-        QCOMPARE(form_->drawing().size(), size_t{5});
-        const std::vector<DrawCommand> one = form_->drawing();
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo hint 1");
-        QVERIFY(form_->drawing().empty());
-        QCOMPARE(menu_items_at(kNearCentre), (Items{{"Undo", false},
-                                                    {"Redo hint 1", true},
-                                                    {"Leave out a hint", false},
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre, "&Undo hint 3");
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre, "&Undo hint 2");
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
+        const std::vector<DrawCommand> one = main_window_->drawing();
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre, "&Undo hint 1");
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(menu_items_at(kNearCentre), (Items{{"&Undo", false},
+                                                    {"&Redo hint 1", true},
+                                                    {"&Leave out a hint", false},
                                                     {"Not in the box: search &wider", false},
-                                                    {"Copy map", true},
+                                                    {"Co&py map", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         // A new Draw drops what could have been redone; the first hint again is new to the log.
-        testing::give_activation_back(*form_);
-        enter_hint(*form_, kRoad[0]);
-        QVERIFY(form_->drawing() == one);
-        QCOMPARE(menu_items_at(kNearCentre).at(1), (std::pair<QString, bool>{"Redo", false}));
+        testing::give_activation_back(*main_window_);
+        enter_hint(*main_window_, kRoad[0]);
+        QVERIFY(main_window_->drawing() == one);
+        QCOMPARE(menu_items_at(kNearCentre).at(1), (std::pair<QString, bool>{"&Redo", false}));
+    }
+
+    // Every item of the map's menu has an access key of its own, and each hint of its list one.
+    void every_item_of_the_menu_has_an_access_key() {
+        for (const auto& hint : kRoad) {
+            enter_hint(*main_window_, hint);
+        }
+        const auto access_keys = [](const QStringList& texts) {
+            QStringList keys;
+            for (const QString& text : texts) {
+                keys.append(QKeySequence::mnemonic(text).toString());
+            }
+            return keys;
+        };
+        QStringList items;
+        for (const auto& [text, enabled] : menu_items_at(kCircle2.toPoint())) {
+            if (!text.isEmpty()) {  // the separator
+                items.append(text);
+            }
+        }
+        QCOMPARE(items.size(), 7);
+        const QStringList keys = access_keys(items);
+        QVERIFY2(!keys.contains(""), qPrintable(items.join(" | ")));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        QVERIFY(!access_keys(submenu_items()).contains(""));
     }
 
     // Right-clicking a circle offers to leave that hint out first; every hint is in the list.
     // Without hint 2 the walk-through keeps 9,025 positions, without hints 2 and 3 11,015.
     void any_hint_can_be_left_out_and_brought_back() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        const std::vector<DrawCommand> three = form_->drawing();
-        const Items items = testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(),
-                                                              "Leave out hint 2");
-        QCOMPARE(items, (Items{{"Leave out hint 2", true},
-                               {"Undo hint 3", true},
-                               {"Redo", false},
-                               {"Leave out a hint", true},
+        const std::vector<DrawCommand> three = main_window_->drawing();
+        const Items items = testing::choose_from_context_menu(
+            *map_of(*main_window_), kCircle2.toPoint(), "Leave &out hint 2");
+        QCOMPARE(items, (Items{{"Leave &out hint 2", true},
+                               {"&Undo hint 3", true},
+                               {"&Redo", false},
+                               {"&Leave out a hint", true},
                                {"Not in the box: search &wider", true},
-                               {"Copy map", true},
+                               {"Co&py map", true},
                                {"", true},
                                {kKeepAbove, true}}));
-        QCOMPARE(form_->drawing().size(), size_t{6});
-        QVERIFY(description_of_map(*form_).startsWith(
-            "2 hints recorded; the box holds 9025 positions."));
+        QCOMPARE(main_window_->drawing().size(), size_t{6});
+        QVERIFY(description_of_map(*main_window_)
+                    .startsWith("2 hints recorded; the box holds 9025 positions."));
         QCOMPARE(submenu_items(),
-                 (QStringList{"2: ( 130 , 110 ) NE", "1: ( 100 , 100 ) NE", kByNumber}));
+                 (QStringList{"&2: ( 130 , 110 ) NE", "&1: ( 100 , 100 ) NE", kByNumber}));
 
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
-                                          "Leave out a hint/2: ( 130 , 110 ) NE");
-        QVERIFY(description_of_map(*form_).startsWith(
-            "1 hint recorded; the box holds 11015 positions."));
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre,
+                                          "&Leave out a hint/&2: ( 130 , 110 ) NE");
+        QVERIFY(description_of_map(*main_window_)
+                    .startsWith("1 hint recorded; the box holds 11015 positions."));
         QCOMPARE(menu_items_at(kNearCentre).front(),
-                 (std::pair<QString, bool>{"Undo leave out hint 2", true}));
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo leave out hint 2");
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Undo leave out hint 2");
-        QVERIFY(form_->drawing() == three);
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Redo leave out hint 2");
-        QVERIFY(description_of_map(*form_).contains("9025 positions"));
+                 (std::pair<QString, bool>{"&Undo leave out hint 2", true}));
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre,
+                                          "&Undo leave out hint 2");
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre,
+                                          "&Undo leave out hint 2");
+        QVERIFY(main_window_->drawing() == three);
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre,
+                                          "&Redo leave out hint 2");
+        QVERIFY(description_of_map(*main_window_).contains("9025 positions"));
     }
 
     // The list holds the latest 20 hints; any other is left out by its number, which the dialog
     // refuses until it names a recorded hint. Hints 1 to 25 stand at (1, 0) to (25, 0), drawn
     // with no direction, so that none contradicts another.
     void the_list_holds_the_latest_hints_and_any_hint_is_left_out_by_number() {
-        auto* first = testing::control<QLineEdit>(*form_, "x_box");
-        testing::control<QLineEdit>(*form_, "y_box")->setText("0");
+        auto* first = testing::control<QLineEdit>(*main_window_, "x_box");
+        testing::control<QLineEdit>(*main_window_, "y_box")->setText("0");
         for (int i = 1; i <= 25; ++i) {
             first->setText(QString::number(i));
-            testing::control<QPushButton>(*form_, "draw_button")->click();
+            testing::control<QPushButton>(*main_window_, "draw_button")->click();
         }
         QStringList latest;
         for (int i = 25; i >= 6; --i) {
-            latest.append(QString("%1: ( %1 , 0 ) no direction").arg(i));
+            latest.append(QString("&%1: ( %1 , 0 ) no direction").arg(i));
         }
         QCOMPARE(submenu_items(), latest + QStringList{kByNumber});
 
         const testing::DialogAnswerer answerer({"1001", "x", "0", "3"});
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
-                                          "Leave out a hint/" + kByNumber);
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre,
+                                          "&Leave out a hint/" + kByNumber);
         // Each refused answer is selected: the next one typed replaces it.
         QCOMPARE(answerer.typed(), (QStringList{"1001", "x", "0", "3"}));
         QCOMPARE(answerer.refusals(),
-                 (QStringList{"There is no hint 1001: the log holds hints 1 to 25.",
-                              "Type a hint's number: the log holds hints 1 to 25.",
-                              "There is no hint 0: the log holds hints 1 to 25."}));
+                 (QStringList{"There is no hint 1001: hints 1 to 25 are recorded.",
+                              "Type a hint's number: hints 1 to 25 are recorded.",
+                              "There is no hint 0: hints 1 to 25 are recorded."}));
         QCOMPARE(answerer.title(), QString("Orvel Sewers"));
-        QVERIFY(description_of_map(*form_).startsWith("24 hints recorded"));
+        QVERIFY(description_of_map(*main_window_).startsWith("24 hints recorded"));
         QCOMPARE(menu_items_at(kNearCentre).front(),
-                 (std::pair<QString, bool>{"Undo leave out hint 3", true}));
+                 (std::pair<QString, bool>{"&Undo leave out hint 3", true}));
 
         const testing::DialogAnswerer canceller({QString()});
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre,
-                                          "Leave out a hint/" + kByNumber);
-        QVERIFY(description_of_map(*form_).startsWith("24 hints recorded"));
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre,
+                                          "&Leave out a hint/" + kByNumber);
+        QVERIFY(description_of_map(*main_window_).startsWith("24 hints recorded"));
     }
 
     // Five contradictory hints and a Draw at the last place again, which moves the top and
@@ -383,66 +413,69 @@ class MapTest : public testing::MainWindowFixture {
                                                {"116", "176", "ne_option"},
                                                {"108", "185", "sw_option"}};
         for (const auto& hint : contradictory) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4571, 3063, 4571}));  // top
-        click(*form_, "draw_button");
-        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
+        QCOMPARE(std::get<Line>(main_window_->drawing()[5]),
+                 (Line{2913, 4571, 3063, 4571}));  // top
+        click(*main_window_, "draw_button");
+        QCOMPARE(std::get<Line>(main_window_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form_->drawing().size(), size_t{8});
+        QCOMPARE(main_window_->drawing().size(), size_t{8});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(std::get<Line>(form_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
-        QCOMPARE(std::get<Line>(form_->drawing()[6]), (Line{2913, 4768, 3063, 4768}));
+        QCOMPARE(std::get<Line>(main_window_->drawing()[5]), (Line{2913, 4680, 3063, 4680}));
+        QCOMPARE(std::get<Line>(main_window_->drawing()[6]), (Line{2913, 4768, 3063, 4768}));
     }
 
     // Reset is a step too: undone, it brings back every hint, the region, the drawing and the
     // cross, with the edges where the last Draw left them.
     void reset_can_be_undone_and_redone() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        click(*form_, "draw_button");  // the same place again moves no edge here, and is no step
-        const std::vector<DrawCommand> three = form_->drawing();
-        const QString described = description_of_map(*form_);
-        click(*form_, "reset_button");
-        QVERIFY(form_->drawing().empty());
-        QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
+        click(*main_window_,
+              "draw_button");  // the same place again moves no edge here, and is no step
+        const std::vector<DrawCommand> three = main_window_->drawing();
+        const QString described = description_of_map(*main_window_);
+        click(*main_window_, "reset_button");
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(description_of_map(*main_window_), QString("No hints recorded."));
         QCOMPARE(menu_items_at(kNearCentre).front(),
-                 (std::pair<QString, bool>{"Undo Reset", true}));
-        testing::give_activation_back(*form_);
+                 (std::pair<QString, bool>{"&Undo Reset", true}));
+        testing::give_activation_back(*main_window_);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(form_->drawing() == three);
-        QCOMPARE(description_of_map(*form_), described);
-        QVERIFY(red_pixels_near(*form_, kSpotAfterRoad) > 0);
-        QCOMPARE(menu_items_at(kNearCentre).at(1), (std::pair<QString, bool>{"Redo Reset", true}));
-        testing::give_activation_back(*form_);
+        QVERIFY(main_window_->drawing() == three);
+        QCOMPARE(description_of_map(*main_window_), described);
+        QVERIFY(red_pixels_near(*main_window_, kSpotAfterRoad) > 0);
+        QCOMPARE(menu_items_at(kNearCentre).at(1), (std::pair<QString, bool>{"&Redo Reset", true}));
+        testing::give_activation_back(*main_window_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(form_->drawing().empty());
-        QCOMPARE(red_pixels_near(*form_, kSpotAfterRoad), 0);
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(red_pixels_near(*main_window_, kSpotAfterRoad), 0);
     }
 
     // Drawn with the wrong option, a hint is corrected by choosing the right one and drawing
     // again at the same place. NE at (100, 100) keeps 11,015 positions; as SW it cuts the region
     // NE left to {3980, 3113, 3263, 4130}.
     void a_draw_with_another_direction_corrects_the_last_hint() {
-        enter_hint(*form_, kRoad[0]);
-        click(*form_, "sw_option");
-        click(*form_, "draw_button");
-        QCOMPARE(form_->drawing().size(), size_t{5});
+        enter_hint(*main_window_, kRoad[0]);
+        click(*main_window_, "sw_option");
+        click(*main_window_, "draw_button");
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
         const QPoint circle = kCircle1.toPoint();
-        QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
-        QCOMPARE(std::get<Line>(form_->drawing()[2]), (Line{3980, 3263, 4130, 3263}));  // bottom
+        QVERIFY(tooltip_at(*main_window_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
+        QCOMPARE(std::get<Line>(main_window_->drawing()[2]),
+                 (Line{3980, 3263, 4130, 3263}));  // bottom
         QCOMPARE(menu_items_at(kNearCentre).front(),
-                 (std::pair<QString, bool>{"Undo direction of hint 1", true}));
-        testing::give_activation_back(*form_);
+                 (std::pair<QString, bool>{"&Undo direction of hint 1", true}));
+        testing::give_activation_back(*main_window_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): NE\n"));
-        QVERIFY(description_of_map(*form_).contains("11015 positions"));
-        click(*form_, "draw_button");  // SW is still chosen: the same correction again
-        QVERIFY(tooltip_at(*form_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
+        QVERIFY(tooltip_at(*main_window_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): NE\n"));
+        QVERIFY(description_of_map(*main_window_).contains("11015 positions"));
+        click(*main_window_, "draw_button");  // SW is still chosen: the same correction again
+        QVERIFY(tooltip_at(*main_window_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
     }
 
     // The map comes last on the tab road, shows a focus frame, and opens its menu from the
@@ -451,13 +484,13 @@ class MapTest : public testing::MainWindowFixture {
     // only pixels of the white corners within 8 pixels of the map's drawing, in each quarter of
     // the window, and far fewer than the corners hold.
     void the_map_takes_the_focus_last_and_opens_its_menu_from_the_keys() {
-        enter_hint(*form_, kRoad[0]);
-        QWidget* show = testing::control(*form_, "show_button");
+        enter_hint(*main_window_, kRoad[0]);
+        QWidget* show = testing::control(*main_window_, "show_button");
         show->setFocus();
-        const QImage unfocused = testing::shown(*form_);
+        const QImage unfocused = testing::shown(*main_window_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(testing::focused_name(), QString("map"));
-        const QImage focused = testing::shown(*form_);
+        const QImage focused = testing::shown(*main_window_);
         const QImage picture(":/assets/map.png");
         const auto near_the_drawing = [&picture](int x, int y) {
             return testing::pixels_near(picture, QPoint(x, y), 8, qRgb(0xFF, 0xFF, 0xFF)) < 17 * 17;
@@ -484,82 +517,85 @@ class MapTest : public testing::MainWindowFixture {
 
         const Items by_keys = testing::choose_from_menu(
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); },
-            "Undo hint 1");
+            "&Undo hint 1");
         QVERIFY(!by_keys.isEmpty());  // a menu opened
-        QCOMPARE(by_keys.front(), (std::pair<QString, bool>{"Undo hint 1", true}));
-        QVERIFY(form_->drawing().empty());
-        testing::give_activation_back(*form_);
+        QCOMPARE(by_keys.front(), (std::pair<QString, bool>{"&Undo hint 1", true}));
+        QVERIFY(main_window_->drawing().empty());
+        testing::give_activation_back(*main_window_);
         QCOMPARE(testing::focused_name(), QString("map"));
         const Items by_menu_key = testing::choose_from_menu(
             [&] {
                 QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(20, 20),
-                                           map_of(*form_)->mapToGlobal(QPoint(20, 20)));
-                QApplication::sendEvent(map_of(*form_), &menu_key);
+                                           map_of(*main_window_)->mapToGlobal(QPoint(20, 20)));
+                QApplication::sendEvent(map_of(*main_window_), &menu_key);
             },
-            "Redo hint 1");
+            "&Redo hint 1");
         QVERIFY(!by_menu_key.isEmpty());
-        QCOMPARE(by_menu_key.front(), (std::pair<QString, bool>{"Undo", false}));
-        QCOMPARE(form_->drawing().size(), size_t{5});
-        testing::give_activation_back(*form_);
+        QCOMPARE(by_menu_key.front(), (std::pair<QString, bool>{"&Undo", false}));
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
+        testing::give_activation_back(*main_window_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(testing::focused_name(), QString("ne_option"));  // the chosen one of the options
     }
 
     void return_in_a_coordinate_box_draws_and_selects_the_box() {
-        click(*form_, "ne_option");
-        type_into(*form_, "x_box", "100");
-        type_into(*form_, "y_box", "100");
+        click(*main_window_, "ne_option");
+        type_into(*main_window_, "x_box", "100");
+        type_into(*main_window_, "y_box", "100");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form_->drawing().size(), size_t{5});
+        QCOMPARE(main_window_->drawing().size(), size_t{5});
         QCOMPARE(testing::focused_name(), QString("y_box"));
-        QCOMPARE(testing::control<QLineEdit>(*form_, "y_box")->selectedText(), QString("100"));
+        QCOMPARE(testing::control<QLineEdit>(*main_window_, "y_box")->selectedText(),
+                 QString("100"));
 
-        type_into(*form_, "x_box", "300");
+        type_into(*main_window_, "x_box", "300");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);  // the keypad's Enter
-        QCOMPARE(testing::control<QLineEdit>(*form_, "x_box")->text(), QString("255"));
-        QCOMPARE(form_->drawing().size(), size_t{6});
+        QCOMPARE(testing::control<QLineEdit>(*main_window_, "x_box")->text(), QString("255"));
+        QCOMPARE(main_window_->drawing().size(), size_t{6});
 
-        testing::control<QLineEdit>(*form_, "y_box")->clear();
+        testing::control<QLineEdit>(*main_window_, "y_box")->clear();
         const testing::MessageSeen seen = testing::message_from(
             [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
         QCOMPARE(seen.text, QString("Coordinates must be between 0 and 255"));
-        QVERIFY(form_->drawing().empty());
-        QCOMPARE(form_->focusWidget()->objectName(), QString("x_box"));
-        QCOMPARE(testing::control<QLineEdit>(*form_, "x_box")->selectedText(), QString("255"));
+        QVERIFY(main_window_->drawing().empty());
+        QCOMPARE(main_window_->focusWidget()->objectName(), QString("x_box"));
+        QCOMPARE(testing::control<QLineEdit>(*main_window_, "x_box")->selectedText(),
+                 QString("255"));
     }
 
     void copy_map_puts_the_drawn_map_on_the_clipboard() {
-        enter_hint(*form_, kRoad[0]);
+        enter_hint(*main_window_, kRoad[0]);
         QGuiApplication::clipboard()->clear();
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "Copy map");
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre, "Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(543, 543));
         // The circle at (100, 100): X = 4055, Y = 4050 - 15.67627 * 55 twips, about (270, 213).
         QVERIFY(testing::green_pixels_near(copied, QPointF(270.33, 212.52), 5) > 0);
         // No controls: where Draw sits on the window, the copy shows the map's white corner.
-        const QPoint draw = testing::control(*form_, "draw_button")->geometry().center();
-        QVERIFY(form_->grab().toImage().pixel(draw) != qRgb(0xFF, 0xFF, 0xFF));
+        const QPoint draw = testing::control(*main_window_, "draw_button")->geometry().center();
+        QVERIFY(main_window_->grab().toImage().pixel(draw) != qRgb(0xFF, 0xFF, 0xFF));
         QCOMPARE(copied.pixel(draw), qRgb(0xFF, 0xFF, 0xFF));
     }
 
     void a_screen_reader_hears_what_the_map_holds() {
-        QCOMPARE(QAccessible::queryAccessibleInterface(map_of(*form_))->text(QAccessible::Name),
-                 QString("Sewer map"));
-        QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(map_of(*main_window_))->text(QAccessible::Name),
+            QString("Sewer map"));
+        QCOMPARE(description_of_map(*main_window_), QString("No hints recorded."));
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        QCOMPARE(description_of_map(*form_),
+        QCOMPARE(description_of_map(*main_window_),
                  QString("3 hints recorded; the box holds 1715 positions. Stand near "
                          "( 69 , 44 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
                          "Hint 2 contradicts 2 others: it is most likely the wrong one."));
-        click(*form_, "nw_option");
+        click(*main_window_, "nw_option");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(description_of_map(*form_),
+        QCOMPARE(description_of_map(*main_window_),
                  QString("2 hints recorded; the box holds 3705 positions. Stand near "
                          "( 62 , 48 ) for the next hint. Hints 1 and 2 contradict each other."));
-        click(*form_, "reset_button");
-        QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
+        click(*main_window_, "reset_button");
+        QCOMPARE(description_of_map(*main_window_), QString("No hints recorded."));
     }
 
     // Hint 2, SW at (150, 120), keeps x + y >= 266; hint 1, NE at (100, 100), keeps
@@ -568,10 +604,10 @@ class MapTest : public testing::MainWindowFixture {
     // radius 3.3 pixels with nothing orange within a pixel of their middle.
     void contradicting_hints_are_drawn_orange_and_named() {
         for (const auto& hint : kRoad) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
         const auto orange_near = [&](QPointF at, int reach) {
-            return testing::pixels_near(testing::shown(*form_), at, reach,
+            return testing::pixels_near(testing::shown(*main_window_), at, reach,
                                         testing::kContradictionOrange);
         };
         for (const QPointF circle : {kCircle1, kCircle2, kCircle3}) {
@@ -580,26 +616,28 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(orange_near(kCircle1, 1), 0);
         QCOMPARE(orange_near(kCircle3, 1), 0);
         QCOMPARE(orange_near(kCircle2, 1), 9);
-        QVERIFY(description_of_map(*form_).endsWith(
-            " Contradicting hints: 1 and 2, 2 and 3. Hint 2 contradicts 2 others: it is most "
-            "likely the wrong one."));
-        QVERIFY(tooltip_at(*form_, kCircle2.toPoint())
+        QVERIFY(description_of_map(*main_window_)
+                    .endsWith(" Contradicting hints: 1 and 2, 2 and 3. Hint 2 contradicts 2 "
+                              "others: it is most "
+                              "likely the wrong one."));
+        QVERIFY(tooltip_at(*main_window_, kCircle2.toPoint())
                     .startsWith("hint 2 of 3 at ( 150 , 120 ): SW, contradicts hints 1 and 3\n"
                                 "Hint 2 contradicts 2 others: it is most likely the wrong one.\n"
                                 "( "));
-        QVERIFY(tooltip_at(*form_, kCircle1.toPoint())
+        QVERIFY(tooltip_at(*main_window_, kCircle1.toPoint())
                     .startsWith("hint 1 of 3 at ( 100 , 100 ): NE, contradicts hint 2\n( "));
         QCOMPARE(submenu_items(),
-                 (QStringList{"2: ( 150 , 120 ) SW, likely wrong", "3: ( 130 , 110 ) NE",
-                              "1: ( 100 , 100 ) NE", kByNumber}));
+                 (QStringList{"&2: ( 150 , 120 ) SW, likely wrong", "&3: ( 130 , 110 ) NE",
+                              "&1: ( 100 , 100 ) NE", kByNumber}));
 
         // Without hint 2 nothing contradicts: the circles are green again.
-        testing::choose_from_context_menu(*map_of(*form_), kCircle2.toPoint(), "Leave out hint 2");
+        testing::choose_from_context_menu(*map_of(*main_window_), kCircle2.toPoint(),
+                                          "Leave &out hint 2");
         for (const QPointF circle : {kCircle1, kCircle3}) {
             QCOMPARE(orange_near(circle, 5), 0);
-            QVERIFY(testing::green_pixels_near(testing::shown(*form_), circle, 5) > 0);
+            QVERIFY(testing::green_pixels_near(testing::shown(*main_window_), circle, 5) > 0);
         }
-        QVERIFY(!description_of_map(*form_).contains("contradict"));
+        QVERIFY(!description_of_map(*main_window_).contains("contradict"));
     }
 
     // Hints 1 and 3 at one place, hint 2 at another 133 twips away, beyond the pointer's reach
@@ -609,29 +647,31 @@ class MapTest : public testing::MainWindowFixture {
         const testing::Hint same_place[] = {
             {"132", "58", "sw_option"}, {"132", "64", "ne_option"}, {"132", "58", "ne_option"}};
         for (const auto& hint : same_place) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
         const QPoint at(347, 202);
-        QVERIFY(tooltip_at(*form_, at).startsWith("hints 1 and 3 at ( 132 , 58 ): SW, NE\n"));
+        QVERIFY(
+            tooltip_at(*main_window_, at).startsWith("hints 1 and 3 at ( 132 , 58 ): SW, NE\n"));
         const Items items =
-            testing::choose_from_context_menu(*map_of(*form_), at, "Leave out hint 1");
-        QCOMPARE(items.mid(0, 2), (Items{{"Leave out hint 3", true}, {"Leave out hint 1", true}}));
+            testing::choose_from_context_menu(*map_of(*main_window_), at, "Leave &out hint 1");
+        QCOMPARE(items.mid(0, 2),
+                 (Items{{"Leave &out hint 3", true}, {"Leave &out hint 1", true}}));
         QCOMPARE(submenu_items(),
-                 (QStringList{"2: ( 132 , 58 ) NE", "1: ( 132 , 64 ) NE", kByNumber}));
-        QVERIFY(tooltip_at(*form_, at).startsWith("hint 2 of 2 at ( 132 , 58 ): NE\n"));
+                 (QStringList{"&2: ( 132 , 58 ) NE", "&1: ( 132 , 64 ) NE", kByNumber}));
+        QVERIFY(tooltip_at(*main_window_, at).startsWith("hint 2 of 2 at ( 132 , 58 ): NE\n"));
     }
 
     // The pointer names a hint within its circle's radius and two pixels: (128, 128), drawn
     // with no direction, is at (4055, 4065.68) twips; 5 pixels to the right of its pixel is
     // 77.8 twips away, 6 pixels 92.7.
     void the_tooltip_names_the_hint_whose_circle_is_under_the_pointer() {
-        type_into(*form_, "x_box", "128");
-        type_into(*form_, "y_box", "128");
-        click(*form_, "draw_button");  // no option chosen
-        QVERIFY(tooltip_at(*form_, QPoint(270, 271))
+        type_into(*main_window_, "x_box", "128");
+        type_into(*main_window_, "y_box", "128");
+        click(*main_window_, "draw_button");  // no option chosen
+        QVERIFY(tooltip_at(*main_window_, QPoint(270, 271))
                     .startsWith("hint 1 of 1 at ( 128 , 128 ): no direction\n( 128 , 128 )"));
-        QVERIFY(tooltip_at(*form_, QPoint(275, 271)).startsWith("hint 1 of 1"));
-        QVERIFY(!tooltip_at(*form_, QPoint(276, 271)).startsWith("hint"));
+        QVERIFY(tooltip_at(*main_window_, QPoint(275, 271)).startsWith("hint 1 of 1"));
+        QVERIFY(!tooltip_at(*main_window_, QPoint(276, 271)).startsWith("hint"));
     }
 };
 

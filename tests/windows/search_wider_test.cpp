@@ -50,6 +50,13 @@ QPoint pixel_of_named_spot(const QString& description) {
             static_cast<int>((15.67627 * (x + y - 255) + 4050) / 15)};
 }
 
+// The caption that names the spot the description names, with the count of positions left:
+// "Stand at ( 156 , 92 ): 4016 positions left".
+QString stand_at(const QString& description, const QString& count) {
+    const QString spot = description.section("Stand near ", 1).section(" for the next", 0, 0);
+    return "Stand at " + spot + ": " + count + " positions left";
+}
+
 QRgb colour_at(const QWidget& window, QPoint pixel) {
     return testing::shown(window).pixel(pixel);
 }
@@ -63,8 +70,9 @@ class SearchWiderTest : public testing::MainWindowFixture {
 
     // The map menu's item that widens the search, and whether it is enabled.
     std::pair<QString, bool> widen_item() {
-        const Items items = testing::choose_from_context_menu(*map_of(*form_), kNearCentre, "");
-        testing::give_activation_back(*form_);
+        const Items items =
+            testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre, "");
+        testing::give_activation_back(*main_window_);
         const auto item = std::ranges::find_if(items, [](const auto& text_enabled) {
             return text_enabled.first.startsWith("Not in");
         });
@@ -72,8 +80,8 @@ class SearchWiderTest : public testing::MainWindowFixture {
     }
 
     void choose(const QString& item) {
-        testing::choose_from_context_menu(*map_of(*form_), kNearCentre, item);
-        testing::give_activation_back(*form_);
+        testing::choose_from_context_menu(*map_of(*main_window_), kNearCentre, item);
+        testing::give_activation_back(*main_window_);
     }
 
   private slots:
@@ -81,11 +89,11 @@ class SearchWiderTest : public testing::MainWindowFixture {
     // direction is recorded, and W chooses it.
     void the_item_waits_for_a_hint_with_a_direction() {
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
-        testing::type_into(*form_, "x_box", "100");
-        testing::type_into(*form_, "y_box", "100");
-        testing::click(*form_, "draw_button");  // no option chosen
+        testing::type_into(*main_window_, "x_box", "100");
+        testing::type_into(*main_window_, "y_box", "100");
+        testing::click(*main_window_, "draw_button");  // no option chosen
         QCOMPARE(widen_item().second, false);
-        enter_hint(*form_, kOneWrong[0]);
+        enter_hint(*main_window_, kOneWrong[0]);
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", true}));
         QCOMPARE(QKeySequence::mnemonic("Not in the box: search &wider"),
                  QKeySequence(Qt::ALT | Qt::Key_W));
@@ -96,81 +104,81 @@ class SearchWiderTest : public testing::MainWindowFixture {
     // widening.
     void widening_greys_the_box_and_shows_the_yellow_area() {
         for (const auto& hint : kOneWrong) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
-        const QString in_the_box = description_of_map(*form_);
+        const QString in_the_box = description_of_map(*main_window_);
         const QPoint box_spot = pixel_of_named_spot(in_the_box);
         QVERIFY(in_the_box.startsWith("5 hints recorded; the box holds"));
-        QCOMPARE(colour_at(*form_, box_spot), kBestSpotRed);
-        const QRgb grate_before = colour_at(*form_, kGratePixel);
+        QCOMPARE(colour_at(*main_window_, box_spot), kBestSpotRed);
+        const QRgb grate_before = colour_at(*main_window_, kGratePixel);
 
         choose("Not in the box: search &wider");
-        const QString widened = description_of_map(*form_);
+        const QString widened = description_of_map(*main_window_);
         QVERIFY2(QRegularExpression("^5 hints recorded; the box has been searched. If one hint is "
                                     "wrong, the grate is in the yellow area: \\d+ positions. "
                                     "Stand near \\( \\d+ , \\d+ \\) for the next hint.$")
                      .match(widened)
                      .hasMatch(),
                  qPrintable(widened));
-        QCOMPARE(colour_at(*form_, box_spot), kSearchedGrey);
-        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+        QCOMPARE(colour_at(*main_window_, box_spot), kSearchedGrey);
+        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
         const QString area_count = widened.section("yellow area: ", 1).section(' ', 0, 0);
-        QCOMPARE(hunt_caption_of(*form_), "Yellow area: " + area_count + " positions");
-        QVERIFY(testing::pixels_near(testing::shown(*form_), pixel_of_named_spot(widened), 2,
+        QCOMPARE(hunt_caption_of(*main_window_), stand_at(widened, area_count));
+        QVERIFY(testing::pixels_near(testing::shown(*main_window_), pixel_of_named_spot(widened), 2,
                                      kBestSpotRed) > 0);
         QCOMPARE(widen_item(),
                  (std::pair<QString, bool>{"Not in the yellow area: search &wider", true}));
         // Copy map carries the searched and yellow pixels.
-        choose("Copy map");
+        choose("Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.pixel(kGratePixel), kYellow);
         QCOMPARE(copied.pixel(box_spot), kSearchedGrey);
-        const QString tooltip = testing::tooltip_resting_at(*form_, kGratePixel);
+        const QString tooltip = testing::tooltip_resting_at(*main_window_, kGratePixel);
         QVERIFY2(tooltip.startsWith("( 100 , 150 )\ninside the yellow area ("),
                  qPrintable(tooltip));
-        QVERIFY(testing::tooltip_resting_at(*form_, box_spot).contains("\nsearched\n"));
+        QVERIFY(testing::tooltip_resting_at(*main_window_, box_spot).contains("\nsearched\n"));
 
         // Undo and redo of the widening, by the menu and by the keys.
-        choose("Undo search wider");
-        QCOMPARE(description_of_map(*form_), in_the_box);
+        choose("&Undo search wider");
+        QCOMPARE(description_of_map(*main_window_), in_the_box);
         const QString box_count = in_the_box.section("holds ", 1).section(' ', 0, 0);
-        QCOMPARE(hunt_caption_of(*form_), box_count + " positions left");
-        QCOMPARE(colour_at(*form_, kGratePixel), grate_before);
-        QCOMPARE(colour_at(*form_, box_spot), kBestSpotRed);
+        QCOMPARE(hunt_caption_of(*main_window_), stand_at(in_the_box, box_count));
+        QCOMPARE(colour_at(*main_window_, kGratePixel), grate_before);
+        QCOMPARE(colour_at(*main_window_, box_spot), kBestSpotRed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(description_of_map(*form_), widened);
-        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+        QCOMPARE(description_of_map(*main_window_), widened);
+        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
 
         choose("Not in the yellow area: search &wider");
-        QCOMPARE(colour_at(*form_, kGratePixel), kSearchedGrey);
-        QCOMPARE(colour_at(*form_, box_spot), kSearchedGrey);
-        QVERIFY(description_of_map(*form_).contains("If two hints are wrong"));
+        QCOMPARE(colour_at(*main_window_, kGratePixel), kSearchedGrey);
+        QCOMPARE(colour_at(*main_window_, box_spot), kSearchedGrey);
+        QVERIFY(description_of_map(*main_window_).contains("If two hints are wrong"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(description_of_map(*form_), widened);
+        QCOMPARE(description_of_map(*main_window_), widened);
     }
 
     // Reset forgets what was searched, and its undo brings it back; a hint drawn later weighs
     // the positions again.
     void reset_forgets_the_search_and_its_undo_brings_it_back() {
         for (const auto& hint : kOneWrong) {
-            enter_hint(*form_, hint);
+            enter_hint(*main_window_, hint);
         }
         choose("Not in the box: search &wider");
-        const QString widened = description_of_map(*form_);
+        const QString widened = description_of_map(*main_window_);
 
-        testing::click(*form_, "reset_button");
-        QCOMPARE(description_of_map(*form_), QString("No hints recorded."));
-        QCOMPARE(hunt_caption_of(*form_), QString("Type your position, then Draw"));
+        testing::click(*main_window_, "reset_button");
+        QCOMPARE(description_of_map(*main_window_), QString("No hints recorded."));
+        QCOMPARE(hunt_caption_of(*main_window_), QString("Type your position, then Draw"));
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
-        QVERIFY(colour_at(*form_, kGratePixel) != kYellow);
+        QVERIFY(colour_at(*main_window_, kGratePixel) != kYellow);
         // A new hunt starts with its box.
-        enter_hint(*form_, kOneWrong[0]);
-        QVERIFY(description_of_map(*form_).startsWith("1 hint recorded; the box holds"));
-        choose("Undo hint 1");
-        choose("Undo Reset");
-        QCOMPARE(description_of_map(*form_), widened);
-        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+        enter_hint(*main_window_, kOneWrong[0]);
+        QVERIFY(description_of_map(*main_window_).startsWith("1 hint recorded; the box holds"));
+        choose("&Undo hint 1");
+        choose("&Undo Reset");
+        QCOMPARE(description_of_map(*main_window_), widened);
+        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
 
         // A true hint from the spot named: the grate stays in the yellow area, which shrinks.
         const QString count_before = widened.section("yellow area: ", 1).section(' ', 0, 0);
@@ -186,14 +194,14 @@ class SearchWiderTest : public testing::MainWindowFixture {
             north ? (east ? "ne_option" : "nw_option") : (east ? "se_option" : "sw_option");
         const QByteArray spot_x = spot.captured(1).toLatin1();
         const QByteArray spot_y = spot.captured(2).toLatin1();
-        enter_hint(*form_, {spot_x.constData(), spot_y.constData(), option});
-        const QString after = description_of_map(*form_);
+        enter_hint(*main_window_, {spot_x.constData(), spot_y.constData(), option});
+        const QString after = description_of_map(*main_window_);
         QVERIFY2(after.startsWith("6 hints recorded; the box has been searched. If one hint is "
                                   "wrong"),
                  qPrintable(after));
         QVERIFY(after.section("yellow area: ", 1).section(' ', 0, 0).toInt() <
                 count_before.toInt());
-        QCOMPARE(colour_at(*form_, kGratePixel), kYellow);
+        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
     }
 };
 

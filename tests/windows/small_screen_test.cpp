@@ -13,11 +13,12 @@ class SmallScreenTest : public testing::MainWindowFixture {
 
   private slots:
     void both_windows_open_within_reach() {
-        const QRect screen = form_->screen()->availableGeometry();
-        QVERIFY2(screen.height() < form_->height(), "the screen must be smaller than the window");
-        testing::click(*form_, "help_button");
+        const QRect screen = main_window_->screen()->availableGeometry();
+        QVERIFY2(screen.height() < main_window_->height(),
+                 "the screen must be smaller than the window");
+        testing::click(*main_window_, "help_button");
         const QWidget* help = testing::top_level("HelpWindow");
-        for (const QWidget* window : {static_cast<const QWidget*>(form_.get()), help}) {
+        for (const QWidget* window : {static_cast<const QWidget*>(main_window_.get()), help}) {
             const QPoint corner = window->frameGeometry().topLeft();
             QVERIFY2(screen.contains(corner), qPrintable(QString("%1 opens at %2, %3")
                                                              .arg(window->objectName())

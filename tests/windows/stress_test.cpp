@@ -149,7 +149,7 @@ class StressTest : public testing::MainWindowFixture {
         random_.seed(seed_);
         qInfo("seed %u, %u steps; replay with ORVEL_STRESS_SEED=%u ORVEL_STRESS_ACTIONS=%u", seed_,
               actions_, seed_, actions_);
-        for (QLabel* label : form_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        for (QLabel* label : main_window_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             labels_[label->objectName()] = label->text();
         }
         QCOMPARE(labels_.at("ratling_level"), kRatlingsAtStart);
@@ -232,7 +232,7 @@ class StressTest : public testing::MainWindowFixture {
     // Both coordinates typed, perhaps a direction chosen, and Draw by the button or by Enter.
     void enter_hint() {
         const QString x = coordinate_text();
-        step("click txtX and type " + quoted(x), [&] { type_over("x_box", x); });
+        step("click x_box and type " + quoted(x), [&] { type_over("x_box", x); });
         const QString y = coordinate_text();
         if (pick(2) == 0) {
             step("Tab and type " + quoted(y), [&] {
@@ -241,7 +241,7 @@ class StressTest : public testing::MainWindowFixture {
                 }
             });
         } else {
-            step("click txtY and type " + quoted(y), [&] { type_over("y_box", y); });
+            step("click y_box and type " + quoted(y), [&] { type_over("y_box", y); });
         }
         if (pick(5) < 2) {
             choose_option();
@@ -249,7 +249,7 @@ class StressTest : public testing::MainWindowFixture {
         if (pick(3) == 0) {
             step("click Draw", [&] {
                 expect_draw(QApplication::focusWidget());
-                click(*form_, "draw_button");
+                click(*main_window_, "draw_button");
             });
         } else {
             press_enter();
@@ -305,7 +305,7 @@ class StressTest : public testing::MainWindowFixture {
 
     void choose_option() {
         const char* option = kOptions[pick(std::size(kOptions))];
-        step(QString("click ") + option, [&] { click(*form_, option); });
+        step(QString("click ") + option, [&] { click(*main_window_, option); });
     }
 
     // Arrow keys also move the focus among the buttons and check the options.
@@ -336,7 +336,7 @@ class StressTest : public testing::MainWindowFixture {
         choose_option();
         step("click Draw", [&] {
             expect_draw(QApplication::focusWidget());
-            click(*form_, "draw_button");
+            click(*main_window_, "draw_button");
         });
     }
 
@@ -368,15 +368,16 @@ class StressTest : public testing::MainWindowFixture {
         const MapPoint point = project(position.x, position.y);
         const QPoint circle(static_cast<int>(point.X / kTwipsPerPixel),
                             static_cast<int>(point.Y / kTwipsPerPixel));
-        if (pick(2) == 0 && form_->childAt(circle) == map()) {
+        if (pick(2) == 0 && main_window_->childAt(circle) == map()) {
             // The menu offers every hint whose circle lies under the pointer, this one among them.
             choose_from_map_menu(QString::fromStdString(leave_out_item(hint)), circle);
         } else if (const std::vector<int16_t> list = expected_list();
                    std::ranges::find(list, hint) != list.end() && pick(4) != 0) {
-            choose_from_map_menu("Leave out a hint/" + listed_item(hint),
-                                 QPoint(pick(form_->width()), pick(form_->height())));
+            choose_from_map_menu("&Leave out a hint/" + listed_item(hint),
+                                 QPoint(pick(main_window_->width()), pick(main_window_->height())));
         } else {
-            leave_out_by_number(hint, QPoint(pick(form_->width()), pick(form_->height())));
+            leave_out_by_number(hint,
+                                QPoint(pick(main_window_->width()), pick(main_window_->height())));
         }
     }
 
@@ -384,7 +385,7 @@ class StressTest : public testing::MainWindowFixture {
     // refuse, and now and then the player cancels.
     void leave_out_by_number(int16_t hint, QPoint at) {
         step(QString("leave out hint %1 by its number").arg(hint), [&] {
-            if (form_->childAt(at) != map()) {
+            if (main_window_->childAt(at) != map()) {
                 return;
             }
             const int16_t hints = hint_count();
@@ -398,7 +399,7 @@ class StressTest : public testing::MainWindowFixture {
             }
             const bool cancel = pick(6) == 0;
             answers.append(cancel ? QString() : QString::number(hint));
-            const QString item = "Leave out a hint/" + shown(leave_out_number_item());
+            const QString item = "&Leave out a hint/" + shown(leave_out_number_item());
             const QList<std::pair<QString, bool>> expected_items = expected_menu(at, item);
             const testing::DialogAnswerer answerer(answers);
             const auto items = testing::choose_from_context_menu(*map(), at, item);
@@ -412,10 +413,10 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     void use_map_menu() {
-        const QPoint at(pick(form_->width()), pick(form_->height()));
+        const QPoint at(pick(main_window_->width()), pick(main_window_->height()));
         switch (pick(5)) {
             case 0:
-                choose_from_map_menu("Copy map", at);
+                choose_from_map_menu("Co&py map", at);
                 return;
             case 2:
                 choose_from_map_menu(
@@ -438,24 +439,24 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     // Opens the map's menu at a point of the window (on a control, no menu opens) and chooses
-    // the item: "Undo …", "Redo …", "Leave out hint N", "Leave out a hint/…", "Not in the …: search
-    // &wider" or "Copy map".
+    // the item: "&Undo …", "&Redo …", "Leave &out hint N", "&Leave out a hint/…", "Not in the …:
+    // search &wider" or "Co&py map".
     void choose_from_map_menu(const QString& item, QPoint at) {
         step("choose " + item + " from the map's menu", [&] {
-            if (form_->childAt(at) != map()) {
+            if (main_window_->childAt(at) != map()) {
                 return;
             }
             const QList<std::pair<QString, bool>> expected_items = expected_menu(at, item);
             const auto items = testing::choose_from_context_menu(*map(), at, item);
             verify(items == expected_items, "the map's menu and what is enabled on it");
-            if (item == "Copy map") {
+            if (item == "Co&py map") {
                 verify(QGuiApplication::clipboard()->image().size() == QSize(543, 543),
                        "the copied map is 543 by 543 pixels");
-            } else if (item.startsWith("Undo")) {
+            } else if (item.startsWith("&Undo")) {
                 undos_from_menu_ += expect_undo() ? 1 : 0;
-            } else if (item.startsWith("Redo")) {
+            } else if (item.startsWith("&Redo")) {
                 redos_ += expect_redo() ? 1 : 0;
-            } else if (item.startsWith("Leave out")) {
+            } else if (item.startsWith("Leave &out") || item.startsWith("&Leave out")) {
                 expect_leave_out(hint_named_by(item));
             } else if (item.startsWith("Not in the")) {
                 expect_search_wider();
@@ -466,8 +467,8 @@ class StressTest : public testing::MainWindowFixture {
     void rest_pointer_on_map() {
         const QPoint at = pointer_target();
         step(QString("rest the pointer at (%1, %2)").arg(at.x()).arg(at.y()), [&] {
-            QTest::mouseMove(form_.get(), at);
-            const QString tooltip = testing::tooltip_resting_at(*form_, at);
+            QTest::mouseMove(main_window_.get(), at);
+            const QString tooltip = testing::tooltip_resting_at(*main_window_, at);
             if (tooltip.isNull()) {
                 ++tooltips_none_;
             } else {
@@ -486,7 +487,7 @@ class StressTest : public testing::MainWindowFixture {
             step(QString("type ") + quoted(text) + " into " + box, [&] { type_over(box, text); });
         }
         step(sewer ? "Show" : "Where?", [&] {
-            const std::string text = control<QLineEdit>(*form_, box)->text().toStdString();
+            const std::string text = control<QLineEdit>(*main_window_, box)->text().toStdString();
             if (sewer) {
                 const ShowCaptions captions = show_captions(text);
                 labels_["ratling_level"] = shown(captions.ratlings);
@@ -494,21 +495,21 @@ class StressTest : public testing::MainWindowFixture {
             } else {
                 labels_["start_area_advice"] = shown(where_caption(text));
             }
-            click(*form_, sewer ? "show_button" : "where_button");
+            click(*main_window_, sewer ? "show_button" : "where_button");
         });
     }
 
     // Reset, and now and then taken back at once.
     void reset() {
         step("Reset", [&] {
-            click(*form_, "reset_button");
+            click(*main_window_, "reset_button");
             record_step(hunt_.reset());
             expected_drawing_.clear();
             start_hunt();
         });
         if (pick(3) == 0) {
             step("Ctrl+Z after Reset", [&] {
-                const bool reset_on_top = history_item(true) == "Undo Reset";
+                const bool reset_on_top = history_item(true) == "&Undo Reset";
                 if (press(Qt::Key_Z, Qt::ControlModifier) && expect_undo() && reset_on_top) {
                     ++resets_undone_;
                 }
@@ -520,7 +521,7 @@ class StressTest : public testing::MainWindowFixture {
     // time and where it was left after that.
     void open_help() {
         step("Help!", [&] {
-            click(*form_, "help_button");
+            click(*main_window_, "help_button");
             expected_drawing_.clear();
             help_shown_ = true;
             help_page_ = help_page_ == 0 ? 1 : help_page_;
@@ -530,10 +531,10 @@ class StressTest : public testing::MainWindowFixture {
 
     void minimise_and_restore() {
         step("minimise and restore", [&] {
-            form_->showMinimized();
+            main_window_->showMinimized();
             QCoreApplication::processEvents();
             expected_drawing_.clear();
-            form_->showNormal();
+            main_window_->showNormal();
         });
     }
 
@@ -574,7 +575,7 @@ class StressTest : public testing::MainWindowFixture {
     void expect_draw(const QWidget* focus_leaves) {
         const auto rule = [&](const char* box) {
             const std::string text = box_text(box);
-            const bool left = focus_leaves == control(*form_, box);
+            const bool left = focus_leaves == control(*main_window_, box);
             return text.empty() && !left ? text : validate_coordinate(text);
         };
         expected_boxes_ = {rule("x_box"), rule("y_box")};
@@ -633,9 +634,9 @@ class StressTest : public testing::MainWindowFixture {
         return true;
     }
 
-    // The hint of "Leave out hint 3", or of "Leave out a hint/3: ( 130 , 110 ) NE".
+    // The hint of "Leave &out hint 3", or of "&Leave out a hint/&3: ( 130 , 110 ) NE".
     static int16_t hint_named_by(const QString& item) {
-        const QString last_part = item.section('/', -1);
+        const QString last_part = QString(item.section('/', -1)).remove('&');
         const QString number =
             item.contains('/') ? last_part.section(':', 0, 0) : last_part.section(' ', -1);
         return static_cast<int16_t>(number.toInt());
@@ -661,12 +662,12 @@ class StressTest : public testing::MainWindowFixture {
         return hint_count() > 0 ? hunt_.log().overlay() : std::vector<DrawCommand>();
     }
 
-    // "Undo hint 3" or "Redo leave out hint 2"; the bare word when there is nothing to do.
+    // "&Undo hint 3" or "&Redo leave out hint 2"; the bare word when there is nothing to do.
     QString history_item(bool undo) const {
         const bool can = undo ? done_ > 0 : done_ < history_.size();
         const HuntStep* step = can ? &history_[undo ? done_ - 1 : done_] : nullptr;
         const std::string name = step ? " " + step_name(*step) : "";
-        return QString::fromStdString((undo ? "Undo" : "Redo") + name);
+        return QString::fromStdString((undo ? "&Undo" : "&Redo") + name);
     }
 
     // The map's menu at a point: leaving out each hint under it, the latest first, then Undo,
@@ -678,7 +679,7 @@ class StressTest : public testing::MainWindowFixture {
         }
         items.append({history_item(true), done_ > 0});
         items.append({history_item(false), done_ < history_.size()});
-        if (chosen.startsWith("Leave out a hint/")) {
+        if (chosen.startsWith("&Leave out a hint/")) {
             items.clear();  // the items of the list, then the item that asks for a number
             for (const int16_t h : expected_list()) {
                 items.append({listed_item(h), true});
@@ -686,10 +687,10 @@ class StressTest : public testing::MainWindowFixture {
             items.append({shown(leave_out_number_item()), true});
             return items;
         }
-        items.append({"Leave out a hint", hint_count() > 0});
+        items.append({"&Leave out a hint", hint_count() > 0});
         items.append({QString::fromStdString(search_wider_item(hunt().yellow.has_value())),
                       hunt().can_widen});
-        items.append({"Copy map", true});
+        items.append({"Co&py map", true});
         items.append({"", true});  // the separator
         items.append({"&Keep above other windows", true});
         return items;
@@ -725,7 +726,7 @@ class StressTest : public testing::MainWindowFixture {
     // The tooltip of the map where it shows through the controls, for the position under the
     // pointer; none outside the map's diamond.
     QString expected_tooltip(QPoint at) {
-        if (form_->childAt(at) != map()) {
+        if (main_window_->childAt(at) != map()) {
             return {};
         }
         const MapPoint point = testing_pixel_centre(at);
@@ -756,7 +757,7 @@ class StressTest : public testing::MainWindowFixture {
         action();
         QCoreApplication::processEvents();
         note_typing();
-        QWidget* showing = help_shown_ ? top_level("HelpWindow") : form_.get();
+        QWidget* showing = help_shown_ ? top_level("HelpWindow") : main_window_.get();
         if (verify(showing != nullptr && testing::give_activation_back(*showing),
                    "the window that shows takes the activation back")) {
             check_windows();
@@ -772,7 +773,7 @@ class StressTest : public testing::MainWindowFixture {
 
     void check_windows() {
         QWidget* help = top_level("HelpWindow");
-        verify(form_->isVisible() == !help_shown_ && !form_->isMinimized(),
+        verify(main_window_->isVisible() == !help_shown_ && !main_window_->isMinimized(),
                "the main window shows unless the help does");
         verify((help != nullptr && help->isVisible()) == help_shown_, "the help shows");
         check_messages();
@@ -805,23 +806,25 @@ class StressTest : public testing::MainWindowFixture {
     // The drawing, the marked best spot, what a screen reader hears, and whether the map's
     // menu and the Undo key offer to take back a hint.
     void check_map() {
-        verify(form_->drawing() == expected_drawing_,
+        verify(main_window_->drawing() == expected_drawing_,
                QString("the drawing (%1 shapes) differs from the model's (%2 shapes)")
-                   .arg(form_->drawing().size())
+                   .arg(main_window_->drawing().size())
                    .arg(expected_drawing_.size()));
         const std::optional<GamePosition>& cross = hunt().cross;
         std::optional<MapPoint> spot;
         if (!expected_drawing_.empty() && cross) {
             spot = project(cross->x, cross->y);
         }
-        const std::optional<MapPoint>& marked = form_->marked();
+        const std::optional<MapPoint>& marked = main_window_->marked();
         verify(marked.has_value() == spot.has_value() &&
                    (!marked || (marked->X == spot->X && marked->Y == spot->Y)),
                "the cross on the best spot");
         const Contradictions& contradictions = hunt().contradictions;
         verify_equal(QAccessible::queryAccessibleInterface(map())->text(QAccessible::Description),
                      shown(map_description(hunt())), "the map's description");
-        labels_["hunt_caption"] = shown(hunt_caption(hunt()));
+        // Hiding or minimising wiped the drawing of a hunt: the caption says how to bring it back.
+        const bool wiped = expected_drawing_.empty() && hint_count() > 0;
+        labels_["hunt_caption"] = shown(wiped ? drawing_wiped_caption() : hunt_caption(hunt()));
         std::vector<DrawCommand> orange;
         for (size_t i = 0; i < contradictions.contradicted.size() && !expected_drawing_.empty();
              ++i) {
@@ -829,13 +832,14 @@ class StressTest : public testing::MainWindowFixture {
                 orange.push_back(expected_drawing_[i]);
             }
         }
-        verify(form_->highlighted() == orange, "the circles of contradicting hints in orange");
+        verify(main_window_->highlighted() == orange,
+               "the circles of contradicting hints in orange");
         std::optional<DrawCommand> apart;
         if (contradictions.likely_wrong && !expected_drawing_.empty()) {
             apart = expected_drawing_[contradictions.likely_wrong->hint - 1];
         }
-        verify(form_->singled_out() == apart, "the likely wrong hint's circle filled");
-        const QList<QAction*> actions = form_->actions();
+        verify(main_window_->singled_out() == apart, "the likely wrong hint's circle filled");
+        const QList<QAction*> actions = main_window_->actions();
         for (const bool undo : {true, false}) {
             const QString text = history_item(undo);
             const auto action = std::ranges::find(actions, text, &QAction::text);
@@ -850,7 +854,7 @@ class StressTest : public testing::MainWindowFixture {
     void check_boxes() {
         for (const char* name : {"x_box", "y_box"}) {
             const std::string text = box_text(name);
-            if (form_->focusWidget() != control(*form_, name) && !text.empty()) {
+            if (main_window_->focusWidget() != control(*main_window_, name) && !text.empty()) {
                 verify(validate_coordinate(text) == text, QString(name) + " keeps " +
                                                               quoted(QString::fromStdString(text)) +
                                                               " after the focus left it");
@@ -866,15 +870,16 @@ class StressTest : public testing::MainWindowFixture {
                        entered_box_->selectedText() == entered_box_->text(),
                    "after Enter the box keeps the focus, its text selected");
         }
-        verify(control<QLineEdit>(*form_, "sewer_level_box")->text().size() <= 2,
+        verify(control<QLineEdit>(*main_window_, "sewer_level_box")->text().size() <= 2,
                "the sewer level box takes 2 characters");
-        verify(control<QLineEdit>(*form_, "character_level_box")->text().size() <= 3,
+        verify(control<QLineEdit>(*main_window_, "character_level_box")->text().size() <= 3,
                "the character level box takes 3 characters");
     }
 
     void check_labels() {
         for (const auto& [name, text] : labels_) {
-            verify_equal(control<QLabel>(*form_, qPrintable(name))->text(), text, qPrintable(name));
+            verify_equal(control<QLabel>(*main_window_, qPrintable(name))->text(), text,
+                         qPrintable(name));
         }
     }
 
@@ -916,8 +921,9 @@ class StressTest : public testing::MainWindowFixture {
 
     // The active window gives a box it is clicked in the focus, as the checks assume.
     void click_into(const char* box) {
-        click(*form_, box);
-        verify(QApplication::focusWidget() == control(*form_, box), "a click focuses the box");
+        click(*main_window_, box);
+        verify(QApplication::focusWidget() == control(*main_window_, box),
+               "a click focuses the box");
     }
 
     void type_into_focus(const QString& text) {
@@ -943,7 +949,7 @@ class StressTest : public testing::MainWindowFixture {
     // until the next Draw.
     void note_typing() {
         for (const char* name : kBoxes) {
-            const auto* box = control<QLineEdit>(*form_, name);
+            const auto* box = control<QLineEdit>(*main_window_, name);
             if (box->isUndoAvailable() || box->isRedoAvailable()) {
                 typed_in_.insert(box);
             }
@@ -956,19 +962,20 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     bool is_coordinate_box(const QWidget* widget) const {
-        return widget == control(*form_, "x_box") || widget == control(*form_, "y_box");
+        return widget == control(*main_window_, "x_box") ||
+               widget == control(*main_window_, "y_box");
     }
 
     std::string box_text(const char* name) const {
-        return control<QLineEdit>(*form_, name)->text().toStdString();
+        return control<QLineEdit>(*main_window_, name)->text().toStdString();
     }
 
-    QWidget* map() const { return control(*form_, "map"); }
+    QWidget* map() const { return control(*main_window_, "map"); }
 
     Direction chosen_direction() const {
         const Direction kCodes[] = {Direction::NE, Direction::NW, Direction::SE, Direction::SW};
         for (size_t i = 0; i < std::size(kOptions); ++i) {
-            if (control<QRadioButton>(*form_, kOptions[i])->isChecked()) {
+            if (control<QRadioButton>(*main_window_, kOptions[i])->isChecked()) {
                 return kCodes[i];
             }
         }
@@ -979,7 +986,7 @@ class StressTest : public testing::MainWindowFixture {
     QPoint pointer_target() {
         const int roll = pick(3);
         if (roll == 0 || (roll == 2 && !hunt().cross)) {
-            return QPoint(pick(form_->width()), pick(form_->height()));
+            return QPoint(pick(main_window_->width()), pick(main_window_->height()));
         }
         const GamePosition position = roll == 1 ? GamePosition{static_cast<int16_t>(pick(256)),
                                                                static_cast<int16_t>(pick(256))}

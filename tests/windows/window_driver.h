@@ -244,8 +244,8 @@ inline bool caption_fits(const QWidget& widget) {
 // Answers the dialog that asks for a typed answer (named "ask") while it lives: types each
 // answer in turn, as a player does, over what the dialog left selected in the box, and presses
 // Return; a null answer cancels with Escape. Keeps the dialog's title, what the box held at
-// each Return and, after each answer that leaves it open, the refusal it shows, and those
-// refusals that the dialog does not show whole.
+// each Return and, after each answer that leaves it open, the refusal it shows, those refusals
+// that the dialog does not show whole, and those it wraps over more than one line.
 class DialogAnswerer {
   public:
     explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {
@@ -282,6 +282,7 @@ class DialogAnswerer {
     }
     const QStringList& refusals() const { return refusals_; }
     const QStringList& cut_refusals() const { return cut_refusals_; }
+    const QStringList& wrapped_refusals() const { return wrapped_refusals_; }
     const QStringList& typed() const { return typed_; }
     const QString& title() const { return title_; }
 
@@ -292,6 +293,15 @@ class DialogAnswerer {
         if (!QTest::qWaitFor([&] { return refusal.isVisible() && caption_fits(refusal); })) {
             cut_refusals_.append(refusal.text());
         }
+        const QFontMetrics metrics(refusal.font());
+        const auto on_one_line = [&] {
+            return metrics.boundingRect(refusal.contentsRect(), int(Qt::TextWordWrap),
+                                        refusal.text())
+                       .height() < 2 * metrics.height();
+        };
+        if (!QTest::qWaitFor(on_one_line, 1000)) {
+            wrapped_refusals_.append(refusal.text());
+        }
     }
 
     QTimer timer_;
@@ -299,6 +309,7 @@ class DialogAnswerer {
     QPointer<QWidget> answered_;  // the dialog the answers went to, while it lives
     QStringList refusals_;
     QStringList cut_refusals_;
+    QStringList wrapped_refusals_;
     QStringList typed_;
     QString title_;
 };

@@ -16,15 +16,15 @@ class MainWindowFixture : public QObject {
     Q_OBJECT
 
   protected:
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> main_window_;
 
   private slots:
     void init() {
-        form_ = std::make_unique<MainWindow>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        main_window_ = std::make_unique<MainWindow>();
+        main_window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { main_window_.reset(); }
 };
 
 }  // namespace orvel::testing
