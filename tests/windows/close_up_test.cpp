@@ -214,7 +214,7 @@ class CloseUpTest : public testing::MainWindowFixture {
         QCOMPARE(pixels_in(areas_of_colour(shown_map(), kToSearchMagenta)),
                  pixels_in(before) - whole.pixels);
         QVERIFY(!listed_positions(positions_to_search()).contains(*tile));
-        QCOMPARE(undo_text(), "Undo tick " + name);
+        QCOMPARE(undo_text(), "&Undo tick " + name);
         QVERIFY(tooltip_on_map(middle).endsWith("ticked off as searched"));
 
         QTest::keyClick(close_up_map_, Qt::Key_Z, Qt::ControlModifier);
@@ -237,7 +237,7 @@ class CloseUpTest : public testing::MainWindowFixture {
         QVERIFY(tile);
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
         const auto undo_names = [this](int x, int y) {
-            return undo_text() == QString("Undo tick ( %1 , %2 )").arg(x).arg(y);
+            return undo_text() == QString("&Undo tick ( %1 , %2 )").arg(x).arg(y);
         };
         QVERIFY(undo_names(tile->x(), tile->y()));
         QTest::keyClick(close_up_map_, Qt::Key_Right);

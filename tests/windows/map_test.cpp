@@ -274,6 +274,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"&Leave out a hint", true},
                                                     {"Not in the box: search &wider", true},
                                                     {"Co&py map", true},
+                                                    {"&Close-up", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         testing::give_activation_back(*main_window_);
@@ -294,6 +295,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"&Leave out a hint", false},
                                                     {"Not in the box: search &wider", false},
                                                     {"Co&py map", true},
+                                                    {"&Close-up", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         // A new Draw drops what could have been redone; the first hint again is new to the log.
@@ -321,7 +323,7 @@ class MapTest : public testing::MainWindowFixture {
                 items.append(text);
             }
         }
-        QCOMPARE(items.size(), 7);
+        QCOMPARE(items.size(), 8);
         const QStringList keys = access_keys(items);
         QVERIFY2(!keys.contains(""), qPrintable(items.join(" | ")));
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
@@ -343,6 +345,7 @@ class MapTest : public testing::MainWindowFixture {
                                {"&Leave out a hint", true},
                                {"Not in the box: search &wider", true},
                                {"Co&py map", true},
+                               {"&Close-up", true},
                                {"", true},
                                {kKeepAbove, true}}));
         QCOMPARE(main_window_->drawing().size(), size_t{6});
