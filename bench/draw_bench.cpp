@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,14 +45,25 @@ void fill_log(orvel::MainWindow& window) {
     }
 }
 
+// A picture of the window at the screen's pixels, `state.range(0)` pixels a point, to paint the
+// window into as such a screen shows it.
+QImage screen_for(const QWidget& window, const benchmark::State& state) {
+    const auto pixel_ratio = static_cast<qreal>(state.range(0));
+    QImage screen(window.size() * pixel_ratio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(pixel_ratio);
+    return screen;
+}
+
 // The map's description names the hints, the positions the box holds and how many are left,
-// or the yellow area's.
+// or the yellow area's. The window is painted as a screen of `state.range(0)` pixels a point
+// shows it.
 void draw_again(benchmark::State& state, orvel::MainWindow& window) {
     auto* draw = window.findChild<QPushButton*>("draw_button");
+    QImage screen = screen_for(window, state);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        draw->click();     // the last position again: works out the whole hunt again
-        window.repaint();  // paints the map and the whole overlay now
+        draw->click();           // the last position again: works out the whole hunt again
+        window.render(&screen);  // paints the map and the whole overlay now
     }
     state.SetLabel(window.findChild<orvel::MapArea*>()->accessibleDescription().toStdString());
 }
@@ -64,10 +76,32 @@ void BM_DrawPaintedWithFullLog(benchmark::State& state) {
     fill_log(window);
     draw_again(state, window);
 }
-BENCHMARK(BM_DrawPaintedWithFullLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPaintedWithFullLog)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The last hint's direction turned to the grate and back by each Draw, as a player corrects a
+// slip: its edges, the box's shade, the contradictions and the cross change every time, so
+// the whole map is painted anew.
+void BM_DrawTurningTheLastHint(benchmark::State& state) {
+    orvel::MainWindow window;
+    window.show();
+    fill_log(window);
+    auto* draw = window.findChild<QPushButton*>("draw_button");
+    const orvel::GamePosition last{
+        static_cast<int16_t>(window.findChild<QLineEdit*>("x_box")->text().toInt()),
+        static_cast<int16_t>(window.findChild<QLineEdit*>("y_box")->text().toInt())};
+    QImage screen = screen_for(window, state);
+    bool wrong = false;
+    for (auto _ : state) {
+        window.findChild<QRadioButton*>(option_for(last, wrong))->setChecked(true);
+        draw->click();
+        window.render(&screen);
+        wrong = !wrong;
+    }
+}
+BENCHMARK(BM_DrawTurningTheLastHint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same once the box and a yellow area have been searched: the yellow area worked out again
-// and its pixels and the searched ones painted with the rest.
+// and its positions and the searched ones painted with the rest.
 void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
     orvel::MainWindow window;
     window.show();
@@ -82,7 +116,7 @@ void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
     }
     draw_again(state, window);
 }
-BENCHMARK(BM_DrawPaintedWithFullLogAndYellowArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPaintedWithFullLogAndYellowArea)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The close-up, open beside the map with a full log: what a Draw adds, the close-up shown again
 // as the hunt now stands and painted.
@@ -109,13 +143,14 @@ void BM_CloseUpShownWithFullLog(benchmark::State& state) {
         state.SkipWithError("no close-up");
         return;
     }
+    QImage screen = screen_for(*close_up, state);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         close_up->show_hunt();
-        close_up->repaint();
+        close_up->render(&screen);
     }
 }
-BENCHMARK(BM_CloseUpShownWithFullLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CloseUpShownWithFullLog)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Draw with the close-up open: the map and the close-up worked out and painted.
 void BM_DrawPaintedWithFullLogAndCloseUp(benchmark::State& state) {
@@ -128,14 +163,16 @@ void BM_DrawPaintedWithFullLogAndCloseUp(benchmark::State& state) {
         return;
     }
     auto* draw = window.findChild<QPushButton*>("draw_button");
+    QImage screen = screen_for(window, state);
+    QImage close_up_screen = screen_for(*close_up, state);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         draw->click();
-        window.repaint();
-        close_up->repaint();
+        window.render(&screen);
+        close_up->render(&close_up_screen);
     }
 }
-BENCHMARK(BM_DrawPaintedWithFullLogAndCloseUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPaintedWithFullLogAndCloseUp)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,8 +9,10 @@
 // two of the first eight hints wrong, every hint taken at the cross or 2 to 6 tiles off it:
 // hints while the map shows a cross, the positions left searched, and while the grate is not
 // found, the search widened and the same again; how many hints, positions searched and
-// widenings it took. A hunt that does not find the grate, or does not end, stops the
-// simulation as a fault, naming the hunt and its hints.
+// widenings it took, and how many hunts came to a step where no position fits every hint, with
+// the positions those hunts searched. The hunts with wrong hints are played once more with the
+// player ticking off each grate searched in vain before widening. A hunt that does not find the
+// grate, or does not end, stops the simulation as a fault, naming the hunt and its hints.
 //
 //   hunt_simulation [seed]
 #include <algorithm>
@@ -41,6 +43,7 @@ using orvel::GamePosition;
 
 constexpr int kHunts = 60;
 constexpr int kWrongHintHunts = 1000;
+constexpr int kTickingHunts = 100;  // of those, played again ticking off each grate searched
 constexpr int kHints = 8;
 
 // The direction from the player to the grate on the map: north is up, east is right. A grate
@@ -433,15 +436,17 @@ int16_t on_map(int coordinate) {
 
 // At a random position 2 to 6 tiles off the cross (before the first hint, off the map's
 // centre), clamped to the map, other than the last recorded one: walls and other players keep
-// a player from the very tile. None once no cross shows.
+// a player from the very tile. When told, the player gets past them and stands on the cross
+// itself; or not even then. None once no cross shows.
 class OffCrossPlayer : public Player {
   public:
-    explicit OffCrossPlayer(uint32_t seed) : random_(seed) {}
+    OffCrossPlayer(uint32_t seed, bool stands_exactly_when_told)
+        : random_(seed), stands_exactly_when_told_(stands_exactly_when_told) {}
 
     std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) override {
         const std::optional<GamePosition> cross = cross_or_centre(hunt);
-        if (!cross) {
-            return std::nullopt;
+        if (!cross || (stands_exactly_when_told_ && hunt.state().stand_exactly)) {
+            return cross;
         }
         std::uniform_int_distribution<int> offset(-kFarthestOff, kFarthestOff);
         while (true) {
@@ -457,6 +462,7 @@ class OffCrossPlayer : public Player {
 
   private:
     std::mt19937 random_;
+    bool stands_exactly_when_told_;
 };
 
 // How one hunt played to its end went.
@@ -464,7 +470,19 @@ struct HuntEnd {
     int32_t hints = 0;
     int32_t searched = 0;  // positions searched, every grate of each box or area searched
     int32_t widenings = 0;
+    bool none_fit = false;  // at some step, no position fitted every hint
 };
+
+// Whether no position fits every hint recorded. While the grate fits them all, some position
+// does, and the misfits need not be counted.
+bool none_fits(const orvel::HuntState& state, GamePosition grate) {
+    const auto grate_fits = [grate](const orvel::Observation& h) { return orvel::fits(h, grate); };
+    if (std::ranges::all_of(state.hints, grate_fits)) {
+        return false;
+    }
+    const std::vector<int16_t> misfits = orvel::misfits(state.hints);
+    return *std::ranges::min_element(misfits) > 0;
+}
 
 // "( 30 , 200 ) NE, ( 86 , 67 ) NW": the hunt's hints, to play a faulty hunt again.
 std::string hints_text(const orvel::Hunt& hunt) {
@@ -476,8 +494,10 @@ std::string hints_text(const orvel::Hunt& hunt) {
     return text;
 }
 
-// Hints where the player stands, from the first, while the map shows a cross.
-void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling) {
+// Hints where the player stands, from the first, while the map shows a cross; notes in `end`
+// whether, after one of them, no position fits every hint.
+void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling, GamePosition grate,
+                HuntEnd& end) {
     const orvel::HuntState& state = hunt.state();
     while (state.hint_count() == 0 || state.cross) {
         const int16_t hints = state.hint_count();
@@ -486,19 +506,35 @@ void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling) {
         }
         const GamePosition spot = *player.next_spot(hunt);
         hunt.draw(spot, ratling(static_cast<int16_t>(hints + 1), spot));
+        end.none_fit = end.none_fit || none_fits(state, grate);
+    }
+}
+
+// The player ticks off each position left, searched in vain; with every one ticked, the map
+// offers to search wider.
+void tick_every_position_left(orvel::Hunt& hunt) {
+    const orvel::PositionSet left = hunt.state().left;
+    for (int32_t i = 0; i < orvel::kPositionCount; ++i) {
+        if (left[i] && !hunt.tick(orvel::position_of(i))) {
+            stop("a position left could not be ticked");
+        }
+    }
+    if (!hunt.state().all_ticked() || !hunt.state().can_widen) {
+        stop("with every position left ticked, the map does not offer to search wider");
     }
 }
 
 // Hints until no cross shows; then every position left is searched, and while the grate is not
-// among them, the search is widened and the same again, as the player does with the map.
+// among them, the search is widened and the same again, as the player does with the map. A
+// ticking player ticks each position searched before widening.
 HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
-                    bool every_hint_true) {
+                    bool every_hint_true, bool ticking) {
     orvel::Hunt hunt;
     const orvel::HuntState& state = hunt.state();
     HuntEnd end;
     try {
         while (true) {
-            take_hints(hunt, player, ratling);
+            take_hints(hunt, player, ratling, grate, end);
             end.searched += state.left_count;
             if (state.left[orvel::position_index(grate)]) {
                 end.hints = state.hint_count();
@@ -510,6 +546,9 @@ HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
             }
             if (state.widenings > 0 && state.left_count == 0) {
                 stop("nothing was left to search, and the grate was not found");
+            }
+            if (ticking) {
+                tick_every_position_left(hunt);
             }
             if (!hunt.search_wider()) {
                 stop("the search could not be widened, and the grate was not found");
@@ -575,10 +614,18 @@ struct SetEnds {
     std::vector<int32_t> searched;
     std::vector<int32_t> widenings;
     int wrong_taken = 0;  // hunts in which every wrong hint was taken before the grate was found
+    // Positions searched by each hunt in which, at some step, no position fitted every hint.
+    std::vector<int32_t> searched_when_none_fit;
 };
 
+// "12: 95 / 140 / 200", how many hunts and the spread of their values; "0" for none.
+std::string counted_spread(const std::vector<int32_t>& values) {
+    return values.empty() ? "0" : std::to_string(values.size()) + ": " + spread(values);
+}
+
 // Plays every hunt of the set, or stops the simulation at the first faulty one, naming it.
-SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const std::string& set) {
+SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const std::string& set,
+                 bool ticking) {
     SetEnds ends;
     for (size_t h = 0; h < hunts.size(); ++h) {
         const HuntToTheEnd& hunt = hunts[h];
@@ -587,7 +634,7 @@ SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const s
             end = play_to_end(
                 player,
                 [&hunt](int16_t number, GamePosition spot) { return hunt.hint_at(number, spot); },
-                hunt.grate, hunt.wrong.empty());
+                hunt.grate, hunt.wrong.empty(), ticking);
         } catch (const std::runtime_error& fault) {
             stop(set + ", hunt " + std::to_string(h + 1) + ", grate at " +
                  orvel::position_text(hunt.grate) + ": " + fault.what());
@@ -595,6 +642,9 @@ SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const s
         ends.hints.push_back(end.hints);
         ends.searched.push_back(end.searched);
         ends.widenings.push_back(end.widenings);
+        if (end.none_fit) {
+            ends.searched_when_none_fit.push_back(end.searched);
+        }
         ends.wrong_taken +=
             std::ranges::all_of(hunt.wrong, [&end](int n) { return n <= end.hints; });
     }
@@ -606,37 +656,51 @@ void play_hunts_to_the_end(uint32_t seed) {
     struct Set {
         const char* name;
         std::vector<HuntToTheEnd> hunts;
+        bool ticking = false;
     };
-    std::vector<Set> sets(3);
+    std::vector<Set> sets(5);
     sets[1] = {"one of the first 8", hunts_with_wrong_hints(random, 1)};
     sets[2] = {"two of the first 8", hunts_with_wrong_hints(random, 2)};
     sets[0] = {"none", sets[1].hunts};  // the same grates
     for (HuntToTheEnd& hunt : sets[0].hunts) {
         hunt.wrong.clear();
     }
+    // The first of the same hunts again, each grate searched in vain ticked off before
+    // widening: each tick works the hunt out anew, as the window does.
+    const auto first = [](const std::vector<HuntToTheEnd>& hunts) {
+        return std::vector<HuntToTheEnd>(hunts.begin(), hunts.begin() + kTickingHunts);
+    };
+    sets[3] = {"one of the first 8, searched grates ticked", first(sets[1].hunts), true};
+    sets[4] = {"two of the first 8, searched grates ticked", first(sets[2].hunts), true};
 
     std::printf(
-        "\n%d hunts each, seed %u, played to their end, every hint taken at the cross or %d to "
-        "%d tiles off it (the first at or off the map's centre)\n\n",
-        kWrongHintHunts, seed, kNearestOff, kFarthestOff);
+        "\n%d hunts each (the first %d of them with grates ticked), seed %u, played to their "
+        "end, every hint taken at the cross or %d to %d tiles off it (the first at or off the "
+        "map's centre)\n\n",
+        kWrongHintHunts, kTickingHunts, seed, kNearestOff, kFarthestOff);
     std::printf(
         "| Wrong hints | Standing | Every wrong hint taken | Hints taken | Positions searched | "
-        "Widenings |\n");
-    std::printf("|---|---|---|---|---|---|\n");
+        "Widenings | No position fits every hint: hunts, positions searched |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
     for (const Set& set : sets) {
         struct Way {
             const char* name;
             std::unique_ptr<Player> player;
         };
-        Way ways[] = {{"at the cross", std::make_unique<BestSpotPlayer>()},
-                      {"2 to 6 tiles off", std::make_unique<OffCrossPlayer>(seed + 6)}};
+        Way ways[] = {
+            {"at the cross", std::make_unique<BestSpotPlayer>()},
+            {"2 to 6 tiles off, exactly when told",
+             std::make_unique<OffCrossPlayer>(seed + 6, true)},
+            {"2 to 6 tiles off, never exactly", std::make_unique<OffCrossPlayer>(seed + 6, false)}};
         for (Way& way : ways) {
             const SetEnds ends = play_set(
                 set.hunts, *way.player,
-                "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name);
-            std::printf("| %s | %s | %d of %zu | %s | %s | %s |\n", set.name, way.name,
+                "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name,
+                set.ticking);
+            std::printf("| %s | %s | %d of %zu | %s | %s | %s | %s |\n", set.name, way.name,
                         ends.wrong_taken, set.hunts.size(), spread(ends.hints).c_str(),
-                        spread(ends.searched).c_str(), spread(ends.widenings).c_str());
+                        spread(ends.searched).c_str(), spread(ends.widenings).c_str(),
+                        counted_spread(ends.searched_when_none_fit).c_str());
             std::fflush(stdout);
         }
     }

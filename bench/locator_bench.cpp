@@ -228,25 +228,6 @@ void BM_YellowArea(benchmark::State& state) {
 }
 BENCHMARK(BM_YellowArea)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The positions left in the box of a full log toward a grate, one hint in 200 wrong.
-void BM_LeftInBox(benchmark::State& state) {
-    const std::vector<orvel::Observation> hints = as_logged(hints_toward_a_grate());
-    ObservationLog log;
-    log.reset_log();
-    for (const orvel::Observation& hint : hints) {
-        log.record_draw(hint.position.x, hint.position.y, hint.dir);
-    }
-    const std::vector<int16_t> misfits = orvel::misfits(hints);
-    for (auto _ : state) {
-        orvel::PositionsLeft left = orvel::left_in_box(log.region(), misfits);
-        benchmark::DoNotOptimize(left.misfits);
-    }
-    const orvel::PositionsLeft left = orvel::left_in_box(log.region(), misfits);
-    state.SetLabel(std::to_string(left.positions.count()) + " positions with " +
-                   std::to_string(left.misfits) + " misfits");
-}
-BENCHMARK(BM_LeftInBox)->Unit(benchmark::kMicrosecond);
-
 // The next hint on the whole map, where every position is a spot to weigh, and on the boxes of
 // kRegions after one and after three hints.
 void BM_NextHint(benchmark::State& state) {

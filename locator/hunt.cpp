@@ -145,32 +145,33 @@ void Hunt::work_out() {
     s.ruled_out.reset();
     s.cross.reset();
     s.ended = false;
+    s.stand_exactly = false;
     s.cut_nothing.reset();
     if (s.hints.empty()) {
         s.left_count = 0;
         return;
     }
     s.survey = survey_region(log_.region());
-    const std::vector<int16_t> counts = misfits(s.hints);
-    // The yellow area, once it shows, takes the box's place.
-    if (s.widenings > 0) {
-        s.yellow = yellow_area(counts, search_.searched);
-        s.left = s.yellow->positions;
-    } else {
-        s.left = left_in_box(log_.region(), counts).positions;
-        s.ruled_out = positions_inside(log_.region()) & ~s.left;
+    // The positions to search are the ones not searched by a widening with the fewest misfits
+    // anywhere on the map: while the hints agree, those that fit every hint, which lie inside the
+    // box. The yellow area shows them once no position fits every hint, or once the search has
+    // been widened.
+    const YellowArea fewest = yellow_area(misfits(s.hints), search_.searched);
+    if (fewest.misfits > 0 || s.widenings > 0) {
+        s.yellow = fewest;
     }
     // What is ticked has been searched: it is neither left nor ruled out.
-    to_search_ = s.left;
+    to_search_ = fewest.positions;
     s.to_search_count = static_cast<int32_t>(to_search_.count());
-    s.left &= ~ticked_;
-    s.ruled_out &= ~s.searched;
+    s.left = to_search_ & ~ticked_;
+    s.ruled_out = positions_inside(log_.region()) & ~s.left & ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
     // No hint has cut the box yet while it is the start region: there is nothing to suggest.
     if (s.left_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
         const NextHint next = next_hint(s.left, s.hints);
         s.cross = next.cross;
         s.ended = next.settled;
+        s.stand_exactly = next.stand_exactly;
     }
 }
 

@@ -60,20 +60,22 @@ struct HuntState {
     PositionSet searched;
     PositionSet ticked;     // the positions the player ticked off one by one
     int16_t widenings = 0;  // how often the search was widened
-    // From the first widening on, while a hint is recorded: with every hint left out there is
-    // nothing to weigh the positions by, and the searched ones are kept for the hints' return.
+    // The positions left with their misfits, once no position fits every hint or from the first
+    // widening on, while a hint is recorded: with every hint left out there is nothing to weigh
+    // the positions by, and the searched ones are kept for the hints' return.
     std::optional<YellowArea> yellow;
-    // The positions that may still hold the grate, and are not ticked: of the positions to
-    // search, the box's with the fewest misfits (while the hints agree, those that fit every
-    // hint), and from the first widening on the yellow area. None before a hint has cut the box.
+    // The positions that may still hold the grate: of the positions not searched by a widening,
+    // those with the fewest misfits anywhere on the map, less the ticked ones. While the hints
+    // agree, those that fit every hint, all of them inside the box.
     PositionSet left;
     int32_t left_count = 0;
     int32_t to_search_count = 0;  // the positions to search, ticked or not: left_count of them left
-    // The box's positions that a hint has ruled out, and that are not searched.
-    PositionSet ruled_out;
+    PositionSet ruled_out;        // the box's positions neither left nor searched: the shade
     // Where to stand for the next hint: a position left, the one a hint is sure to cut the most
     // from. None once the hunt has ended, or while nothing is left or the box is uncut.
     std::optional<GamePosition> cross;
+    // A hint a few tiles off the cross would likely cut nothing: stand exactly on it.
+    bool stand_exactly = false;
     // No hint can be counted on to leave fewer positions: every grate left must be searched.
     bool ended = false;
     // The hint just recorded, when it left the positions left as they were.

@@ -128,7 +128,15 @@ std::string cut_nothing_sentence(int16_t hint) {
     return filled(translated("Map", "Hint %1 cut nothing."), {decimal_text(hint)});
 }
 
-std::string stand_near(GamePosition spot) {
+// Where to stand for the next hint: near the spot, or on it when a few tiles off would likely
+// cut nothing.
+std::string stand_near(GamePosition spot, bool exactly) {
+    if (exactly) {
+        //: %1 is a position on the map, as in "( 130 , 110 )". A few tiles off it, a hint would
+        //: likely rule out nothing.
+        return filled(translated("Map", "Stand exactly at %1 for the next hint."),
+                      {position_text(spot)});
+    }
     //: %1 is a position on the map, as in "( 130 , 110 )".
     return filled(translated("Map", "Stand near %1 for the next hint."), {position_text(spot)});
 }
@@ -212,7 +220,8 @@ std::string yellow_area_sentence(const YellowArea& area) {
 std::string way_on(const HuntState& hunt, std::string_view separator) {
     const std::string gap(separator);
     if (hunt.cross) {
-        return gap + (separator == " " ? stand_near(*hunt.cross) : best_spot_line(*hunt.cross));
+        return gap + (separator == " " ? stand_near(*hunt.cross, hunt.stand_exactly)
+                                       : best_spot_line(*hunt.cross));
     }
     if (hunt.yellow && hunt.yellow->count == 0) {
         return gap + all_searched() + gap + way_on_when_all_searched();
@@ -272,8 +281,14 @@ std::string past_the_box_tooltip(GamePosition under_pointer, const HuntState& hu
 }
 
 // "9 hints recorded; the box has been searched.", or after more widenings "… the box and the
-// yellow area have been searched."
+// yellow area have been searched."; before any widening "… no position fits every hint."
 std::string searched_sentence(int16_t hints, int16_t widenings) {
+    if (widenings == 0) {
+        // One hint alone always leaves positions that fit it.
+        //: %1 is a number of hints, 2 or more.
+        return filled(translated("Map", "%1 hints recorded; no position fits every hint."),
+                      {decimal_text(hints)});
+    }
     if (widenings > 1) {
         const char* const one =
             TEXT_NOOP("Map", "1 hint recorded; the box and the yellow area have been searched.");
@@ -411,9 +426,6 @@ std::string map_description(const HuntState& hunt) {
                positions_listed(hunt);
     }
     std::string text = box_sentence(hunt);
-    if (hunt.survey->positions == 0) {
-        text += " " + translated("Map", "No position fits every hint.");
-    }
     if (hunt.cut_nothing) {
         text += " " + cut_nothing_sentence(*hunt.cut_nothing);
     }
@@ -491,6 +503,13 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption. Hints that contradict another are drawn orange.
         return translated("Map", "Orange hints contradict each other");
     }
+    if (hunt.cross && hunt.stand_exactly) {
+        //: The map's caption; %1 is a position on the map, as in "( 130 , 110 )", %2 a count
+        //: of positions, as in "72 positions". A few tiles off it, a hint would likely rule out
+        //: nothing.
+        return filled(translated("Map", "Stand exactly at %1: %2 left"),
+                      {position_text(*hunt.cross), positions_text(hunt.left_count)});
+    }
     if (hunt.cross) {
         //: The map's caption: where to stand for the next hint. %1 is a position, as in
         //: "( 102 , 120 )".
@@ -501,11 +520,11 @@ std::string hunt_caption(const HuntState& hunt) {
         return filled(for_count(hunt.left_count, one, many),
                       {position_text(*hunt.cross), decimal_text(hunt.left_count)});
     }
-    if (hunt.yellow) {
+    if (hunt.widenings > 0) {
         //: The map's caption; %1 is a count of positions, as in "541 positions".
         return filled(translated("Map", "Yellow area: %1"), {positions_text(hunt.left_count)});
     }
-    if (hunt.survey->positions == 0) {
+    if (hunt.yellow) {
         //: The map's caption.
         return translated("Map", "No position fits every hint");
     }

@@ -29,18 +29,21 @@ std::string log_full_message();
 std::string position_text(GamePosition position);
 
 // The tooltip over the map, lines separated by '\r': the position under the pointer; once a
-// hint has cut the box, whether that position lies inside it and how many positions it holds;
-// and the best spot for the next hint while there is one, or that the box can't get smaller and
-// what to do when the grate is not there. Once the box has been searched, the yellow area takes
-// the box's place: whether the position has been searched or lies inside the area, and where to
-// stand next.
+// hint has cut the box, whether that position lies inside it and how many positions are left
+// (all inside it while the hints agree); and the best spot for the next hint while there is
+// one, or that the box can't get smaller and what to do when the grate is not there. Once no
+// position fits every hint, or the search has been widened, the yellow area of the positions
+// left takes the box's place: whether the position has been searched or lies inside the area,
+// and where to stand next.
 std::string map_tooltip(GamePosition under_pointer, const HuntState& hunt);
 
-// The map's description for screen readers: how many hints are recorded, how many positions
-// the box (or, once it has been searched, the yellow area) holds, where to stand for the next
-// hint, which hints contradict each other and which of them is most likely wrong. At the end,
-// what to search, how many of those positions are still to search once some are ticked, where
-// to tick them off, and after a line break the positions_to_search_text.
+// The map's description for screen readers: how many hints are recorded; how many positions
+// the box holds and how many of them are left, or, once no position fits every hint or the
+// search has been widened, how many positions the yellow area holds and how many hints would be
+// wrong; where to stand for the next hint, which hints contradict each other and which of them
+// is most likely wrong. At the end, what to search, how many of those positions are still to
+// search once some are ticked, where to tick them off, and after a line break the
+// positions_to_search_text.
 std::string map_description(const HuntState& hunt);
 
 // The state of the hunt in a few words, for the caption the map always shows, the most urgent
@@ -48,7 +51,7 @@ std::string map_description(const HuntState& hunt);
 // ("12 of 50 positions still to search" once some are ticked); that every position is searched
 // or ticked; a hint that cut nothing; which hints contradict each other; then where to stand
 // for the next hint and how many positions are left: "Stand at ( 102 , 120 ): 308 positions
-// left".
+// left", or "Stand exactly at" when a few tiles off would likely cut nothing.
 std::string hunt_caption(const HuntState& hunt);
 
 // The caption while hiding or minimising the window has wiped the map's drawing: "Draw shows

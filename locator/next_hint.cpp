@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "locator/hints.h"
@@ -91,6 +93,27 @@ class SideEdges {
         return {ne, nw, se, sw};
     }
 
+    // The positions that lie NE, NW, SE and SW of the spot on the map, those a hint toward them
+    // points to: east when their X is not smaller than the spot's, north when their Y is not
+    // larger.
+    static std::array<HintSide, 4> quarters_of(GamePosition spot) {
+        const int across = spot.x - spot.y;
+        const int sum = spot.x + spot.y;
+        HintSide ne;
+        ne.across_first = across;
+        ne.sum_last = sum;
+        HintSide nw;
+        nw.across_last = across - 1;
+        nw.sum_last = sum;
+        HintSide se;
+        se.across_first = across;
+        se.sum_first = sum + 1;
+        HintSide sw;
+        sw.across_last = across - 1;
+        sw.sum_first = sum + 1;
+        return {ne, nw, se, sw};
+    }
+
   private:
     std::array<int, kCellsAcross> east_first_{};
     std::array<int, kCellsAcross> west_last_{};
@@ -134,6 +157,168 @@ bool worth_a_hint(int32_t count, int32_t left) {
     return 10 * (count - left) > count;
 }
 
+// How far off a spot players stand who can't stand on it, as walls and other players keep them
+// from the very tile: 2 to 6 steps of the game's grid along either coordinate, the larger of
+// the two counting.
+constexpr int kNearestOff = 2;
+constexpr int kFarthestOff = 6;
+
+// The most positions a set may hold for the places around its spots to be weighed. In a larger
+// set a hint 6 tiles off the cross is as sure to cut as one on it (in simulated hunts, no hint
+// off the cross cut nothing while 300 positions or more were left), and weighing the places of
+// the whole map takes several times as long as weighing its spots.
+constexpr int32_t kMostWeighedAround = 1000;
+
+// What a hint from a spot leaves of a set: for each direction, NE, NW, SE and SW, the positions
+// on its side, and the positions that lie that way from the spot, for any of which as the grate
+// the hint points that way.
+class Outlook {
+  public:
+    explicit Outlook(const PositionSet& set) : counts_(set), count_(set.count()) {}
+
+    int32_t count() const { return count_; }
+
+    // The most a hint from the spot can leave, whichever way it points.
+    int32_t worst(GamePosition spot) const {
+        int32_t worst = 0;
+        for (const HintSide& side : edges().of(spot)) {
+            worst = std::max(worst, counts_.on(side));
+        }
+        return worst;
+    }
+
+    // What a hint from the spot leaves with the grate at any position of the set, summed over
+    // them: the count times what it leaves on average.
+    int64_t left_summed(GamePosition spot) const {
+        const std::array<HintSide, 4> sides = edges().of(spot);
+        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(spot);
+        int64_t sum = 0;
+        for (size_t d = 0; d < sides.size(); ++d) {
+            sum += int64_t{counts_.on(quarters[d])} * counts_.on(sides[d]);
+        }
+        return sum;
+    }
+
+    // For how many positions of the set as the grate a hint from the spot would cut nothing.
+    int32_t cutting_nothing(GamePosition spot) const {
+        const std::array<HintSide, 4> sides = edges().of(spot);
+        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(spot);
+        int32_t grates = 0;
+        for (size_t d = 0; d < sides.size(); ++d) {
+            grates += counts_.on(sides[d]) == count_ ? counts_.on(quarters[d]) : 0;
+        }
+        return grates;
+    }
+
+  private:
+    static const SideEdges& edges() {
+        static const SideEdges kEdges;
+        return kEdges;
+    }
+
+    CellCounts counts_;
+    int32_t count_;
+};
+
+// Whether a spot sure to leave `worst` of `count` positions is nearly as good as the best,
+// which is sure to leave `least_worst`: it is sure to rule out at least 7 in 8 of as many, and
+// more than a tenth of them.
+bool nearly_as_good(int32_t count, int32_t least_worst, int32_t worst) {
+    return 8 * (count - worst) >= 7 * (count - least_worst) && worth_a_hint(count, worst);
+}
+
+// What hints from the positions 2 to 6 tiles around spots leave on average, with the grate at
+// any position of the set: the sums over squares of positions, in constant time.
+class AroundSpots {
+  public:
+    AroundSpots(std::span<const GamePosition> spots, const Outlook& outlook) {
+        first_x_ = last_x_ = spots.front().x;
+        first_y_ = last_y_ = spots.front().y;
+        for (const GamePosition spot : spots) {
+            first_x_ = std::min<int>(first_x_, spot.x);
+            last_x_ = std::max<int>(last_x_, spot.x);
+            first_y_ = std::min<int>(first_y_, spot.y);
+            last_y_ = std::max<int>(last_y_, spot.y);
+        }
+        first_x_ = std::max(first_x_ - kFarthestOff, 0);
+        first_y_ = std::max(first_y_ - kFarthestOff, 0);
+        last_x_ = std::min(last_x_ + kFarthestOff, static_cast<int>(kLargestCoordinate));
+        last_y_ = std::min(last_y_ + kFarthestOff, static_cast<int>(kLargestCoordinate));
+        height_ = last_y_ - first_y_ + 1;
+        sums_.assign(static_cast<size_t>(last_x_ - first_x_ + 2) * (height_ + 1), 0);
+        for (int i = 1; i <= last_x_ - first_x_ + 1; ++i) {
+            for (int j = 1; j <= height_; ++j) {
+                const GamePosition p{static_cast<int16_t>(first_x_ + i - 1),
+                                     static_cast<int16_t>(first_y_ + j - 1)};
+                sum_at(i, j) = outlook.left_summed(p) + sum_at(i - 1, j) + sum_at(i, j - 1) -
+                               sum_at(i - 1, j - 1);
+            }
+        }
+    }
+
+    // Below 0 when hints 2 to 6 tiles off spot `a` leave fewer positions on average than those
+    // off spot `b`, above 0 when more, 0 when as many.
+    int compare(GamePosition a, GamePosition b) const {
+        const Ring ring_a = ring(a);
+        const Ring ring_b = ring(b);
+        const int64_t left_a = ring_a.left * ring_b.spots;
+        const int64_t left_b = ring_b.left * ring_a.spots;
+        return left_a < left_b ? -1 : (left_a > left_b ? 1 : 0);
+    }
+
+  private:
+    struct Ring {
+        int64_t left;   // summed over the ring's positions on the map
+        int64_t spots;  // how many positions of the ring lie on the map
+    };
+
+    // The positions of the map 2 to 6 tiles off the spot.
+    Ring ring(GamePosition spot) const {
+        const Ring outer = square(spot, kFarthestOff);
+        const Ring inner = square(spot, kNearestOff - 1);
+        return {outer.left - inner.left, outer.spots - inner.spots};
+    }
+
+    // The positions of the map at most `reach` tiles off the spot.
+    Ring square(GamePosition spot, int reach) const {
+        const int i0 = std::max(spot.x - reach, first_x_) - first_x_;
+        const int i1 = std::min(spot.x + reach, last_x_) - first_x_ + 1;
+        const int j0 = std::max(spot.y - reach, first_y_) - first_y_;
+        const int j1 = std::min(spot.y + reach, last_y_) - first_y_ + 1;
+        return {sum_at(i1, j1) - sum_at(i0, j1) - sum_at(i1, j0) + sum_at(i0, j0),
+                int64_t{i1 - i0} * (j1 - j0)};
+    }
+
+    int64_t& sum_at(int i, int j) { return sums_[static_cast<size_t>(i) * (height_ + 1) + j]; }
+    int64_t sum_at(int i, int j) const { return sums_[static_cast<size_t>(i) * (height_ + 1) + j]; }
+
+    int first_x_;
+    int last_x_;
+    int first_y_;
+    int last_y_;
+    int height_;
+    std::vector<int64_t> sums_;  // of left_summed above and left of each corner, by x then y
+};
+
+// Whether a hint 2 to 6 tiles off the spot would likely cut nothing: for more than half of the
+// grates of the set, as for the players' places off it.
+bool likely_cuts_nothing(const Outlook& outlook, GamePosition spot) {
+    int64_t places = 0;
+    int64_t cutting_nothing = 0;
+    for (int x = std::max(spot.x - kFarthestOff, 0);
+         x <= std::min(spot.x + kFarthestOff, static_cast<int>(kLargestCoordinate)); ++x) {
+        for (int y = std::max(spot.y - kFarthestOff, 0);
+             y <= std::min(spot.y + kFarthestOff, static_cast<int>(kLargestCoordinate)); ++y) {
+            if (std::max(std::abs(x - spot.x), std::abs(y - spot.y)) >= kNearestOff) {
+                ++places;
+                cutting_nothing +=
+                    outlook.cutting_nothing({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+            }
+        }
+    }
+    return 2 * cutting_nothing > places * outlook.count();
+}
+
 PositionSet spots_with_hints(std::span<const Observation> hints) {
     PositionSet spots;
     for (const Observation& hint : hints) {
@@ -146,57 +331,46 @@ PositionSet spots_with_hints(std::span<const Observation> hints) {
 
 }  // namespace
 
-PositionsLeft left_in_box(const SearchRegion& box, std::span<const int16_t> misfits) {
-    const PositionSet inside = positions_inside(box);
-    PositionsLeft left;
-    left.misfits = std::numeric_limits<int16_t>::max();
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (inside[i]) {
-            left.misfits = std::min(left.misfits, misfits[i]);
-        }
-    }
-    if (inside.none()) {
-        left.misfits = 0;
-        return left;
-    }
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        left.positions[i] = inside[i] && misfits[i] == left.misfits;
-    }
-    return left;
-}
-
 NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) {
-    static const SideEdges kEdges;
-    const CellCounts counts(left);
-    const DistanceToMean distance(left);
-    const PositionSet taken = spots_with_hints(hints);
-    const auto count = static_cast<int32_t>(left.count());
-
-    std::optional<GamePosition> cross;
-    int32_t least_worst = 0;
-    double least_distance = 0;
-    // Spots in increasing order of x, then y, so that the first of equals stays.
+    const Outlook outlook(left);
+    const int32_t count = outlook.count();
+    // The spots: the positions of the set without a hint.
+    const PositionSet spots = left & ~spots_with_hints(hints);
+    int32_t least_worst = count;
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (!left[i] || taken[i]) {
-            continue;
+        if (spots[i]) {
+            least_worst = std::min(least_worst, outlook.worst(position_of(i)));
         }
-        const GamePosition spot = position_of(i);
-        int32_t worst = 0;
-        for (const HintSide& side : kEdges.of(spot)) {
-            worst = std::max(worst, counts.on(side));
+    }
+    if (spots.none() || !worth_a_hint(count, least_worst)) {
+        return {std::nullopt, true, false};
+    }
+    // The spots nearly as good as the best, to be weighed by the places around them, while the
+    // set is small enough for a few tiles to matter; else the best alone. In increasing order of
+    // x, then y, so that the first of equals stays.
+    const bool weigh_around = count <= kMostWeighedAround;
+    std::vector<GamePosition> candidates;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (spots[i]) {
+            const int32_t worst = outlook.worst(position_of(i));
+            if (weigh_around ? nearly_as_good(count, least_worst, worst) : worst == least_worst) {
+                candidates.push_back(position_of(i));
+            }
         }
-        const double spot_distance = distance.scaled(spot);
-        if (!cross || worst < least_worst ||
-            (worst == least_worst && spot_distance < least_distance)) {
+    }
+    std::optional<AroundSpots> around;
+    if (weigh_around) {
+        around.emplace(candidates, outlook);
+    }
+    const DistanceToMean distance(left);
+    GamePosition cross = candidates.front();
+    for (const GamePosition spot : candidates) {
+        const int order = around ? around->compare(spot, cross) : 0;
+        if (order < 0 || (order == 0 && distance.scaled(spot) < distance.scaled(cross))) {
             cross = spot;
-            least_worst = worst;
-            least_distance = spot_distance;
         }
     }
-    if (!cross || !worth_a_hint(count, least_worst)) {
-        return {std::nullopt, true};
-    }
-    return {cross, false};
+    return {cross, false, likely_cuts_nothing(outlook, cross)};
 }
 
 }  // namespace orvel

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's pictures: the sewer map, and the ring icon at every
-icon theme size, as SVG, and as a Windows icon that holds every size.
+"""Draws the program's pictures: the sewer map at one and at two pixels a
+screen point, and the ring icon at every icon theme size, as SVG, and as a Windows icon that holds every size.
 
 Usage: python3 tools/make_pictures.py [output folder]   (default: assets/)
 
@@ -370,12 +370,12 @@ def tile_colour(tiles, u, v):
     return shade(tones["rock"], grain)
 
 
-def tile_at_pixel(px, py):
-    """The game tile under a pixel's centre: the inverse of the map projection
-    (game (x, y) lies at twips 4055 + 15.68627 (x - y), 4050 + 15.67627 (x + y - 255),
-    15 twips to a pixel)."""
-    d = ((px + 0.5) * 15 - 4055) / 15.68627
-    s = ((py + 0.5) * 15 - 4050) / 15.67627 + 255
+def tile_at(x, y):
+    """The game tile under a point of the map, in pixels: the inverse of the map
+    projection (game (x, y) lies at twips 4055 + 15.68627 (x - y),
+    4050 + 15.67627 (x + y - 255), 15 twips to a pixel)."""
+    d = (x * 15 - 4055) / 15.68627
+    s = (y * 15 - 4050) / 15.67627 + 255
     return round((s + d) / 2), round((s - d) / 2)
 
 
@@ -398,26 +398,31 @@ LABEL_INK = (36, 30, 26)
 LABEL_PULL = 0.42  # share of the way from a quarter's middle to its area's middle
 
 
-def draw_label(pixels, text, centre_x, centre_y):
-    """Dark digits on a light plate with a dark rim, centred on a point."""
+def draw_label(pixels, text, centre_x, centre_y, scale):
+    """Dark digits on a light plate with a dark rim, centred on a point; at two
+    pixels a point, the same plate with every pixel doubled."""
     glyph_w, glyph_h, gap, margin = 5 * GLYPH_SCALE, 7 * GLYPH_SCALE, GLYPH_SCALE, 3
     width = len(text) * glyph_w + (len(text) - 1) * gap + 2 * margin
     height = glyph_h + 2 * margin
     left, top = centre_x - width // 2, centre_y - height // 2
-    for y in range(top, top + height):
-        for x in range(left, left + width):
-            rim = x in (left, left + width - 1) or y in (top, top + height - 1)
-            pixels[y][x] = LABEL_INK if rim else LABEL_PAPER
+    plate = [[LABEL_PAPER] * width for _ in range(height)]
+    for y in range(height):
+        for x in range(width):
+            if x in (0, width - 1) or y in (0, height - 1):
+                plate[y][x] = LABEL_INK
     for n, char in enumerate(text):
-        glyph_left = left + margin + n * (glyph_w + gap)
+        glyph_left = margin + n * (glyph_w + gap)
         for row, bits in enumerate(DIGITS[char]):
             for col, bit in enumerate(bits):
                 if bit == "1":
                     for dy in range(GLYPH_SCALE):
                         for dx in range(GLYPH_SCALE):
-                            y = top + margin + row * GLYPH_SCALE + dy
+                            y = margin + row * GLYPH_SCALE + dy
                             x = glyph_left + col * GLYPH_SCALE + dx
-                            pixels[y][x] = LABEL_INK
+                            plate[y][x] = LABEL_INK
+    for y in range(height * scale):
+        for x in range(width * scale):
+            pixels[top * scale + y][left * scale + x] = plate[y // scale][x // scale]
 
 
 def block_centre_pixel(block_u, block_v):
@@ -427,7 +432,7 @@ def block_centre_pixel(block_u, block_v):
     return (4055 + 15.68627 * (x - y)) / 15, (4050 + 15.67627 * (x + y - 255)) / 15
 
 
-def draw_area_numbers(pixels):
+def draw_area_numbers(pixels, scale):
     """Each number sits in its own area, pulled towards the middle of its
     quarter so that the four numbers of a quarter read as one group."""
     for block_v, row in enumerate(AREA_NUMBERS):
@@ -436,40 +441,56 @@ def draw_area_numbers(pixels):
             qx, qy = block_centre_pixel(block_u // 2 * 2 + 0.5, block_v // 2 * 2 + 0.5)
             label_x = round(qx + LABEL_PULL * (x - qx))
             label_y = round(qy + LABEL_PULL * (y - qy))
-            draw_label(pixels, str(number), label_x, label_y)
+            draw_label(pixels, str(number), label_x, label_y, scale)
 
 
-def draw_entrance(pixels):
+def distance_to_centre(x, y):
+    """Squared distance, in pixels, from a point of the map to the centre of its
+    middle pixel."""
+    return (x - MAP_CENTRE - 0.5) ** 2 + (y - MAP_CENTRE - 0.5) ** 2
+
+
+def draw_entrance(pixels, scale):
     """The entrance: a green dot in a dark ring at the very centre."""
-    for y in range(MAP_CENTRE - 6, MAP_CENTRE + 7):
-        for x in range(MAP_CENTRE - 6, MAP_CENTRE + 7):
-            r2 = (x - MAP_CENTRE) ** 2 + (y - MAP_CENTRE) ** 2
-            if r2 <= 13:
-                pixels[y][x] = GREEN
-            elif r2 <= 30:
-                pixels[y][x] = GRATE_TONE
+    reach = 7 * scale
+    middle = MAP_CENTRE * scale
+    for py in range(middle - reach, middle + reach + scale):
+        for px in range(middle - reach, middle + reach + scale):
+            r2 = distance_to_centre((px + 0.5) / scale, (py + 0.5) / scale)
+            if r2 <= 13.25:
+                pixels[py][px] = GREEN
+            elif r2 <= 30.25:
+                pixels[py][px] = GRATE_TONE
 
 
-def make_map():
+def make_map(scale):
+    """The map, `scale` pixels to each of its MAP_SIZE points along a side. Each
+    pixel shows what lies under its centre, so a larger scale draws the same
+    map with finer steps along its diagonals."""
     tiles = make_tiles()
+    size = MAP_SIZE * scale
     pixels = []
-    for py in range(MAP_SIZE):
+    for py in range(size):
         row = []
-        for px in range(MAP_SIZE):
-            edge_distance = abs(px - MAP_CENTRE) + abs(py - MAP_CENTRE)
-            if edge_distance > MAP_CENTRE:
+        y = (py + 0.5) / scale
+        for px in range(size):
+            x = (px + 0.5) / scale
+            # Steps from the centre of the middle pixel: the turned square's edge
+            # line holds the pixels 270 and 271 steps out.
+            edge_distance = abs(x - MAP_CENTRE - 0.5) + abs(y - MAP_CENTRE - 0.5)
+            if edge_distance > MAP_CENTRE + 0.5:
                 row.append(WHITE)
                 continue
-            u, v = tile_at_pixel(px, py)
-            if edge_distance >= MAP_CENTRE - 1 or not (0 <= u < GRID and 0 <= v < GRID):
+            u, v = tile_at(x, y)
+            if edge_distance > MAP_CENTRE - 1.5 or not (0 <= u < GRID and 0 <= v < GRID):
                 row.append(EDGE)
             else:
                 row.append(tile_colour(tiles, u, v))
         pixels.append(row)
-    draw_area_numbers(pixels)
-    draw_entrance(pixels)
+    draw_area_numbers(pixels, scale)
+    draw_entrance(pixels, scale)
     rows = [bytes(c for rgb in row for c in rgb) for row in pixels]
-    return png_bytes(MAP_SIZE, MAP_SIZE, 2, rows)
+    return png_bytes(size, size, 2, rows)
 
 
 # --- Ring icon -------------------------------------------------------------------
@@ -772,7 +793,11 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "assets"
     icons = os.path.join(folder, "icons")
     os.makedirs(icons, exist_ok=True)
-    pictures = [("map.png", make_map()), (os.path.join("icons", "ring.svg"), make_ring_svg())]
+    pictures = [
+        ("map.png", make_map(1)),
+        ("map@2x.png", make_map(2)),
+        (os.path.join("icons", "ring.svg"), make_ring_svg()),
+    ]
     rings = [(size, make_ring_png(size)) for size in ICON_SIZES]
     for size, png in rings:
         pictures.append((os.path.join("icons", f"ring-{size}.png"), png))

@@ -79,7 +79,7 @@ QImage picture_of(QWidget& window) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->inherits("QTipLabel") && top->isVisible()) {
             QPoint at = window.mapFromGlobal(top->pos());
-            at.setX(std::min(at.x(), picture.width() - top->width()));
+            at.setX(std::min(at.x(), window.width() - top->width()));
             painter.drawImage(at, orvel::testing::shown(*top));
         }
     }

@@ -570,10 +570,6 @@ Ring-Symbol ebenso</translation>
         <translation>%1 Hinweise erfasst; das Suchfeld umfasst %2.</translation>
     </message>
     <message>
-        <source>No position fits every hint.</source>
-        <translation>Keine Position passt zu allen Hinweisen.</translation>
-    </message>
-    <message>
         <source>Every position has been searched</source>
         <extracomment>The map&apos;s caption.</extracomment>
         <translation>Jede Position ist abgesucht</translation>
@@ -870,6 +866,21 @@ Ring-Symbol ebenso</translation>
         <source>Stand at %1: %2 positions left</source>
         <extracomment>The map&apos;s caption: where to stand for the next hint. %1 is a position, as in &quot;( 102 , 120 )&quot;, %2 a number of positions.</extracomment>
         <translation>Steh auf %1: %2 Positionen übrig</translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1 for the next hint.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Stell dich für den nächsten Hinweis genau auf %1.</translation>
+    </message>
+    <message>
+        <source>%1 hints recorded; no position fits every hint.</source>
+        <extracomment>%1 is a number of hints, 2 or more.</extracomment>
+        <translation>%1 Hinweise erfasst; keine Position passt zu allen.</translation>
+    </message>
+    <message>
+        <source>Stand exactly at %1: %2 left</source>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %2 a count of positions, as in &quot;72 positions&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <translation>Genau auf %1: %2 übrig</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,17 @@ using toolkit::TwipRect;
 
 constexpr const char* kMap = ":/assets/map.png";
 constexpr int kDrawingWidth = 2;  // pixels
+
+// The map's shades under the drawing let half of it through, so that its walls still show; the
+// close-up draws the same colours solid.
+QColor see_through(QColor colour) {
+    colour.setAlpha(128);
+    return colour;
+}
+const QColor kSearchedShade = see_through(kSearchedColour);
+const QColor kRuledOutShade = see_through(kRuledOutColour);
+const QColor kYellowAreaShade = see_through(kYellowAreaColour);
+
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
@@ -226,6 +237,7 @@ MainWindow::MainWindow()
     // pointer before this window is clicked.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     give_program_icon(*this);
+    lay_grid(QSize(kLargestCoordinate + 1, kLargestCoordinate + 1), positions_on_map());
     build_layout(*this, layout());
     credits_->setText(QCoreApplication::translate("MainWindow",
                                                   "Orvel Sewers %1\nby the Orvel Sewers "
@@ -403,7 +415,7 @@ void MainWindow::leave_out_hint_by_number() {
 }
 
 void MainWindow::copy_map() {
-    QGuiApplication::clipboard()->setImage(drawn_picture());
+    QGuiApplication::clipboard()->setImage(drawn_picture(devicePixelRatioF()));
 }
 
 void MainWindow::show_close_up() {
@@ -481,8 +493,23 @@ TwipRect MainWindow::cross_bounds() const {
     return {left, up, right - left, down - up};
 }
 
-// Under the drawing, the pixel that holds each position's point: ruled out by a hint in a dark
-// shade, searched in dark grey, the yellow area's in yellow.
+// Each position is a cell of the grid laid on the map, centred on its point: the cells tile the
+// map's diamond, so that positions coloured side by side show as one area.
+QTransform MainWindow::positions_on_map() {
+    const MapPoint origin = project(0, 0);
+    const MapPoint x_step = project(1, 0);
+    const MapPoint y_step = project(0, 1);
+    const QPointF along_x(toolkit::pixels(x_step.X - origin.X),
+                          toolkit::pixels(x_step.Y - origin.Y));
+    const QPointF along_y(toolkit::pixels(y_step.X - origin.X),
+                          toolkit::pixels(y_step.Y - origin.Y));
+    const QPointF corner =
+        QPointF(toolkit::pixels(origin.X), toolkit::pixels(origin.Y)) - (along_x + along_y) / 2;
+    return QTransform(along_x.x(), along_x.y(), along_y.x(), along_y.y(), corner.x(), corner.y());
+}
+
+// Under the drawing, each position's cell: ruled out by a hint in a dark shade, searched in dark
+// grey, the yellow area's in yellow.
 void MainWindow::colour_positions() {
     const HuntState& hunt = hunt_.state();
     std::vector<QPoint> ruled_out;
@@ -494,12 +521,12 @@ void MainWindow::colour_positions() {
                                       : hunt.yellow && hunt.yellow->positions[i] ? &area
                                                                                  : nullptr;
         if (colour) {
-            colour->push_back(pixel_of(i));
+            colour->push_back(cell_of(i));
         }
     }
-    colour_pixels(ruled_out, kRuledOutColour);
-    colour_pixels(searched, kSearchedColour);
-    colour_pixels(area, kYellowAreaColour);
+    colour_cells(ruled_out, kRuledOutShade);
+    colour_cells(searched, kSearchedShade);
+    colour_cells(area, kYellowAreaShade);
 }
 
 // At the end, the positions to search over the circles and edges, so that every one shows.
@@ -511,15 +538,15 @@ void MainWindow::colour_positions_to_search() {
     std::vector<QPoint> left;
     for (int32_t i = 0; i < kPositionCount; ++i) {
         if (hunt.left[i]) {
-            left.push_back(pixel_of(i));
+            left.push_back(cell_of(i));
         }
     }
-    colour_pixels(left, hunt.yellow ? kYellowAreaColour : kBoxLeftColour, Layer::OverDrawing);
+    colour_cells(left, hunt.yellow ? kYellowAreaColour : kBoxLeftColour, Layer::OverDrawing);
 }
 
-QPoint MainWindow::pixel_of(int32_t position) {
+QPoint MainWindow::cell_of(int32_t position) {
     const GamePosition p = position_of(position);
-    return toolkit::pixel_holding(project(p.x, p.y));
+    return {p.x, p.y};
 }
 
 // Over hints' circles, the tooltip first names every hint there; then the position under the

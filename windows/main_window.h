@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include <QTransform>
 #include <QUndoStack>
 
 #include "common/types.h"
@@ -72,7 +73,9 @@ class MainWindow : public toolkit::PictureWindow {
     void show_hunt();
     void colour_positions();
     void colour_positions_to_search();
-    static QPoint pixel_of(int32_t position);
+    static QTransform positions_on_map();
+    // The cell of the grid of positions that shows the position.
+    static QPoint cell_of(int32_t position);
     toolkit::TwipRect cross_bounds() const;
     std::optional<QString> map_tooltip_at(MapPoint point) const;
     void fill_map_menu(QMenu& menu, std::optional<MapPoint> at);

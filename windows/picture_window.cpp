@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -52,66 +53,108 @@ void paint_cross(QPainter& painter, MapPoint point, const TwipRect& box, const Q
     painter.restore();
 }
 
+// The picture's sharper twin: "map.png" has "map@2x.png".
+QString sharper_twin(const QString& picture) {
+    const qsizetype suffix = picture.lastIndexOf(QLatin1Char('.'));
+    return picture.left(suffix) + QStringLiteral("@2x") + picture.mid(suffix);
+}
+
 }  // namespace
 
 PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
                              const QPen& marker_pen)
-    : picture_(picture), pen_(pen), highlight_pen_(highlight_pen), marker_pen_(marker_pen) {}
+    : picture_name_(picture),
+      picture_(picture),
+      pen_(pen),
+      highlight_pen_(highlight_pen),
+      marker_pen_(marker_pen) {}
 
 void PictureWindow::clear_drawing() {
-    pixels_under_ = QImage();
-    pixels_over_ = QImage();
-    drawing_.clear();
-    highlighted_.clear();
-    singled_out_.reset();
-    marked_.reset();
+    scene_ = Scene();
     update();
 }
 
 void PictureWindow::draw(std::span<const DrawCommand> commands) {
-    drawing_.insert(drawing_.end(), commands.begin(), commands.end());
+    scene_.drawing.insert(scene_.drawing.end(), commands.begin(), commands.end());
     update();
 }
 
 void PictureWindow::highlight(std::span<const DrawCommand> commands) {
-    highlighted_.insert(highlighted_.end(), commands.begin(), commands.end());
+    scene_.highlighted.insert(scene_.highlighted.end(), commands.begin(), commands.end());
     update();
 }
 
 void PictureWindow::single_out(const DrawCommand& command) {
-    singled_out_ = command;
+    scene_.singled_out = command;
     update();
 }
 
 void PictureWindow::mark(MapPoint point, TwipRect box) {
-    marked_ = Mark{point, box};
+    scene_.marked = Mark{point, box};
     update();
 }
 
-void PictureWindow::colour_pixels(std::span<const QPoint> pixels, const QColor& colour,
-                                  Layer layer) {
-    // A layer costs a mebibyte: none is made until a pixel is coloured.
-    if (pixels.empty()) {
+void PictureWindow::lay_grid(QSize cells, const QTransform& to_picture) {
+    grid_ = cells;
+    grid_to_picture_ = to_picture;
+    scene_.cells_under = QImage();
+    scene_.cells_over = QImage();
+    update();
+}
+
+void PictureWindow::colour_cells(std::span<const QPoint> cells, const QColor& colour, Layer layer) {
+    // A layer costs memory: none is made until a cell is coloured.
+    if (cells.empty()) {
         return;
     }
-    QImage& image = layer == Layer::UnderDrawing ? pixels_under_ : pixels_over_;
+    QImage& image = layer == Layer::UnderDrawing ? scene_.cells_under : scene_.cells_over;
     if (image.isNull()) {
-        image = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
+        image = QImage(grid_, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     }
-    for (const QPoint& pixel : pixels) {
-        if (image.valid(pixel)) {
-            image.setPixelColor(pixel, colour);
+    for (const QPoint& cell : cells) {
+        if (image.valid(cell)) {
+            image.setPixelColor(cell, colour);
         }
     }
     update();
 }
 
-QImage PictureWindow::drawn_picture() const {
-    QImage image(picture_.size(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    paint_picture(painter, image.rect());
-    return image;
+QImage PictureWindow::drawn_picture(qreal pixel_ratio) const {
+    return drawn_at(pixel_ratio).copy();
+}
+
+const QPixmap& PictureWindow::picture_at(qreal pixel_ratio) const {
+    const QString sharper = sharper_twin(picture_name_);
+    if (pixel_ratio == 1 || !QFile::exists(sharper)) {
+        return picture_;
+    }
+    if (scaled_picture_.devicePixelRatio() != pixel_ratio) {
+        // Scaled down smoothly, the sharper picture keeps its diagonals straight where the
+        // picture itself, stretched, would repeat its pixels unevenly.
+        QImage picture(sharper);
+        const QSize size = (QSizeF(picture_.size()) * pixel_ratio).toSize();
+        if (picture.size() != size) {
+            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        scaled_picture_ = QPixmap::fromImage(picture);
+        scaled_picture_.setDevicePixelRatio(pixel_ratio);
+    }
+    return scaled_picture_;
+}
+
+const QImage& PictureWindow::drawn_at(qreal pixel_ratio) const {
+    if (!drawn_.isNull() && drawn_.devicePixelRatio() == pixel_ratio && drawn_scene_ == scene_) {
+        return drawn_;
+    }
+    drawn_ = QImage((QSizeF(picture_.size()) * pixel_ratio).toSize(), QImage::Format_RGB32);
+    drawn_.setDevicePixelRatio(pixel_ratio);
+    drawn_.fill(Qt::white);
+    QPainter painter(&drawn_);
+    painter.drawPixmap(0, 0, picture_at(pixel_ratio));
+    paint_scene(painter);
+    drawn_scene_ = scene_;
+    return drawn_;
 }
 
 // QWidget::setWindowFlags would make the window anew, hidden and shown again, which wipes the
@@ -121,23 +164,43 @@ void PictureWindow::keep_above_others(bool above) {
     toolkit::keep_above_others(*this, above);
 }
 
-void PictureWindow::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    paint_picture(painter, event->region());
-}
-
 // The region to paint leaves out every control that fills its own background. Drawn through
 // that ragged outline, the picture would be blended span by span on worker threads started
 // for it; one rectangle of the region at a time, it is a plain copy.
-void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) const {
-    for (const QRect& rect : region) {
+void PictureWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // The scale the painter applies is the ratio of the device it paints on, be that the screen
+    // or a picture the window is rendered into.
+    const qreal pixel_ratio = painter.deviceTransform().m11();
+    // With nothing drawn, as at start-up, the picture needs no drawn copy of its own.
+    const bool nothing_drawn = scene_ == Scene();
+    if (nothing_drawn) {
+        drawn_ = QImage();
+    }
+    for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
-        painter.drawPixmap(0, 0, picture_);
+        if (nothing_drawn) {
+            painter.drawPixmap(0, 0, picture_at(pixel_ratio));
+        } else {
+            painter.drawImage(0, 0, drawn_at(pixel_ratio));
+        }
     }
-    painter.setClipping(false);
-    if (!pixels_under_.isNull()) {
-        painter.drawImage(0, 0, pixels_under_);
+}
+
+// Each cell is drawn as the square it is on the grid, turned and stretched as the grid lies on
+// the picture, its edges at the screen's pixels.
+void PictureWindow::paint_cells(QPainter& painter, const QImage& cells) const {
+    if (cells.isNull()) {
+        return;
     }
+    painter.save();
+    painter.setTransform(grid_to_picture_, true);
+    painter.drawImage(0, 0, cells);
+    painter.restore();
+}
+
+void PictureWindow::paint_scene(QPainter& painter) const {
+    paint_cells(painter, scene_.cells_under);
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
     const auto paint_all = [&painter](const std::vector<DrawCommand>& commands) {
@@ -145,21 +208,19 @@ void PictureWindow::paint_picture(QPainter& painter, const QRegion& region) cons
             std::visit([&painter](const auto& shape) { paint(painter, shape); }, command);
         }
     };
-    paint_all(drawing_);
+    paint_all(scene_.drawing);
     painter.setPen(highlight_pen_);
-    paint_all(highlighted_);
-    if (singled_out_) {
+    paint_all(scene_.highlighted);
+    if (scene_.singled_out) {
         painter.setBrush(highlight_pen_.color());
-        std::visit([&painter](const auto& shape) { paint(painter, shape); }, *singled_out_);
+        std::visit([&painter](const auto& shape) { paint(painter, shape); }, *scene_.singled_out);
         painter.setBrush(Qt::NoBrush);
     }
-    if (marked_) {
+    if (scene_.marked) {
         painter.setPen(marker_pen_);
-        paint_cross(painter, marked_->point, marked_->box, pen_);
+        paint_cross(painter, scene_.marked->point, scene_.marked->box, pen_);
     }
-    if (!pixels_over_.isNull()) {
-        painter.drawImage(0, 0, pixels_over_);
-    }
+    paint_cells(painter, scene_.cells_over);
 }
 
 void PictureWindow::hideEvent(QHideEvent* event) {

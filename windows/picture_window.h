@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 
 #include "common/types.h"
@@ -19,6 +20,9 @@ namespace orvel::toolkit {
 // highlight pen, and one marked point as a small cross with the marker's pen, in a box.
 // They stay until the next clear_drawing, or until the window is minimised or hidden; a window
 // covering this one does not erase them, nor does keeping this one above others.
+// Everything is drawn at the screen's own pixels: the picture from its sharper twin, named with
+// "@2x" before the suffix, on a screen of more than one pixel a point, and the drawing at the
+// screen's resolution. What is drawn is kept, and drawn again only once it changes.
 class PictureWindow : public QWidget {
   public:
     PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
@@ -36,19 +40,23 @@ class PictureWindow : public QWidget {
     // The cross is sized to the box, never too small to find, and passes under the box's edges,
     // drawn again over it with the window's pen, so that a narrow box still shows whole.
     void mark(MapPoint point, TwipRect box);
-    const std::vector<DrawCommand>& drawing() const { return drawing_; }
-    const std::vector<DrawCommand>& highlighted() const { return highlighted_; }
-    const std::optional<DrawCommand>& singled_out() const { return singled_out_; }
+    const std::vector<DrawCommand>& drawing() const { return scene_.drawing; }
+    const std::vector<DrawCommand>& highlighted() const { return scene_.highlighted; }
+    const std::optional<DrawCommand>& singled_out() const { return scene_.singled_out; }
     std::optional<MapPoint> marked() const {
-        return marked_ ? std::optional(marked_->point) : std::nullopt;
+        return scene_.marked ? std::optional(scene_.marked->point) : std::nullopt;
     }
-    // Where coloured pixels lie: under the drawing, or over all of it, the cross too.
+    // Lays a grid of cells over the picture: `to_picture` takes a point of the grid, where cell
+    // (x, y) spans x to x + 1 and y to y + 1, to the picture's pixels.
+    void lay_grid(QSize cells, const QTransform& to_picture);
+    // Where coloured cells lie: under the drawing, or over all of it, the cross too.
     enum class Layer { UnderDrawing, OverDrawing };
-    // Colours single pixels of the picture until the drawing is cleared.
-    void colour_pixels(std::span<const QPoint> pixels, const QColor& colour,
-                       Layer layer = Layer::UnderDrawing);
-    // The picture with what is drawn on it, without the controls.
-    QImage drawn_picture() const;
+    // Colours cells of the grid, each a shape of its own size at every scale, until the drawing
+    // is cleared. A colour that lets the picture through shows it through.
+    void colour_cells(std::span<const QPoint> cells, const QColor& colour,
+                      Layer layer = Layer::UnderDrawing);
+    // The picture with what is drawn on it, without the controls, at `pixel_ratio` pixels a point.
+    QImage drawn_picture(qreal pixel_ratio) const;
     // Keeps the window above every other window, or lets it go back among them, as far as the
     // window system allows. The window stays shown throughout: it keeps its place, its size, the
     // drawing, its activation and the keyboard focus.
@@ -62,23 +70,45 @@ class PictureWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void paint_picture(QPainter& painter, const QRegion& region) const;
+    // The picture for a screen of `pixel_ratio` pixels a point, at that screen's pixels.
+    const QPixmap& picture_at(qreal pixel_ratio) const;
+    // The picture with the scene drawn on it, drawn anew only when either has changed.
+    const QImage& drawn_at(qreal pixel_ratio) const;
+    void paint_scene(QPainter& painter) const;
+    void paint_cells(QPainter& painter, const QImage& cells) const;
 
+    QString picture_name_;
     QPixmap picture_;
-    // Transparent but for the coloured pixels; null while there are none.
-    QImage pixels_under_;
-    QImage pixels_over_;
     QPen pen_;
     QPen highlight_pen_;
     QPen marker_pen_;
-    std::vector<DrawCommand> drawing_;
-    std::vector<DrawCommand> highlighted_;
-    std::optional<DrawCommand> singled_out_;
+    QSize grid_;
+    QTransform grid_to_picture_;
+
     struct Mark {
         MapPoint point;
         TwipRect box;
+        friend bool operator==(const Mark& a, const Mark& b) {
+            return a.point.X == b.point.X && a.point.Y == b.point.Y && a.box == b.box;
+        }
     };
-    std::optional<Mark> marked_;
+    // Everything drawn over the picture.
+    struct Scene {
+        // One pixel a cell, transparent but for the coloured cells; null while there are none.
+        QImage cells_under;
+        QImage cells_over;
+        std::vector<DrawCommand> drawing;
+        std::vector<DrawCommand> highlighted;
+        std::optional<DrawCommand> singled_out;
+        std::optional<Mark> marked;
+        friend bool operator==(const Scene&, const Scene&) = default;
+    };
+    Scene scene_;
+
+    // Kept between paints: the picture at the screen's pixels, and the scene drawn on it.
+    mutable QPixmap scaled_picture_;
+    mutable Scene drawn_scene_;
+    mutable QImage drawn_;
 };
 
 }  // namespace orvel::toolkit

@@ -1,7 +1,6 @@
 #include "windows/toolkit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -200,11 +199,6 @@ double twips(double pixels) {
 
 MapPoint pixel_centre(QPoint pixel) {
     return {twips(pixel.x() + 0.5), twips(pixel.y() + 0.5)};
-}
-
-QPoint pixel_holding(MapPoint point) {
-    return {static_cast<int>(std::floor(pixels(point.X))),
-            static_cast<int>(std::floor(pixels(point.Y)))};
 }
 
 QSize pixel_size(TwipSize size) {

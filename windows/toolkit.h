@@ -42,6 +42,7 @@ struct TwipRect {
     int32_t top;
     int32_t width;
     int32_t height;
+    friend bool operator==(const TwipRect&, const TwipRect&) = default;
 };
 
 // The two end points of a horizontal decorative line; y2 equals y1.
@@ -56,8 +57,6 @@ double pixels(double twips);
 double twips(double pixels);
 // The point at the centre of a pixel, in twips: where the pointer resting on the pixel points.
 MapPoint pixel_centre(QPoint pixel);
-// The pixel that holds a point given in twips.
-QPoint pixel_holding(MapPoint point);
 // A window's size in whole pixels.
 QSize pixel_size(TwipSize size);
 

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "locator/hints.h"
 #include "locator/map_texts.h"
+#include "locator/projection.h"
 #include "tests/locator/toward.h"
 
 namespace orvel {
@@ -82,19 +87,139 @@ TEST(Hunt, LeavingOutAHintDrawsTheBoxFromTheOthers) {
     EXPECT_EQ(hunt.log().region(), kAfterThree);
 }
 
-TEST(Hunt, WideningMarksTheBoxSearchedAndTheYellowAreaTakesItsPlace) {
+// The positions of the map that `misfits` of the hints do not fit, counted by hand.
+PositionSet misfitting(std::span<const Observation> hints, int misfits) {
+    PositionSet set;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        const auto count = std::ranges::count_if(
+            hints, [i](const Observation& hint) { return !fits(hint, position_of(i)); });
+        set[i] = count == misfits;
+    }
+    return set;
+}
+
+PositionSet inside_by_hand(const SearchRegion& box) {
+    PositionSet set;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        set[i] = contains(box, project(position_of(i).x, position_of(i).y));
+    }
+    return set;
+}
+
+// The positions left are those with the fewest misfits anywhere on the map. While the hints
+// agree they lie in the box; once no position fits every hint they show as the yellow area
+// straight away, wherever they lie. The shade is the rest of the box.
+TEST(Hunt, ThePositionsLeftMisfitTheFewestHintsAnywhere) {
+    struct Case {
+        const char* name;
+        std::vector<Observation> hints;
+        int fewest;
+        bool all_in_the_box;
+    };
+    const Case kCases[] = {
+        {"true hints",
+         {{{30, 200}, SE}, {{170, 156}, NW}, {{100, 178}, NE}, {{111, 143}, NW}, {{93, 148}, SE}},
+         0,
+         true},
+        // The last SE hint, inside the box, moves its left and top edges out past those of the
+        // second hint: the box holds positions that hint ruled out, and they are shaded.
+        {"an edge moved outwards",
+         {{{100, 100}, SE}, {{110, 100}, SE}, {{120, 100}, NW}, {{108, 100}, SE}},
+         0,
+         true},
+        // The NW hint lies west of the box, so it cuts only its bottom edge; no position of the
+        // box lies on its side, and the positions of its side outside the box misfit one hint.
+        {"a hint that misses the box", {{{100, 100}, NE}, {{40, 100}, NW}}, 1, false},
+        {"contradicting hints", {{{100, 100}, NE}, {{150, 120}, SW}, {{130, 110}, NE}}, 1, false},
+    };
+    for (const Case& c : kCases) {
+        Hunt hunt;
+        for (const Observation& hint : c.hints) {
+            hunt.draw(hint.position, hint.dir);
+        }
+        const HuntState& state = hunt.state();
+        for (int fewer = 0; fewer < c.fewest; ++fewer) {
+            ASSERT_TRUE(misfitting(c.hints, fewer).none()) << c.name;
+        }
+        const PositionSet left = misfitting(c.hints, c.fewest);
+        const PositionSet box = inside_by_hand(hunt.log().region());
+        ASSERT_TRUE(left.any()) << c.name;
+        EXPECT_EQ(state.left, left) << c.name;
+        EXPECT_EQ(state.left_count, static_cast<int32_t>(left.count())) << c.name;
+        EXPECT_EQ((left & ~box).none(), c.all_in_the_box) << c.name;
+        EXPECT_EQ(state.ruled_out, box & ~left) << c.name;
+        EXPECT_EQ(state.yellow.has_value(), c.fewest > 0) << c.name;
+        ASSERT_TRUE(state.cross) << c.name;
+        EXPECT_TRUE(left[position_index(*state.cross)]) << c.name;
+    }
+}
+
+// A player's hunt for the grate at (190, 90) with hint 2 wrong, each hint 2 to 6 tiles off the
+// cross. Its box holds 33 positions, 22 of them misfitting hints 9 and 17, both true; 850
+// positions misfit hint 2 alone, the grate among them, and they are the positions left.
+TEST(Hunt, WithOneHintWrongTheGrateIsAmongThePositionsLeft) {
+    const std::vector<Observation> kHints = {
+        {{30, 30}, SE},   {{168, 96}, SW},  {{200, 176}, NE}, {{182, 138}, NE}, {{177, 123}, NE},
+        {{166, 107}, SE}, {{181, 116}, NE}, {{179, 105}, NE}, {{179, 98}, SE},  {{181, 106}, NE},
+        {{182, 105}, NE}, {{179, 109}, NE}, {{174, 101}, SE}, {{171, 106}, SE}, {{173, 105}, SE},
+        {{181, 106}, NE}, {{181, 99}, NE}};
+    const GamePosition grate{190, 90};
+    Hunt hunt;
+    for (const Observation& hint : kHints) {
+        hunt.draw(hint.position, hint.dir);
+    }
+    const HuntState& state = hunt.state();
+    const PositionSet box = inside_by_hand(hunt.log().region());
+    ASSERT_EQ(box.count(), 33U);
+    ASSERT_TRUE(misfitting(kHints, 0).none());
+    ASSERT_EQ((box & misfitting(kHints, 2)).count(), 22U);
+    ASSERT_EQ(misfitting(kHints, 1).count(), 850U);
+    EXPECT_FALSE(fits(kHints[1], grate));
+
+    EXPECT_EQ(state.left, misfitting(kHints, 1));
+    EXPECT_TRUE(state.left[position_index(grate)]);
+    ASSERT_TRUE(state.yellow);
+    EXPECT_EQ(state.yellow->misfits, 1);
+    EXPECT_EQ(state.ruled_out, box);  // every position of the box misfits a hint more
+    ASSERT_TRUE(state.cross);
+    EXPECT_TRUE(state.left[position_index(*state.cross)]);
+    EXPECT_FALSE(state.ended);
+
+    const std::string description = map_description(state);
+    EXPECT_EQ(description.find("box holds"), std::string::npos) << description;
+    EXPECT_EQ(description.rfind("17 hints recorded; no position fits every hint. If one hint is "
+                                "wrong, the grate is in the yellow area: 850 positions.",
+                                0),
+              0U)
+        << description;
+    EXPECT_EQ(
+        map_tooltip(grate, state).rfind("( 190 , 90 )\rinside the yellow area (850 positions)", 0),
+        0U);
+    EXPECT_EQ(search_wider_item(state.yellow.has_value()), "Not in the yellow area: search &wider");
+
+    // Not there: the next positions left misfit two hints, the box's 22 among them.
+    ASSERT_TRUE(hunt.search_wider());
+    EXPECT_EQ(hunt.state().left, misfitting(kHints, 2));
+    EXPECT_EQ(hunt.state().searched, misfitting(kHints, 1));
+}
+
+TEST(Hunt, WideningMarksThePositionsLeftSearchedAndGoesOnToTheNextFewest) {
     Hunt hunt = walk_through();
-    const std::optional<GamePosition> box_cross = hunt.state().cross;
-    ASSERT_TRUE(box_cross);
-    EXPECT_TRUE(hunt.state().left[position_index(*box_cross)]);
+    const std::vector<Observation> hints = hints_of(hunt);
+    const std::optional<GamePosition> first_cross = hunt.state().cross;
+    ASSERT_TRUE(first_cross);
+    ASSERT_TRUE(hunt.state().yellow);  // hints 1 and 2 contradict each other
+    const PositionSet one_wrong = misfitting(hints, 1);
+    EXPECT_EQ(hunt.state().left, one_wrong);
 
     std::optional<HuntStep> step = hunt.search_wider();
     ASSERT_TRUE(step);
     const HuntState& state = hunt.state();
     EXPECT_EQ(state.widenings, 1);
-    EXPECT_EQ(state.searched.count(), 1715U);
+    EXPECT_EQ(state.searched, one_wrong);
     ASSERT_TRUE(state.yellow);
-    EXPECT_EQ(state.yellow->misfits, 1);
+    EXPECT_EQ(state.yellow->misfits, 2);
+    EXPECT_EQ(state.left, misfitting(hints, 2));
     // The cross is the yellow area's now, never a searched position.
     ASSERT_TRUE(state.cross);
     EXPECT_TRUE(state.yellow->positions[position_index(*state.cross)]);
@@ -103,8 +228,8 @@ TEST(Hunt, WideningMarksTheBoxSearchedAndTheYellowAreaTakesItsPlace) {
     hunt.undo(*step);
     EXPECT_EQ(hunt.state().widenings, 0);
     EXPECT_EQ(hunt.state().searched.count(), 0U);
-    EXPECT_FALSE(hunt.state().yellow);
-    EXPECT_EQ(hunt.state().cross, box_cross);
+    EXPECT_EQ(hunt.state().left, one_wrong);
+    EXPECT_EQ(hunt.state().cross, first_cross);
 }
 
 TEST(Hunt, OnceEveryPositionIsSearchedTheSearchCantBeWidened) {
@@ -158,7 +283,8 @@ TEST(Hunt, ResetForgetsThePositionsSearchedEvenWithEveryHintLeftOut) {
 TEST(Hunt, ATickTakesAPositionOffTheLeftAndUndoPutsItBack) {
     Hunt hunt = walk_through();
     const HuntState& state = hunt.state();
-    ASSERT_EQ(state.left_count, 1715);  // every hint agrees: the box's positions are left
+    // No position fits every hint: the 9025 that only hint 2 rules out are left.
+    ASSERT_EQ(state.left_count, 9025);
     const GamePosition cross = *state.cross;
     EXPECT_FALSE(hunt.tick({-1, 20}));
     EXPECT_FALSE(hunt.tick({20, 256}));
@@ -167,8 +293,8 @@ TEST(Hunt, ATickTakesAPositionOffTheLeftAndUndoPutsItBack) {
     ASSERT_TRUE(step);
     EXPECT_EQ(step_name(*step), "tick " + position_text(cross));
     EXPECT_FALSE(state.left[position_index(cross)]);
-    EXPECT_EQ(state.left_count, 1714);
-    EXPECT_EQ(state.to_search_count, 1715);
+    EXPECT_EQ(state.left_count, 9024);
+    EXPECT_EQ(state.to_search_count, 9025);
     EXPECT_EQ(state.searched.count(), 1U);
     EXPECT_TRUE(state.ticked[position_index(cross)]);
     EXPECT_FALSE(state.ruled_out[position_index(cross)]);
@@ -176,22 +302,23 @@ TEST(Hunt, ATickTakesAPositionOffTheLeftAndUndoPutsItBack) {
     EXPECT_NE(*state.cross, cross);  // never a ticked position
 
     hunt.undo(*step);
-    EXPECT_EQ(state.left_count, 1715);
+    EXPECT_EQ(state.left_count, 9025);
     EXPECT_EQ(state.ticked.count(), 0U);
     EXPECT_EQ(state.cross, cross);
     hunt.redo(*step);
-    EXPECT_EQ(state.left_count, 1714);
+    EXPECT_EQ(state.left_count, 9024);
 
-    // A second tick unticks; a position outside the box is searched, but nothing is left less.
+    // A second tick unticks; a position outside the yellow area is searched, but nothing is left
+    // less.
     std::optional<HuntStep> untick = hunt.tick(cross);
     ASSERT_TRUE(untick);
-    EXPECT_EQ(state.left_count, 1715);
+    EXPECT_EQ(state.left_count, 9025);
     EXPECT_EQ(state.searched.count(), 0U);
     ASSERT_TRUE(hunt.tick({0, 0}));
-    EXPECT_EQ(state.left_count, 1715);
+    EXPECT_EQ(state.left_count, 9025);
     EXPECT_TRUE(state.searched[position_index({0, 0})]);
     hunt.undo(*untick);  // takes the untick back: ticked again
-    EXPECT_EQ(state.left_count, 1714);
+    EXPECT_EQ(state.left_count, 9024);
 }
 
 // The hunt for the grate at (100, 150), each hint taken at the cross, played to its end.
@@ -264,19 +391,19 @@ TEST(Hunt, TicksChangeTheEndAndOnceAllAreTickedTheSearchWidens) {
 TEST(Hunt, AWideningAfterTicksMarksOnlyTheUntickedSearched) {
     Hunt hunt = walk_through();
     const HuntState& state = hunt.state();
-    const std::vector<GamePosition> box = positions_in(state.left);
-    for (size_t i = 0; i < box.size(); i += 7) {
-        ASSERT_TRUE(hunt.tick(box[i]));
+    const std::vector<GamePosition> to_search = positions_in(state.left);
+    for (size_t i = 0; i < to_search.size(); i += 49) {
+        ASSERT_TRUE(hunt.tick(to_search[i]));
     }
     const PositionSet ticked = state.ticked;
     const PositionSet unticked = state.left;
-    ASSERT_EQ(ticked.count() + unticked.count(), 1715U);
+    ASSERT_EQ(ticked.count() + unticked.count(), 9025U);
 
     std::optional<HuntStep> wider = hunt.search_wider();
     ASSERT_TRUE(wider);
     EXPECT_EQ(state.searched, ticked | unticked);
     EXPECT_EQ(state.ticked, ticked);
-    EXPECT_FALSE(hunt.tick(box[1]));  // a widening searched it already
+    EXPECT_FALSE(hunt.tick(to_search[1]));  // a widening searched it already
 
     // A tick in the yellow area leaves it as many positions to search, one fewer left.
     const int32_t yellow = state.left_count;
@@ -306,7 +433,7 @@ TEST(Hunt, ResetForgetsTheTicksAndItsUndoBringsThemBack) {
     ticked.tick(cross);
     std::optional<HuntStep> forgotten = ticked.reset();
     ticked.undo(*forgotten);
-    EXPECT_EQ(ticked.state().left_count, 1714);
+    EXPECT_EQ(ticked.state().left_count, 9024);
     EXPECT_TRUE(ticked.state().searched[position_index(cross)]);
     ticked.redo(*forgotten);
     EXPECT_EQ(ticked.state().ticked.count(), 0U);

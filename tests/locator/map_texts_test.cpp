@@ -87,6 +87,25 @@ HuntState cut_nothing(HuntState state, int16_t hint) {
     return state;
 }
 
+// No position fits every hint: before any widening, the yellow area of (10, 20) and (11, 20)
+// holds the positions left, which fit all hints but `misfits`.
+HuntState none_fitting(HuntState state, int16_t misfits) {
+    YellowArea area;
+    area.positions.set(position_index({10, 20}));
+    area.positions.set(position_index({11, 20}));
+    area.count = 2;
+    area.misfits = misfits;
+    state.yellow = area;
+    state.left = area.positions;
+    state.left_count = area.count;
+    return state;
+}
+
+HuntState standing_exactly(HuntState state) {
+    state.stand_exactly = true;
+    return state;
+}
+
 TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
     struct Case {
         GamePosition under_pointer;
@@ -111,7 +130,13 @@ TEST(MapTexts, TooltipSaysWhereThePointerIsAndWhereToStand) {
          "Not there? Pick \"Not in the box: search wider\" from the map's menu.\r"
          "Pick \"Close-up\" from the map's menu, or press Ctrl+L, to see them large and tick "
          "them off."},
-        {{100, 100}, state_of(5, kNone), "( 100 , 100 )\routside the box (0 positions)"},
+        {{100, 100},
+         none_fitting(state_of(5, kNone), 1),
+         "( 100 , 100 )\routside the yellow area (2 positions)"},
+        {{11, 20},
+         none_fitting(state_of(5, kNone, GamePosition{10, 20}), 1),
+         "( 11 , 20 )\rinside the yellow area (2 positions)\r"
+         "best spot for the next hint: ( 10 , 20 )"},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(map_tooltip(c.under_pointer, c.hunt), c.tooltip);
@@ -155,21 +180,27 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
          "3 hints recorded; the box holds 1715 positions, 0 of them left. Every position to "
          "search is ticked. Not there? Pick \"Not in the box: search wider\" from the map's "
          "menu."},
-        {state_of(5, kNone),
-         "5 hints recorded; the box holds 0 positions. No position fits every hint."},
-        {state_of(3, kNone, std::nullopt, false, kOnePair),
-         "3 hints recorded; the box holds 0 positions. No position fits every hint. Hints 2 and "
-         "3 contradict each other."},
+        {none_fitting(state_of(5, kNone), 1),
+         "5 hints recorded; no position fits every hint. If one hint is wrong, the grate is in "
+         "the yellow area: 2 positions."},
+        {none_fitting(state_of(3, kNone, std::nullopt, false, kOnePair), 1),
+         "3 hints recorded; no position fits every hint. If one hint is wrong, the grate is in "
+         "the yellow area: 2 positions. Hints 2 and 3 contradict each other."},
         {walk_through(kTwoPairs),
          "3 hints recorded; the box holds 1715 positions. Stand near ( 70 , 45 ) for the next "
          "hint. Contradicting hints: 1 and 2, 2 and 3."},
-        {state_of(7, kNone, std::nullopt, false, kMany),
-         "7 hints recorded; the box holds 0 positions. No position fits every hint. "
-         "Contradicting hints: 1 and 2, 1 and 3, 1 and 4, 1 and 5, 1 and 6, and more."},
-        {state_of(4, kNone, std::nullopt, false, kOneAgainstThree),
-         "4 hints recorded; the box holds 0 positions. No position fits every hint. "
-         "Contradicting hints: 1 and 2, 1 and 3, 1 and 4. Hint 1 contradicts 3 others: it is "
-         "most likely the wrong one."},
+        {standing_exactly(with_ruled_out(walk_through(), 72)),
+         "3 hints recorded; the box holds 1715 positions, 72 of them left. Stand exactly at "
+         "( 70 , 45 ) for the next hint."},
+        {none_fitting(state_of(7, kNone, std::nullopt, false, kMany), 2),
+         "7 hints recorded; no position fits every hint. If two hints are wrong, the grate is in "
+         "the yellow area: 2 positions. Contradicting hints: 1 and 2, 1 and 3, 1 and 4, 1 and 5, "
+         "1 and 6, and more."},
+        {none_fitting(state_of(4, kNone, GamePosition{10, 20}, false, kOneAgainstThree), 1),
+         "4 hints recorded; no position fits every hint. If one hint is wrong, the grate is in "
+         "the yellow area: 2 positions. Stand near ( 10 , 20 ) for the next hint. Contradicting "
+         "hints: 1 and 2, 1 and 3, 1 and 4. Hint 1 contradicts 3 others: it is most likely the "
+         "wrong one."},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(map_description(c.hunt), c.description);
@@ -180,15 +211,7 @@ TEST(MapTexts, DescriptionCountsHintsAndPositions) {
 // hints but `misfits`, after `widenings` widenings, with (70, 45) searched.
 HuntState past_the_box(int16_t misfits, std::optional<GamePosition> cross, bool ended,
                        int16_t widenings = 1) {
-    HuntState state = state_of(9, kWalkThrough, cross, ended);
-    YellowArea area;
-    area.positions.set(position_index({10, 20}));
-    area.positions.set(position_index({11, 20}));
-    area.count = 2;
-    area.misfits = misfits;
-    state.yellow = area;
-    state.left = area.positions;
-    state.left_count = area.count;
+    HuntState state = none_fitting(state_of(9, kWalkThrough, cross, ended), misfits);
     state.widenings = widenings;
     state.searched.set(position_index({70, 45}));
     return state;
@@ -310,10 +333,14 @@ TEST(MapTexts, CaptionLeadsWithWhatToDo) {
         {ended_with_ticks(38), "12 of 50 positions still to search"},
         {ended_with_ticks(49), "1 of 50 positions still to search"},
         {ended_with_ticks(50), "Every position is ticked: search wider"},
-        {state_of(5, kNone), "No position fits every hint"},
+        {none_fitting(state_of(5, kNone), 1), "No position fits every hint"},
         {walk_through(kOnePair), "Hints 2 and 3 contradict each other"},
-        {state_of(3, kNone, std::nullopt, false, kTwoPairs), "Orange hints contradict each other"},
-        {state_of(4, kNone, std::nullopt, false, kOneAgainstThree), "Hint 1 is most likely wrong"},
+        {none_fitting(state_of(3, kNone, std::nullopt, false, kTwoPairs), 1),
+         "Orange hints contradict each other"},
+        {none_fitting(state_of(4, kNone, std::nullopt, false, kOneAgainstThree), 1),
+         "Hint 1 is most likely wrong"},
+        {standing_exactly(with_ruled_out(walk_through(), 72)),
+         "Stand exactly at ( 70 , 45 ): 72 positions left"},
         // Contradicting hints come first in the yellow area too.
         {area_with_pairs, "Orange hints contradict each other"},
         {past_the_box(1, GamePosition{12, 30}, false), "Stand at ( 12 , 30 ): 2 positions left"},

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 #include <span>
@@ -13,6 +15,7 @@
 #include "locator/hints.h"
 #include "locator/observation_log.h"
 #include "locator/projection.h"
+#include "locator/wider_search.h"
 #include "tests/locator/toward.h"
 
 namespace orvel {
@@ -85,73 +88,85 @@ int32_t worst_by_hand(const PositionSet& set, GamePosition spot) {
     return worst;
 }
 
-TEST(LeftInBox, IsTheBoxPositionsWithTheFewestMisfits) {
-    struct Case {
-        const char* name;
-        std::vector<Observation> hints;
-        std::optional<SearchRegion> box;  // none: the box the hints cut
-        int16_t fewest;
-        bool all_of_the_box;  // every position of the box is left
-    };
-    const Case kCases[] = {
-        {"no hint", {}, kStartRegion, 0, true},
-        {"true hints",
-         {{{30, 200}, SE}, {{170, 156}, NW}, {{100, 178}, NE}, {{111, 143}, NW}, {{93, 148}, SE}},
-         std::nullopt,
-         0,
-         true},
-        // The NW hint lies west of the box, so it cuts only its bottom edge; no position of the
-        // box lies on its side.
-        {"a hint that misses the box", {{{100, 100}, NE}, {{40, 100}, NW}}, std::nullopt, 1, true},
-        // The last SE hint, inside the box, moves its left and top edges out past those of the
-        // second hint: the box gains positions that hint ruled out.
-        {"an edge moved outwards",
-         {{{100, 100}, SE}, {{110, 100}, SE}, {{120, 100}, NW}, {{108, 100}, SE}},
-         std::nullopt,
-         0,
-         false},
-        // A box around (50, 50), above the hint's side: the positions that fit it lie outside.
-        {"the hints agree outside the box",
-         {{{100, 100}, SE}},
-         SearchRegion{3900, 1500, 1750, 4200},
-         1,
-         true},
-    };
-    for (const Case& c : kCases) {
-        const SearchRegion box = c.box.value_or(log_of(c.hints).region());
-        std::vector<int16_t> counts(kPositionCount);
-        int fewest = 1 << 20;
-        for (const GamePosition p : every_position()) {
-            counts[position_index(p)] = static_cast<int16_t>(misfits_by_hand(c.hints, p));
-            if (contains(box, project(p.x, p.y))) {
-                fewest = std::min<int>(fewest, counts[position_index(p)]);
+// The positions that fit every hint, or the fewest wrong.
+PositionSet fitting_the_most(std::span<const Observation> hints) {
+    return yellow_area(misfits(hints), {}).positions;
+}
+
+// What a true hint from the place leaves of the set, whichever position of it is the grate:
+// summed over them, and how many of them it leaves whole.
+struct TrueHintsFrom {
+    int64_t left_summed = 0;
+    int32_t cutting_nothing = 0;
+};
+
+TrueHintsFrom true_hints_by_hand(const std::vector<GamePosition>& set, GamePosition place) {
+    std::map<Direction, int32_t> kept;
+    for (const Direction dir : {NE, NW, SE, SW}) {
+        kept[dir] = static_cast<int32_t>(std::ranges::count_if(set, [&](GamePosition p) {
+            return fits({place, dir}, p);
+        }));
+    }
+    TrueHintsFrom from;
+    for (const GamePosition grate : set) {
+        const int32_t left = kept[toward(place, grate)];
+        from.left_summed += left;
+        from.cutting_nothing += left == std::ssize(set) ? 1 : 0;
+    }
+    return from;
+}
+
+// The places of the map 2 to 6 tiles off the spot along either coordinate, the larger counting.
+std::vector<GamePosition> places_around(GamePosition spot) {
+    std::vector<GamePosition> places;
+    for (int dx = -6; dx <= 6; ++dx) {
+        for (int dy = -6; dy <= 6; ++dy) {
+            const int x = spot.x + dx;
+            const int y = spot.y + dy;
+            if (std::max(std::abs(dx), std::abs(dy)) >= 2 && x >= 0 && x <= 255 && y >= 0 &&
+                y <= 255) {
+                places.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
             }
         }
-        ASSERT_EQ(fewest, c.fewest) << c.name;
+    }
+    return places;
+}
 
-        const PositionsLeft left = left_in_box(box, counts);
-        EXPECT_EQ(left.misfits, c.fewest) << c.name;
-        bool all_of_the_box = true;
-        for (const GamePosition p : every_position()) {
-            const bool inside = contains(box, project(p.x, p.y));
-            const bool expected = inside && counts[position_index(p)] == fewest;
-            ASSERT_EQ(left.positions[position_index(p)], expected)
-                << c.name << ": ( " << p.x << " , " << p.y << " )";
-            all_of_the_box = all_of_the_box && (expected || !inside);
+// What true hints from the places around a spot leave: summed, and how many places.
+struct AroundByHand {
+    int64_t left_summed = 0;
+    int64_t cutting_nothing = 0;
+    int64_t places = 0;
+};
+
+class AroundWeigher {
+  public:
+    explicit AroundWeigher(const PositionSet& set) {
+        for (int32_t i = 0; i < kPositionCount; ++i) {
+            if (set[i]) {
+                set_.push_back(position_of(i));
+            }
         }
-        EXPECT_EQ(all_of_the_box, c.all_of_the_box) << c.name;
     }
-}
 
-TEST(LeftInBox, ABoxThatHoldsNoPositionLeavesNone) {
-    const std::vector<int16_t> counts(kPositionCount, 3);
-    for (const SearchRegion& box :
-         {SearchRegion{4000, 4000, 4000, 4000}, SearchRegion{0, 0, 5, 5}}) {
-        const PositionsLeft left = left_in_box(box, counts);
-        EXPECT_TRUE(left.positions.none());
-        EXPECT_EQ(left.misfits, 0);
+    AroundByHand around(GamePosition spot) {
+        AroundByHand sum;
+        for (const GamePosition place : places_around(spot)) {
+            const auto [it, fresh] = weighed_.try_emplace(position_index(place));
+            if (fresh) {
+                it->second = true_hints_by_hand(set_, place);
+            }
+            sum.left_summed += it->second.left_summed;
+            sum.cutting_nothing += it->second.cutting_nothing;
+            ++sum.places;
+        }
+        return sum;
     }
-}
+
+  private:
+    std::vector<GamePosition> set_;
+    std::map<int32_t, TrueHintsFrom> weighed_;
+};
 
 // A side reaches 75 twips past the spot: 4 values of x - y, or of x + y, beyond the spot's own,
 // as neighbouring values lie about 15.7 twips apart. So a hint is sure to cut along one of them
@@ -200,8 +215,10 @@ TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutMoreThanATenthOfThePositions) {
 }
 
 // Weighs every spot of the set without a hint by hand, and checks the cross and the end against
-// them: the spot sure to leave the fewest positions, whichever way its hint points, and of those
-// the nearest to the mean of the set's projected points. Returns the cross.
+// them. The spots nearly as good as the best (sure to rule out 7 in 8 of what the best is sure
+// to, and more than a tenth), then of those the spot around which true hints 2 to 6 tiles off
+// leave the fewest on average, then the nearest to the mean of the set's projected points.
+// Returns the cross.
 std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
                                                   std::span<const Observation> hints) {
     double mean_x = 0;
@@ -243,13 +260,28 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
         ADD_FAILURE() << "the cross is not a spot of the set without a hint";
         return std::nullopt;
     }
-    EXPECT_EQ(worst_by_hand(set, *next.cross), least);
+    const auto nearly_as_good = [&](GamePosition spot) {
+        const int32_t worst = worst_by_hand(set, spot);
+        return 8 * (count - worst) >= 7 * (count - least) && 10 * (count - worst) > count;
+    };
+    EXPECT_TRUE(nearly_as_good(*next.cross));
+    AroundWeigher weigher(set);
+    const AroundByHand at_cross = weigher.around(*next.cross);
     for (const GamePosition spot : spots) {
-        if (spot != *next.cross && worst_by_hand(set, spot) == least) {
+        if (spot == *next.cross || !nearly_as_good(spot)) {
+            continue;
+        }
+        const AroundByHand there = weigher.around(spot);
+        const int64_t left_at_cross = at_cross.left_summed * there.places;
+        const int64_t left_there = there.left_summed * at_cross.places;
+        EXPECT_LE(left_at_cross, left_there)
+            << "( " << spot.x << " , " << spot.y << " ) leaves fewer around it";
+        if (left_at_cross == left_there) {
             EXPECT_LE(distance(*next.cross), distance(spot) + 1e-9)
                 << "( " << spot.x << " , " << spot.y << " ) lies nearer the middle";
         }
     }
+    EXPECT_EQ(next.stand_exactly, 2 * at_cross.cutting_nothing > at_cross.places * count);
     return next.cross;
 }
 
@@ -298,6 +330,59 @@ TEST(NextHint, TheCrossIsSureToRuleOutTheMostOfAnySpotWithoutAHint) {
     }
 }
 
+// The 60 positions left after these hints, whose cross a player saw at (18, 253). There, and at
+// (17, 253), a hint is sure to leave as many, and hints 2 to 6 tiles around leave as many on
+// average: the middle decides. (18, 253) lies nearer the mean of the projected points; in steps
+// of the game's grid both lie as near, and the smaller first coordinate would take (17, 253).
+// From most places a few tiles off, a hint would leave all 60.
+TEST(NextHint, OfEqualSpotsTheNearestTheMiddleOfTheMapWins) {
+    const std::vector<Observation> hints = {{{30, 200}, SW}, {{35, 227}, SW}, {{35, 248}, NW},
+                                            {{23, 249}, NW}, {{16, 250}, SW}, {{16, 253}, SE}};
+    const PositionSet left = fitting_the_most(hints);
+    ASSERT_EQ(left.count(), 60U);
+    const GamePosition on_the_map{18, 253};
+    const GamePosition in_steps{17, 253};
+    EXPECT_EQ(worst_by_hand(left, on_the_map), worst_by_hand(left, in_steps));
+    AroundWeigher weigher(left);
+    const AroundByHand around = weigher.around(on_the_map);
+    EXPECT_EQ(around.left_summed, weigher.around(in_steps).left_summed);
+    EXPECT_EQ(around.places, weigher.around(in_steps).places);
+    EXPECT_GT(2 * around.cutting_nothing, around.places * 60);
+
+    double mean_x = 0;
+    double mean_y = 0;
+    double mean_across = 0;
+    double mean_down = 0;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (left[i]) {
+            mean_x += position_of(i).x / 60.0;
+            mean_y += position_of(i).y / 60.0;
+            mean_across += project(position_of(i).x, position_of(i).y).X / 60;
+            mean_down += project(position_of(i).x, position_of(i).y).Y / 60;
+        }
+    }
+    const auto steps_off = [&](GamePosition p) { return std::hypot(p.x - mean_x, p.y - mean_y); };
+    const auto twips_off = [&](GamePosition p) {
+        const MapPoint point = project(p.x, p.y);
+        return std::hypot(point.X - mean_across, point.Y - mean_down);
+    };
+    ASSERT_NEAR(steps_off(in_steps), steps_off(on_the_map), 1e-9);
+    ASSERT_LT(twips_off(on_the_map), twips_off(in_steps));
+
+    const NextHint next = next_hint(left, hints);
+    EXPECT_EQ(next.cross, on_the_map);
+    EXPECT_TRUE(next.stand_exactly);
+}
+
+// On the whole map a hint from anywhere a few tiles off the cross rules out thousands.
+TEST(NextHint, AFewTilesOffWorksWhileTheSetIsLarge) {
+    PositionSet map;
+    map.set();
+    const NextHint next = next_hint(map, {});
+    ASSERT_TRUE(next.cross);
+    EXPECT_FALSE(next.stand_exactly);
+}
+
 // In a run of 12 values each way the spots next to the middle, (130, 125) and (131, 125), are
 // equally near it and sure to leave as many positions; a hint recorded at the first does not end
 // the hunt, as the second can still cut.
@@ -330,7 +415,7 @@ TEST(NextHint, HuntsWithTrueHintsEndOnTheGrate) {
             for (int hint = 1; hint <= 80; ++hint) {
                 log.record_draw(spot.x, spot.y, toward(spot, grate));
                 const std::vector<Observation> hints = log.tail(1).observations;
-                left = left_in_box(log.region(), misfits(hints)).positions;
+                left = fitting_the_most(hints);
                 next = next_hint(left, hints);
                 if (next.settled) {
                     break;
@@ -448,7 +533,7 @@ TEST(NextHint, TheBoxDoesNotEndWhileASpotBesideAHintCanStillCut) {
          {{91, 2}, NE}},
     };
     for (const std::vector<Observation>& hints : kHunts) {
-        const PositionSet left = left_in_box(log_of(hints).region(), misfits(hints)).positions;
+        const PositionSet left = fitting_the_most(hints);
         const NextHint next = next_hint(left, hints);
         ASSERT_TRUE(next.cross) << hints.size() << " hints";
         EXPECT_TRUE(left[position_index(*next.cross)]);

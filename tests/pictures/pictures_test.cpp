@@ -18,11 +18,6 @@ namespace {
 constexpr int kMapSize = 543;
 constexpr int kMiddle = kMapSize / 2;  // the middle pixel of each edge, and the centre
 
-// Steps along x and y from the centre; the turned square's edge is kMiddle steps out.
-int steps_from_centre(QPoint p) {
-    return std::abs(p.x() - kMiddle) + std::abs(p.y() - kMiddle);
-}
-
 QByteArray at(QPoint p) {
     return QByteArray::number(p.x()) + "," + QByteArray::number(p.y());
 }
@@ -86,30 +81,57 @@ void verify_a_ring_is_drawn(const QImage& picture) {
     QVERIFY2(drawn.box.height() >= picture.height() * 4 / 5, "spans under 4/5 of the height");
 }
 
+// The map at one and at two pixels a point: `scale` pixels to each of its 543 points along a side.
+struct MapAtScale {
+    QImage picture;
+    int scale;
+
+    // Steps along x and y from the centre, in points, of a pixel's centre.
+    double steps_from_centre(QPoint p) const {
+        const auto from_middle = [this](int pixel) {
+            return std::abs((pixel + 0.5) / scale - (kMiddle + 0.5));
+        };
+        return from_middle(p.x()) + from_middle(p.y());
+    }
+};
+
+MapAtScale map_at(int scale) {
+    return {QImage(scale == 1 ? ":/assets/map.png" : ":/assets/map@2x.png"), scale};
+}
+
+void add_scales() {
+    QTest::addColumn<int>("scale");
+    QTest::addRow("1x") << 1;
+    QTest::addRow("2x") << 2;
+}
+
 }  // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
 
-  private:
-    QImage map_{":/assets/map.png"};
-
   private slots:
-    void map_is_a_true_colour_square_of_543_pixels() {
-        QCOMPARE(map_.size(), QSize(kMapSize, kMapSize));
-        QCOMPARE(map_.format(), QImage::Format_RGB32);
-        QVERIFY(!map_.hasAlphaChannel());
+    void map_is_a_true_colour_square_of_543_points_data() { add_scales(); }
+    void map_is_a_true_colour_square_of_543_points() {
+        QFETCH(int, scale);
+        const QImage map = map_at(scale).picture;
+        QCOMPARE(map.size(), QSize(kMapSize * scale, kMapSize * scale));
+        QCOMPARE(map.format(), QImage::Format_RGB32);
+        QVERIFY(!map.hasAlphaChannel());
     }
 
     // The maze fills a square turned by 45 degrees; its edges run along the
-    // diagonals between the edge middles. One pixel either side of that line
+    // diagonals between the edge middles. One point either side of that line
     // is left to the drawing.
+    void map_is_maze_inside_the_turned_square_and_white_outside_data() { add_scales(); }
     void map_is_maze_inside_the_turned_square_and_white_outside() {
-        for (int y = 0; y < kMapSize; ++y) {
-            for (int x = 0; x < kMapSize; ++x) {
+        QFETCH(int, scale);
+        const MapAtScale map = map_at(scale);
+        for (int y = 0; y < map.picture.height(); ++y) {
+            for (int x = 0; x < map.picture.width(); ++x) {
                 const QPoint p(x, y);
-                const int steps = steps_from_centre(p);
-                const bool white = is_white(map_.pixel(p));
+                const double steps = map.steps_from_centre(p);
+                const bool white = is_white(map.picture.pixel(p));
                 if (steps <= kMiddle - 2) {
                     QVERIFY2(!white, "white inside at " + at(p));
                 } else if (steps >= kMiddle + 2) {
@@ -120,30 +142,57 @@ class PicturesTest : public QObject {
     }
 
     void map_corners_touch_the_edge_middles() {
+        const QImage map(":/assets/map.png");
         const QPoint middles[] = {
             {kMiddle, 0}, {kMapSize - 1, kMiddle}, {kMiddle, kMapSize - 1}, {0, kMiddle}};
         for (const QPoint& middle : middles) {
             // Along the edge: x for the top and bottom edges, y for the sides.
             const QPoint along = middle.y() == kMiddle ? QPoint(0, 3) : QPoint(3, 0);
-            QVERIFY2(!is_white(map_.pixel(middle)), at(middle));
-            QVERIFY2(is_white(map_.pixel(middle + along)), at(middle + along));
-            QVERIFY2(is_white(map_.pixel(middle - along)), at(middle - along));
+            QVERIFY2(!is_white(map.pixel(middle)), at(middle));
+            QVERIFY2(is_white(map.pixel(middle + along)), at(middle + along));
+            QVERIFY2(is_white(map.pixel(middle - along)), at(middle - along));
         }
         for (const QPoint corner : {QPoint(0, 0), QPoint(kMapSize - 1, 0), QPoint(0, kMapSize - 1),
                                     QPoint(kMapSize - 1, kMapSize - 1)}) {
-            QVERIFY2(is_white(map_.pixel(corner)), at(corner));
+            QVERIFY2(is_white(map.pixel(corner)), at(corner));
         }
     }
 
+    void map_is_green_only_at_the_entrance_in_the_centre_data() { add_scales(); }
     void map_is_green_only_at_the_entrance_in_the_centre() {
-        QVERIFY(is_green(map_.pixel(kMiddle, kMiddle)));
-        for (int y = 0; y < kMapSize; ++y) {
-            for (int x = 0; x < kMapSize; ++x) {
-                if (is_green(map_.pixel(x, y))) {
-                    QVERIFY2(std::hypot(x - kMiddle, y - kMiddle) <= 6, "green at " + at({x, y}));
+        QFETCH(int, scale);
+        const MapAtScale map = map_at(scale);
+        QVERIFY(is_green(map.picture.pixel(kMiddle * scale, kMiddle * scale)));
+        for (int y = 0; y < map.picture.height(); ++y) {
+            for (int x = 0; x < map.picture.width(); ++x) {
+                if (is_green(map.picture.pixel(x, y))) {
+                    const double dx = (x + 0.5) / scale - (kMiddle + 0.5);
+                    const double dy = (y + 0.5) / scale - (kMiddle + 0.5);
+                    QVERIFY2(std::hypot(dx, dy) <= 6, "green at " + at({x, y}));
                 }
             }
         }
+    }
+
+    // The sharper map shows the same maze, numbers and entrance: nearly every pixel of the map
+    // has its colour among the four pixels of the sharper map that cover it.
+    void map_at_2x_shows_the_same_map() {
+        const QImage map(":/assets/map.png");
+        const QImage sharper(":/assets/map@2x.png");
+        int same = 0;
+        for (int y = 0; y < kMapSize; ++y) {
+            for (int x = 0; x < kMapSize; ++x) {
+                const QRgb colour = map.pixel(x, y);
+                same += sharper.pixel(2 * x, 2 * y) == colour ||
+                                sharper.pixel(2 * x + 1, 2 * y) == colour ||
+                                sharper.pixel(2 * x, 2 * y + 1) == colour ||
+                                sharper.pixel(2 * x + 1, 2 * y + 1) == colour
+                            ? 1
+                            : 0;
+            }
+        }
+        QVERIFY2(same >= kMapSize * kMapSize * 95 / 100,
+                 qPrintable(QString("%1 of %2 pixels").arg(same).arg(kMapSize * kMapSize)));
     }
 
     void icon_is_drawn_at_each_theme_size_data() {

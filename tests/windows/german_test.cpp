@@ -73,12 +73,14 @@ class GermanTest : public testing::MainWindowFixture {
         }
         QCOMPARE(testing::tooltip_resting_at(*main_window_, kAt130And110),
                  QString("Hinweis 3 von 3 bei ( 130 , 110 ): NE, widerspricht Hinweis 2\n"
-                         "( 130 , 110 )\naußerhalb des Suchfelds (1715 Positionen)\n"
-                         "bester Standort für den nächsten Hinweis: ( 69 , 44 )"));
+                         "( 130 , 110 )\naußerhalb des gelben Bereichs (9025 Positionen)\n"
+                         "bester Standort für den nächsten Hinweis: ( 110 , 50 )"));
         QCOMPARE(QAccessible::queryAccessibleInterface(control(*main_window_, "map"))
                      ->text(QAccessible::Description),
-                 QString("3 Hinweise erfasst; das Suchfeld umfasst 1715 Positionen. Stell dich "
-                         "für den nächsten Hinweis in die Nähe von ( 69 , 44 ). Widersprüchliche "
+                 QString("3 Hinweise erfasst; keine Position passt zu allen. Wenn ein Hinweis "
+                         "falsch ist, liegt das Gitter im gelben Bereich: 9025 Positionen. Stell "
+                         "dich für den nächsten Hinweis in die Nähe von ( 110 , 50 ). "
+                         "Widersprüchliche "
                          "Hinweise: 1 und 2, 2 und 3. Hinweis 2 widerspricht 2 anderen: Er ist "
                          "wohl der falsche."));
         QCOMPARE(control<QLabel>(*main_window_, "hunt_caption")->text(),
@@ -86,8 +88,8 @@ class GermanTest : public testing::MainWindowFixture {
         const QList<std::pair<QString, bool>> items =
             testing::choose_from_context_menu(*control(*main_window_, "map"), kNearCentre, "");
         QCOMPARE(items.front(), (std::pair<QString, bool>{"Hinweis 3 &rückgängig machen", true}));
-        QVERIFY(
-            items.contains(std::pair<QString, bool>{"Nicht im Suchfeld: Suche &ausweiten", true}));
+        QVERIFY(items.contains(
+            std::pair<QString, bool>{"Nicht im gelben Bereich: Suche &ausweiten", true}));
 
         // A hint's number and the count in their places, where they differ: with two others
         // contradicting the hint, one and none.

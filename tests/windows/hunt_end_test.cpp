@@ -1,12 +1,16 @@
 // What the map shows of the positions left: the box's positions a hint has ruled out shaded, a
 // hint that cut nothing named, and at the end of the hunt every position to search painted over
 // the drawing. Pixels are worked out by hand from the map's projection:
-// X = 15.68627 (x - y) + 4055 and Y = 15.67627 (x + y - 255) + 4050 twips, 15 twips to a pixel.
+// X = 15.68627 (x - y) + 4055 and Y = 15.67627 (x + y - 255) + 4050 twips, 15 twips to a pixel
+// at 100 %. Each position shows as the diamond between its neighbours' points, 2 x 15.68627 by
+// 2 x 15.67627 twips across: 2 x 15.68627 x 15.67627 / 225 = 2.18585 pixels at 100 %.
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <cmath>
+#include <cstdlib>
 
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -19,7 +23,7 @@ using testing::enter_hint;
 using testing::hunt_caption_of;
 using testing::map_of;
 
-const QRgb kRuledOutShade = qRgb(32, 32, 32);
+const QRgb kRuledOutShade = qRgb(32, 32, 32);  // over half of the map's colour
 const QRgb kToSearchMagenta = qRgb(255, 0, 255);
 const QRgb kCrossRed = qRgb(0xFF, 0x00, 0x00);
 
@@ -27,9 +31,12 @@ QPointF point_of(int x, int y) {
     return {15.68627 * (x - y) + 4055, 15.67627 * (x + y - 255) + 4050};
 }
 
-QPoint pixel_of(int x, int y) {
-    const QPointF point = point_of(x, y);
-    return {static_cast<int>(point.x() / 15), static_cast<int>(point.y() / 15)};
+constexpr double kPixelsOfAPosition = 2.18585;
+
+// The screen pixel that holds a position's point, at `ratio` screen pixels a point.
+QPoint pixel_of(int x, int y, qreal ratio = 1) {
+    const QPointF point = point_of(x, y) * ratio / 15;
+    return {static_cast<int>(point.x()), static_cast<int>(point.y())};
 }
 
 int pixels_of_colour(const QImage& image, QRgb colour) {
@@ -50,21 +57,27 @@ class HuntEndTest : public testing::MainWindowFixture {
   private slots:
     // NE at (100, 100) puts the left edge at X 3980; NE at (102, 100), at X 4086.4, moves it in
     // to 4011; NE at (100, 100) again moves it back out to 3980. Hint 2 still rules out the
-    // positions in between, x - y = -4 and -3: (50, 53) at pixel (267, 111) is shaded, (50, 50)
-    // at (270, 108) is left. Hint 3 rules out nothing more.
+    // positions in between, x - y = -4 and -3: (50, 53) at pixel (267, 111) is shaded, the map
+    // showing through, (50, 50) at (270, 108) is left. Hint 3 rules out nothing more. Outside the
+    // box the map keeps its own colours: (20, 200), at pixel (82, 233), lies west of the left edge.
     void ruled_out_positions_are_shaded_and_a_hint_that_cut_nothing_is_named() {
+        const QRgb outside_before = testing::shown(*main_window_).pixel(pixel_of(20, 200));
         enter_hint(*main_window_, {"100", "100", "ne_option"});
         enter_hint(*main_window_, {"102", "100", "ne_option"});
         const QString caption_after_two = hunt_caption_of(*main_window_);
-        QVERIFY2(QRegularExpression("^Stand at \\( \\d+ , \\d+ \\): \\d+ positions left$")
-                     .match(caption_after_two)
-                     .hasMatch(),
-                 qPrintable(caption_after_two));
+        QVERIFY2(
+            QRegularExpression("^Stand (exactly )?at \\( \\d+ , \\d+ \\): \\d+ positions left$")
+                .match(caption_after_two)
+                .hasMatch(),
+            qPrintable(caption_after_two));
         enter_hint(*main_window_, {"100", "100", "ne_option"});
 
         const QImage shown = testing::shown(*main_window_);
-        QCOMPARE(shown.pixel(pixel_of(50, 53)), kRuledOutShade);
-        QVERIFY(shown.pixel(pixel_of(50, 50)) != kRuledOutShade);
+        const QImage map(":/assets/map.png");
+        QVERIFY(testing::shaded_with(shown.pixel(pixel_of(50, 53)), map.pixel(pixel_of(50, 53)),
+                                     kRuledOutShade));
+        QCOMPARE(shown.pixel(pixel_of(50, 50)), map.pixel(pixel_of(50, 50)));
+        QCOMPARE(shown.pixel(pixel_of(20, 200)), outside_before);
         QCOMPARE(hunt_caption_of(*main_window_),
                  "Hint 3 cut nothing: " + caption_after_two.section(": ", 1));
         QVERIFY(description_of_map(*main_window_)
@@ -73,7 +86,8 @@ class HuntEndTest : public testing::MainWindowFixture {
 
     // True hints, each taken where the map says to stand, close in on the grate at (100, 150)
     // until the map says to search: the cross goes, and every position left shows in magenta
-    // over the drawing, the grate's among them, on the window and on the copied map.
+    // over the drawing, the grate's among them, on the window and on the copied map. Side by
+    // side, they cover their share of the screen's pixels as one area, at every scale.
     void at_the_end_every_position_to_search_shows() {
         const QPoint grate(100, 150);
         testing::play_to_the_end(*main_window_, grate);
@@ -85,13 +99,17 @@ class HuntEndTest : public testing::MainWindowFixture {
         QVERIFY(left <= 60);
 
         const QImage shown = testing::shown(*main_window_);
-        QCOMPARE(pixels_of_colour(shown, kToSearchMagenta), left);
-        QCOMPARE(shown.pixel(pixel_of(grate.x(), grate.y())), kToSearchMagenta);
+        const qreal ratio = main_window_->devicePixelRatioF();
+        const double share = left * kPixelsOfAPosition * ratio * ratio;
+        const int magenta = pixels_of_colour(shown, kToSearchMagenta);
+        QVERIFY2(std::abs(magenta - share) <= share / 10,
+                 qPrintable(QString("%1 pixels for %2 positions").arg(magenta).arg(left)));
+        QCOMPARE(shown.pixel(pixel_of(grate.x(), grate.y(), ratio)), kToSearchMagenta);
         QCOMPARE(pixels_of_colour(shown, kCrossRed), 0);
 
         testing::choose_from_context_menu(*map_of(*main_window_), QPoint(270, 270), "Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
-        QCOMPARE(pixels_of_colour(copied, kToSearchMagenta), left);
+        QCOMPARE(pixels_of_colour(copied, kToSearchMagenta), magenta);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
+#include <QWindow>
 #include <tuple>
 
 #include "window_driver.h"
@@ -21,8 +22,11 @@ const QPoint kNearCentre(270, 270);
 // Around the road's three circles and the cross, clear of every control.
 const QRect kMapMiddle(200, 100, 120, 300);
 
+// What the shown window itself was given, which the desktop is asked by: a flag recorded on
+// the widget alone would never reach it.
 bool kept_above(const QWidget& window) {
-    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const QWindow* shown = window.windowHandle();
+    return shown && shown->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // Where the window stands and how large it is, whether it is shown and active, and which control

@@ -529,6 +529,7 @@ class MainWindowTest : public testing::MainWindowFixture {
               caption("Hint %1 cut nothing: %2 positions left", {"1000", "65536"}),
               caption("No position fits every hint"), caption("%1 positions left", {"65536"}),
               caption("Stand at %1: %2 positions left", {"( 255 , 255 )", "65536"}),
+              caption("Stand exactly at %1: %2 left", {"( 255 , 255 )", positions}),
               caption("%1 positions left: search every grate", {"65536"}),
               caption("Yellow area: %1", {positions}),
               caption("%1 yellow positions: search every grate", {"65536"}),

@@ -27,8 +27,8 @@ using testing::type_into;
 // Pixels of projected points: (128, 128) near the centre, (69, 44) and (62, 48) in the upper
 // quarter, (130, 110) just above the centre.
 const QPoint kNearCentre(270, 270);
-const QPointF kSpotAfterRoad(296.48, 121.60);
-const QPointF kSpotBeforeLastHint(284.97, 118.46);
+const QPointF kSpotAfterRoad(333.08, 170.72);
+const QPointF kSpotBeforeLastHint(286.02, 349.43);
 const QPoint kAt130And110(291, 254);
 // The circles of the three hints, in pixels.
 const QPointF kCircle1(270.33, 212.52);
@@ -101,13 +101,13 @@ class MapTest : public testing::MainWindowFixture {
         for (const auto& hint : kRoad) {
             enter_hint(*main_window_, hint);
         }
-        QCOMPARE(tooltip_at(*main_window_, kSpotAfterRoad.toPoint()),
-                 QString("( 69 , 44 )\ninside the box (1715 positions)\n"
-                         "best spot for the next hint: ( 69 , 44 )"));
+        QCOMPARE(tooltip_at(*main_window_, QPoint(333, 170)),  // the pixel holding kSpotAfterRoad
+                 QString("( 110 , 50 )\ninside the yellow area (9025 positions)\n"
+                         "best spot for the next hint: ( 110 , 50 )"));
         QCOMPARE(tooltip_at(*main_window_, kAt130And110),
                  QString("hint 3 of 3 at ( 130 , 110 ): NE, contradicts hint 2\n( 130 , 110 )\n"
-                         "outside the box (1715 positions)\n"
-                         "best spot for the next hint: ( 69 , 44 )"));
+                         "outside the yellow area (9025 positions)\n"
+                         "best spot for the next hint: ( 110 , 50 )"));
     }
 
     void the_tooltip_follows_the_pointer() {
@@ -119,14 +119,14 @@ class MapTest : public testing::MainWindowFixture {
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
-    // The pixel that holds the red cross of (69, 44) names (69, 44), not a neighbour.
+    // The pixel that holds the red cross of (110, 50) names (110, 50), not a neighbour.
     void the_tooltip_names_the_tile_whose_point_the_pixel_holds() {
         for (const auto& hint : kRoad) {
             enter_hint(*main_window_, hint);
         }
-        const QPoint cross_pixel(296, 121);  // (4447.39, 1823.97) twips
+        const QPoint cross_pixel(333, 170);  // (4996.18, 2560.75) twips
         QVERIFY(red_pixels_near(*main_window_, cross_pixel) > 0);
-        QVERIFY(tooltip_at(*main_window_, cross_pixel).startsWith("( 69 , 44 )\n"));
+        QVERIFY(tooltip_at(*main_window_, cross_pixel).startsWith("( 110 , 50 )\n"));
     }
 
     // A tooltip that shows while the hints change tells what they say now.
@@ -135,11 +135,12 @@ class MapTest : public testing::MainWindowFixture {
             enter_hint(*main_window_, hint);
         }
         QCOMPARE(testing::focused_name(), QString("draw_button"));
-        QVERIFY(tooltip_at(*main_window_, kAt130And110).contains("1715 positions"));
+        QVERIFY(tooltip_at(*main_window_, kAt130And110).contains("9025 positions"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QString("( 130 , 110 )\noutside the box (3705 positions)\n"
-                                           "best spot for the next hint: ( 62 , 48 )"));
+        QCOMPARE(QToolTip::text(),
+                 QString("( 130 , 110 )\noutside the yellow area (30020 positions)\n"
+                         "best spot for the next hint: ( 173 , 158 )"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // Reset
         QTRY_COMPARE(QToolTip::text(), QString("( 130 , 110 )"));
         type_into(*main_window_, "x_box", "100");
@@ -248,10 +249,12 @@ class MapTest : public testing::MainWindowFixture {
         main_window_->showNormal();
         QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
         QCOMPARE(red_pixels_near(*main_window_, kSpotBeforeLastHint), 0);
+        // Hint 3 again, NW now: the yellow area's cross moves to (57, 47).
+        const QPointF spot_after_nw(280.79, 112.19);
         click(*main_window_, "draw_button");
-        QVERIFY(red_pixels_near(*main_window_, kSpotBeforeLastHint) > 0);
+        QVERIFY(red_pixels_near(*main_window_, spot_after_nw) > 0);
         click(*main_window_, "reset_button");
-        QCOMPARE(red_pixels_near(*main_window_, kSpotBeforeLastHint), 0);
+        QCOMPARE(red_pixels_near(*main_window_, spot_after_nw), 0);
     }
 
     // Ctrl+Z and Ctrl+Shift+Z take back and put back Draws; a text box with typing of its own
@@ -272,7 +275,7 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(menu_items_at(kNearCentre), (Items{{"&Undo hint 2", true},
                                                     {"&Redo hint 3", true},
                                                     {"&Leave out a hint", true},
-                                                    {"Not in the box: search &wider", true},
+                                                    {"Not in the yellow area: search &wider", true},
                                                     {"Co&py map", true},
                                                     {"&Close-up", true},
                                                     {"", true},
@@ -343,7 +346,7 @@ class MapTest : public testing::MainWindowFixture {
                                {"&Undo hint 3", true},
                                {"&Redo", false},
                                {"&Leave out a hint", true},
-                               {"Not in the box: search &wider", true},
+                               {"Not in the yellow area: search &wider", true},
                                {"Co&py map", true},
                                {"&Close-up", true},
                                {"", true},
@@ -589,14 +592,16 @@ class MapTest : public testing::MainWindowFixture {
             enter_hint(*main_window_, hint);
         }
         QCOMPARE(description_of_map(*main_window_),
-                 QString("3 hints recorded; the box holds 1715 positions. Stand near "
-                         "( 69 , 44 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
+                 QString("3 hints recorded; no position fits every hint. If one hint is wrong, "
+                         "the grate is in the yellow area: 9025 positions. Stand near "
+                         "( 110 , 50 ) for the next hint. Contradicting hints: 1 and 2, 2 and 3. "
                          "Hint 2 contradicts 2 others: it is most likely the wrong one."));
         click(*main_window_, "nw_option");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*main_window_),
-                 QString("2 hints recorded; the box holds 3705 positions. Stand near "
-                         "( 62 , 48 ) for the next hint. Hints 1 and 2 contradict each other."));
+                 QString("2 hints recorded; no position fits every hint. If one hint is wrong, "
+                         "the grate is in the yellow area: 30020 positions. Stand near "
+                         "( 173 , 158 ) for the next hint. Hints 1 and 2 contradict each other."));
         click(*main_window_, "reset_button");
         QCOMPARE(description_of_map(*main_window_), QString("No hints recorded."));
     }

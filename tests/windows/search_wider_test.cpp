@@ -33,6 +33,7 @@ const QPoint kGratePixel(218, 264);
 // Bare map by the centre, clear of every control.
 const QPoint kNearCentre(270, 270);
 
+// The shades of the yellow area and the searched positions, over half of the map's colour.
 const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kSearchedGrey = qRgb(96, 96, 96);
 const QRgb kBestSpotRed = qRgb(0xFF, 0x00, 0x00);
@@ -59,6 +60,16 @@ QString stand_at(const QString& description, const QString& count) {
 
 QRgb colour_at(const QWidget& window, QPoint pixel) {
     return testing::shown(window).pixel(pixel);
+}
+
+// Whether the picture shows the shade over half of the map at the pixel.
+bool shaded(const QImage& picture, QPoint pixel, QRgb shade) {
+    static const QImage map(":/assets/map.png");
+    return testing::shaded_with(picture.pixel(pixel), map.pixel(pixel), shade);
+}
+
+bool shaded(const QWidget& window, QPoint pixel, QRgb shade) {
+    return shaded(testing::shown(window), pixel, shade);
 }
 
 }  // namespace
@@ -120,8 +131,8 @@ class SearchWiderTest : public testing::MainWindowFixture {
                      .match(widened)
                      .hasMatch(),
                  qPrintable(widened));
-        QCOMPARE(colour_at(*main_window_, box_spot), kSearchedGrey);
-        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
+        QVERIFY(shaded(*main_window_, box_spot, kSearchedGrey));
+        QVERIFY(shaded(*main_window_, kGratePixel, kYellow));
         const QString area_count = widened.section("yellow area: ", 1).section(' ', 0, 0);
         QCOMPARE(hunt_caption_of(*main_window_), stand_at(widened, area_count));
         QVERIFY(testing::pixels_near(testing::shown(*main_window_), pixel_of_named_spot(widened), 2,
@@ -131,8 +142,8 @@ class SearchWiderTest : public testing::MainWindowFixture {
         // Copy map carries the searched and yellow pixels.
         choose("Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
-        QCOMPARE(copied.pixel(kGratePixel), kYellow);
-        QCOMPARE(copied.pixel(box_spot), kSearchedGrey);
+        QVERIFY(shaded(copied, kGratePixel, kYellow));
+        QVERIFY(shaded(copied, box_spot, kSearchedGrey));
         const QString tooltip = testing::tooltip_resting_at(*main_window_, kGratePixel);
         QVERIFY2(tooltip.startsWith("( 100 , 150 )\ninside the yellow area ("),
                  qPrintable(tooltip));
@@ -148,11 +159,11 @@ class SearchWiderTest : public testing::MainWindowFixture {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(description_of_map(*main_window_), widened);
-        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
+        QVERIFY(shaded(*main_window_, kGratePixel, kYellow));
 
         choose("Not in the yellow area: search &wider");
-        QCOMPARE(colour_at(*main_window_, kGratePixel), kSearchedGrey);
-        QCOMPARE(colour_at(*main_window_, box_spot), kSearchedGrey);
+        QVERIFY(shaded(*main_window_, kGratePixel, kSearchedGrey));
+        QVERIFY(shaded(*main_window_, box_spot, kSearchedGrey));
         QVERIFY(description_of_map(*main_window_).contains("If two hints are wrong"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(description_of_map(*main_window_), widened);
@@ -171,14 +182,14 @@ class SearchWiderTest : public testing::MainWindowFixture {
         QCOMPARE(description_of_map(*main_window_), QString("No hints recorded."));
         QCOMPARE(hunt_caption_of(*main_window_), QString("Type your position, then Draw"));
         QCOMPARE(widen_item(), (std::pair<QString, bool>{"Not in the box: search &wider", false}));
-        QVERIFY(colour_at(*main_window_, kGratePixel) != kYellow);
+        QVERIFY(!shaded(*main_window_, kGratePixel, kYellow));
         // A new hunt starts with its box.
         enter_hint(*main_window_, kOneWrong[0]);
         QVERIFY(description_of_map(*main_window_).startsWith("1 hint recorded; the box holds"));
         choose("&Undo hint 1");
         choose("&Undo Reset");
         QCOMPARE(description_of_map(*main_window_), widened);
-        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
+        QVERIFY(shaded(*main_window_, kGratePixel, kYellow));
 
         // A true hint from the spot named: the grate stays in the yellow area, which shrinks.
         const QString count_before = widened.section("yellow area: ", 1).section(' ', 0, 0);
@@ -201,7 +212,7 @@ class SearchWiderTest : public testing::MainWindowFixture {
                  qPrintable(after));
         QVERIFY(after.section("yellow area: ", 1).section(' ', 0, 0).toInt() <
                 count_before.toInt());
-        QCOMPARE(colour_at(*main_window_, kGratePixel), kYellow);
+        QVERIFY(shaded(*main_window_, kGratePixel, kYellow));
     }
 };
 

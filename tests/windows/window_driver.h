@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -324,10 +325,27 @@ inline MessageSeen message_from(const std::function<void()>& action) {
 // The window as the screen shows it once the pending paints are done: what the player sees. A
 // fresh grab() paints the window anew, so it would not show a change that never asked for a
 // repaint.
+// At a scale factor other than 1 the headless platform grabs only as many of the screen's pixels
+// as the window has points; there the window painted anew stands in for the whole of it.
 inline QImage shown(const QWidget& window) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage();
+    const QImage grabbed = window.screen()->grabWindow(window.winId()).toImage();
+    if (grabbed.size() != window.size() * window.devicePixelRatio()) {
+        return const_cast<QWidget&>(window).grab().toImage();
+    }
+    return grabbed;
+}
+
+// Whether a pixel shows a shade over half of the map's colour under it, within rounding: how the
+// map shows a position shaded under the drawing.
+inline bool shaded_with(QRgb shown, QRgb map, QRgb shade) {
+    const auto near = [](int got, int map_channel, int shade_channel) {
+        return std::abs(got - (map_channel + shade_channel) / 2) <= 2;
+    };
+    return near(qRed(shown), qRed(map), qRed(shade)) &&
+           near(qGreen(shown), qGreen(map), qGreen(shade)) &&
+           near(qBlue(shown), qBlue(map), qBlue(shade));
 }
 
 inline const QRgb kDrawingGreen = qRgb(0x00, 0xFF, 0x00);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the Windows program under Wine with a window manager, checks its main window as a player
-# meets it, and saves the screenshots that the program's own tool, built for Windows, takes.
+# meets it, and saves the screenshots that the program's own tool, built for Windows, takes, at
+# 100 % and, into at-150/, at 150 %.
 # tools/windows.sh runs it on a private X display (xvfb-run) with its Wine prefix:
 #   look_at_program.sh PROGRAM BUILD_FOLDER SCREENSHOT_FOLDER
 # The program gets no WINEPATH: as on a Windows machine with nothing installed, it finds its
@@ -91,5 +92,19 @@ if ! timeout 30 tail --pid="$program" -f /dev/null; then
     exit 1
 fi
 
-mkdir -p "$screenshots"
+# Sets Wine's dpi, as winecfg's screen resolution does: 96 is 100 %, 144 is 150 %. Windows
+# programs read it as they start.
+set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}
+
+mkdir -p "$screenshots" "$screenshots/at-150"
 wine "$build/tools/screenshots.exe" -platform windows "$(winepath -w "$screenshots")"
+# Again at 150 %, where the program draws its map from the sharper picture; then back to 100 %,
+# whether the tool succeeds or not, so that the prefix's later runs are at 100 % again.
+set_dpi 144
+status=0
+wine "$build/tools/screenshots.exe" -platform windows "$(winepath -w "$screenshots/at-150")" ||
+    status=$?
+set_dpi 96
+exit "$status"
