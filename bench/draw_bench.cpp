@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "locator/observation_log.h"
+#include "windows/close_up_window.h"
 #include "windows/main_window.h"
 #include "windows/map_area.h"
 
@@ -44,14 +45,21 @@ void fill_log(orvel::MainWindow& window) {
     }
 }
 
+// A picture of the window at the screen's pixels, `state.range(0)` pixels a point, to paint the
+// window into as such a screen shows it.
+QImage screen_for(const QWidget& window, const benchmark::State& state) {
+    const auto pixel_ratio = static_cast<qreal>(state.range(0));
+    QImage screen(window.size() * pixel_ratio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(pixel_ratio);
+    return screen;
+}
+
 // The map's description names the hints, the positions the box holds and how many are left,
 // or the yellow area's. The window is painted as a screen of `state.range(0)` pixels a point
 // shows it.
 void draw_again(benchmark::State& state, orvel::MainWindow& window) {
     auto* draw = window.findChild<QPushButton*>("draw_button");
-    const auto pixel_ratio = static_cast<qreal>(state.range(0));
-    QImage screen(window.size() * pixel_ratio, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(pixel_ratio);
+    QImage screen = screen_for(window, state);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         draw->click();           // the last position again: works out the whole hunt again
@@ -81,9 +89,7 @@ void BM_DrawTurningTheLastHint(benchmark::State& state) {
     const orvel::GamePosition last{
         static_cast<int16_t>(window.findChild<QLineEdit*>("x_box")->text().toInt()),
         static_cast<int16_t>(window.findChild<QLineEdit*>("y_box")->text().toInt())};
-    const auto pixel_ratio = static_cast<qreal>(state.range(0));
-    QImage screen(window.size() * pixel_ratio, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(pixel_ratio);
+    QImage screen = screen_for(window, state);
     bool wrong = false;
     for (auto _ : state) {
         window.findChild<QRadioButton*>(option_for(last, wrong))->setChecked(true);
@@ -111,6 +117,62 @@ void BM_DrawPaintedWithFullLogAndYellowArea(benchmark::State& state) {
     draw_again(state, window);
 }
 BENCHMARK(BM_DrawPaintedWithFullLogAndYellowArea)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The close-up, open beside the map with a full log: what a Draw adds, the close-up shown again
+// as the hunt now stands and painted.
+orvel::CloseUpWindow* open_close_up(orvel::MainWindow& window) {
+    for (QAction* action : window.actions()) {
+        if (action->text() == "&Close-up") {
+            action->trigger();
+        }
+    }
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (auto* close_up = dynamic_cast<orvel::CloseUpWindow*>(shown)) {
+            return close_up;
+        }
+    }
+    return nullptr;
+}
+
+void BM_CloseUpShownWithFullLog(benchmark::State& state) {
+    orvel::MainWindow window;
+    window.show();
+    fill_log(window);
+    orvel::CloseUpWindow* close_up = open_close_up(window);
+    if (close_up == nullptr) {
+        state.SkipWithError("no close-up");
+        return;
+    }
+    QImage screen = screen_for(*close_up, state);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        close_up->show_hunt();
+        close_up->render(&screen);
+    }
+}
+BENCHMARK(BM_CloseUpShownWithFullLog)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Draw with the close-up open: the map and the close-up worked out and painted.
+void BM_DrawPaintedWithFullLogAndCloseUp(benchmark::State& state) {
+    orvel::MainWindow window;
+    window.show();
+    fill_log(window);
+    QWidget* close_up = open_close_up(window);
+    if (close_up == nullptr) {
+        state.SkipWithError("no close-up");
+        return;
+    }
+    auto* draw = window.findChild<QPushButton*>("draw_button");
+    QImage screen = screen_for(window, state);
+    QImage close_up_screen = screen_for(*close_up, state);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        draw->click();
+        window.render(&screen);
+        close_up->render(&close_up_screen);
+    }
+}
+BENCHMARK(BM_DrawPaintedWithFullLogAndCloseUp)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -140,6 +140,13 @@ constexpr std::string_view kExiting[] = {
               "other windows', or press Ctrl+T: the map's window then stays above the game's, "
               "even while you play in it. Do it again to let it go behind. Each start begins "
               "without it."),
+    "",
+    //: Words in single quotes are the captions of the program's buttons, boxes and menu items:
+    //: use the words of their translations.
+    TEXT_NOOP("Help",
+              "To read each spot, pick 'Close-up' on the map's menu, or press Ctrl+L: it shows "
+              "the spots large, with their coordinates. Click a spot you searched to tick it off, "
+              "and again to untick it; the arrow keys and Space do the same."),
 };
 
 constexpr std::string_view kFinalNotes[] = {

@@ -20,6 +20,7 @@
 
 #include "locator/projection.h"
 #include "tests/windows/window_driver.h"
+#include "windows/close_up_window.h"
 #include "windows/language.h"
 #include "windows/main_window.h"
 #include "windows/toolkit.h"
@@ -45,6 +46,17 @@ constexpr Hint kOneWrong[] = {{"30", "200", "se_option"},
                               {"100", "178", "ne_option"},
                               {"111", "143", "ne_option"},
                               {"93", "148", "se_option"}};
+
+// The grates ticked off as searched in the close-up's picture.
+constexpr orvel::GamePosition kTicked[] = {{97, 148}, {98, 148}};
+
+// The middle of a position's tile in the close-up.
+QPoint tile_middle(const QWidget& close_up_map, orvel::GamePosition position) {
+    const auto& map = static_cast<const orvel::CloseUpMap&>(close_up_map);
+    const orvel::ViewSize size{static_cast<double>(map.width()), static_cast<double>(map.height())};
+    const orvel::ViewPoint at = orvel::point_of(map.view(), size, position);
+    return QPointF(at.x, at.y).toPoint();
+}
 
 // Whether a control of the window is still changing its looks: the Windows style fades a
 // control from one state to the next, as when an option is chosen.
@@ -154,6 +166,32 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     widened.hide();
+
+    // A hunt played at the crosses to its end, two grates ticked off in the close-up, and the
+    // pointer resting on a tile still to search.
+    orvel::MainWindow ended;
+    if (!show_with_hints(ended, {})) {
+        return 1;
+    }
+    orvel::testing::play_to_the_end(ended, {100, 150});
+    click(ended, "x_box");
+    QTest::keyClick(orvel::testing::control(ended, "x_box"), Qt::Key_L, Qt::ControlModifier);
+    QWidget* close_up = orvel::testing::top_level("close_up");
+    if (close_up == nullptr || !QTest::qWaitForWindowActive(close_up)) {
+        return 1;
+    }
+    QWidget* close_up_map = orvel::testing::control(*close_up, "close_up_map");
+    for (const orvel::GamePosition searched : kTicked) {
+        QTest::mouseClick(close_up_map, Qt::LeftButton, {}, tile_middle(*close_up_map, searched));
+    }
+    const QPoint resting = tile_middle(*close_up_map, {100, 150});
+    QHelpEvent rest(QEvent::ToolTip, resting, close_up_map->mapToGlobal(resting));
+    QApplication::sendEvent(close_up_map, &rest);
+    if (!save(*close_up, folder, file_name("close-up", language))) {
+        return 1;
+    }
+    ended.hide();
+    close_up->hide();
 
     click(main_window, "help_button");
     QWidget* help = orvel::testing::top_level("HelpWindow");

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CloseUpWindow</name>
+    <message>
+        <source>Close-up of the map</source>
+        <translation>Nahansicht der Karte</translation>
+    </message>
+    <message>
+        <source>%1: ticked off as searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: als abgesucht abgehakt</translation>
+    </message>
+    <message>
+        <source>%1: searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: abgesucht</translation>
+    </message>
+    <message>
+        <source>%1: to search</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: absuchen</translation>
+    </message>
+    <message>
+        <source>%1: left</source>
+        <translation>%1: übrig</translation>
+    </message>
+    <message>
+        <source>%1: ruled out</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1: in the yellow area</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: im gelben Bereich</translation>
+    </message>
+    <message>
+        <source>Close-up</source>
+        <extracomment>The close-up&apos;s window title.</extracomment>
+        <translation>Nahansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Copy the positions to search</source>
+        <extracomment>An item of the close-up&apos;s menu: copies the list of positions to search.</extracomment>
+        <translation>Abzusuchende Positionen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Positions to search</source>
+        <translation>Abzusuchende Positionen</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Go Page %1</source>
@@ -170,6 +220,11 @@
         <source>Want the map in sight while you play? Right-click the map and pick &apos;Keep above other windows&apos;, or press Ctrl+T: the map&apos;s window then stays above the game&apos;s, even while you play in it. Do it again to let it go behind. Each start begins without it.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Willst du die Karte beim Spielen im Blick behalten? Klick mit der rechten Maustaste auf die Karte und wähle &apos;Immer im Vordergrund&apos;, oder drück Strg+T: Das Fenster der Karte bleibt dann über dem des Spiels, auch während du darin spielst. Noch einmal, und es darf wieder dahinter. Jeder Start beginnt ohne.</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Willst du jede Stelle lesen? Wähl &apos;Nahansicht&apos; im Menü der Karte, oder drück Strg+L: Sie zeigt die Stellen groß, mit ihren Koordinaten. Klick auf eine abgesuchte Stelle, um sie abzuhaken, und noch einmal, um den Haken zu entfernen. Die Pfeiltasten und die Leertaste tun das auch.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +409,11 @@ Ring-Symbol ebenso</translation>
         <source>&amp;Leave out a hint</source>
         <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
         <translation>&amp;Einen Hinweis weglassen</translation>
+    </message>
+    <message>
+        <source>&amp;Close-up</source>
+        <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Nahansicht</translation>
     </message>
 </context>
 <context>

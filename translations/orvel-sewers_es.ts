@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CloseUpWindow</name>
+    <message>
+        <source>Close-up of the map</source>
+        <translation>Mapa ampliado</translation>
+    </message>
+    <message>
+        <source>%1: ticked off as searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: marcada como revisada</translation>
+    </message>
+    <message>
+        <source>%1: searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: revisada</translation>
+    </message>
+    <message>
+        <source>%1: to search</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: por revisar</translation>
+    </message>
+    <message>
+        <source>%1: left</source>
+        <translation>%1: restante</translation>
+    </message>
+    <message>
+        <source>%1: ruled out</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: descartada</translation>
+    </message>
+    <message>
+        <source>%1: in the yellow area</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: en la zona amarilla</translation>
+    </message>
+    <message>
+        <source>Close-up</source>
+        <extracomment>The close-up&apos;s window title.</extracomment>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy the positions to search</source>
+        <extracomment>An item of the close-up&apos;s menu: copies the list of positions to search.</extracomment>
+        <translation>&amp;Copiar las posiciones por revisar</translation>
+    </message>
+    <message>
+        <source>Positions to search</source>
+        <translation>Posiciones por revisar</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>1- Introduction</source>
@@ -170,6 +220,11 @@
         <source>Page %1</source>
         <extracomment>The caption above the help page %1.</extracomment>
         <translation>Pág. %1</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Para leer cada sitio, elige &apos;Lupa&apos; en el menú del mapa o pulsa Ctrl+L: verás los sitios en grande, con sus coordenadas. Haz clic en un sitio que hayas revisado para marcarlo, y otra vez para desmarcarlo; las flechas y la barra espaciadora hacen lo mismo.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +409,11 @@ Icono del anillo también</translation>
         <source>&amp;Leave out a hint</source>
         <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
         <translation>Descartar una &amp;pista</translation>
+    </message>
+    <message>
+        <source>&amp;Close-up</source>
+        <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Lupa</translation>
     </message>
 </context>
 <context>

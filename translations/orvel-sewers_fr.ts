@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CloseUpWindow</name>
+    <message>
+        <source>Close-up of the map</source>
+        <translation>Carte agrandie</translation>
+    </message>
+    <message>
+        <source>%1: ticked off as searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1&#xa0;: cochée comme fouillée</translation>
+    </message>
+    <message>
+        <source>%1: searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1&#xa0;: fouillée</translation>
+    </message>
+    <message>
+        <source>%1: to search</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1&#xa0;: à fouiller</translation>
+    </message>
+    <message>
+        <source>%1: left</source>
+        <translation>%1&#xa0;: restante</translation>
+    </message>
+    <message>
+        <source>%1: ruled out</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1&#xa0;: exclue</translation>
+    </message>
+    <message>
+        <source>%1: in the yellow area</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1&#xa0;: dans la zone jaune</translation>
+    </message>
+    <message>
+        <source>Close-up</source>
+        <extracomment>The close-up&apos;s window title.</extracomment>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>&amp;Copy the positions to search</source>
+        <extracomment>An item of the close-up&apos;s menu: copies the list of positions to search.</extracomment>
+        <translation>&amp;Copier les positions à fouiller</translation>
+    </message>
+    <message>
+        <source>Positions to search</source>
+        <translation>Positions à fouiller</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>1- Introduction</source>
@@ -170,6 +220,11 @@
         <source>Page %1</source>
         <extracomment>The caption above the help page %1.</extracomment>
         <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Pour lire chaque endroit, choisis &apos;Loupe&apos; dans le menu de la carte, ou appuie sur Ctrl+L&#xa0;: les endroits s&apos;affichent en grand, avec leurs coordonnées. Clique sur un endroit fouillé pour le cocher, et encore une fois pour le décocher&#xa0;; les flèches et Espace font pareil.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +409,11 @@ Icône de l&apos;anneau aussi</translation>
         <source>&amp;Leave out a hint</source>
         <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
         <translation>Écarter un &amp;indice</translation>
+    </message>
+    <message>
+        <source>&amp;Close-up</source>
+        <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Loupe</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CloseUpWindow</name>
+    <message>
+        <source>Close-up of the map</source>
+        <translation>Mapa w powiększeniu</translation>
+    </message>
+    <message>
+        <source>%1: ticked off as searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: odhaczona jako przeszukana</translation>
+    </message>
+    <message>
+        <source>%1: searched</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: przeszukana</translation>
+    </message>
+    <message>
+        <source>%1: to search</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: do przeszukania</translation>
+    </message>
+    <message>
+        <source>%1: left</source>
+        <translation>%1: pozostała</translation>
+    </message>
+    <message>
+        <source>%1: ruled out</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: wykluczona</translation>
+    </message>
+    <message>
+        <source>%1: in the yellow area</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;.</extracomment>
+        <translation>%1: w żółtym obszarze</translation>
+    </message>
+    <message>
+        <source>Close-up</source>
+        <extracomment>The close-up&apos;s window title.</extracomment>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy the positions to search</source>
+        <extracomment>An item of the close-up&apos;s menu: copies the list of positions to search.</extracomment>
+        <translation>&amp;Kopiuj pozycje do przeszukania</translation>
+    </message>
+    <message>
+        <source>Positions to search</source>
+        <translation>Pozycje do przeszukania</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>1- Introduction</source>
@@ -170,6 +220,11 @@
         <source>Page %1</source>
         <extracomment>The caption above the help page %1.</extracomment>
         <translation>Str. %1</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Żeby odczytać każde miejsce, wybierz &apos;Lupa&apos; z menu mapy albo wciśnij Ctrl+L: miejsca są wtedy duże, z ich współrzędnymi. Kliknij przeszukane miejsce, żeby je odhaczyć, i jeszcze raz, żeby cofnąć odhaczenie; strzałki i Spacja robią to samo.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +409,11 @@ Ikona pierścienia też</translation>
         <source>&amp;Leave out a hint</source>
         <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
         <translation>Po&amp;miń wskazówkę</translation>
+    </message>
+    <message>
+        <source>&amp;Close-up</source>
+        <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Lupa</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,9 @@
 #include "locator/map_texts.h"
 #include "locator/projection.h"
 #include "lookups/lookups.h"
+#include "windows/close_up_window.h"
 #include "windows/help_window.h"
+#include "windows/hunt_colours.h"
 #include "windows/hunt_command.h"
 #include "windows/program_icon.h"
 #include "windows/toolkit.h"
@@ -32,17 +34,18 @@ using toolkit::Background;
 using toolkit::TwipRect;
 
 constexpr const char* kMap = ":/assets/map.png";
-constexpr QColor kDrawingColour(0x00, 0xFF, 0x00);
-constexpr int kDrawingWidth = 2;                          // pixels
-constexpr QColor kBestSpotColour(0xFF, 0x00, 0x00);       // stands out from the green drawing
-constexpr QColor kContradictionColour(0xFF, 0x8C, 0x00);  // orange: apart from green and red
-// The shades under the drawing let half the map through, so that its walls still show.
-constexpr int kShadeAlpha = 128;
-constexpr QColor kSearchedColour(96, 96, 96, kShadeAlpha);  // dark grey
-constexpr QColor kYellowAreaShade(255, 255, 0, kShadeAlpha);
-constexpr QColor kRuledOutColour(32, 32, 32, kShadeAlpha);  // darker than searched: the box's shade
-constexpr QColor kYellowAreaColour(255, 255, 0);
-constexpr QColor kBoxLeftColour(255, 0, 255);  // magenta: apart from the green box and the map
+constexpr int kDrawingWidth = 2;  // pixels
+
+// The map's shades under the drawing let half of it through, so that its walls still show; the
+// close-up draws the same colours solid.
+QColor see_through(QColor colour) {
+    colour.setAlpha(128);
+    return colour;
+}
+const QColor kSearchedShade = see_through(kSearchedColour);
+const QColor kRuledOutShade = see_through(kRuledOutColour);
+const QColor kYellowAreaShade = see_through(kYellowAreaColour);
+
 // How far from a hint's point the pointer still falls on its circle: its radius and two pixels.
 constexpr double kCircleReach = ObservationLog::kCircleRadius + 2 * toolkit::kTwipsPerPixel;
 
@@ -267,6 +270,11 @@ MainWindow::MainWindow()
     // A window shortcut: no text box has a use for Ctrl+T, so it reaches the window from any.
     keep_above_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(keep_above_);
+    //: An item of the map's menu that opens the close-up; & comes before its access key.
+    close_up_item_ = new QAction(QCoreApplication::translate("MainWindow", "&Close-up"), this);
+    // A window shortcut like Ctrl+T: no text box has a use for Ctrl+L.
+    close_up_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(close_up_item_);
     show_hunt();
 
     connect(draw_button_, &QPushButton::clicked, this, &MainWindow::draw_hint);
@@ -283,7 +291,13 @@ MainWindow::MainWindow()
     connect(character_level_box_, &QLineEdit::returnPressed, this, &MainWindow::advise_start_area);
     connect(search_wider_, &QAction::triggered, this, &MainWindow::search_wider);
     connect(copy_, &QAction::triggered, this, &MainWindow::copy_map);
-    connect(keep_above_, &QAction::toggled, this, &MainWindow::keep_above_others);
+    connect(keep_above_, &QAction::toggled, this, [this](bool above) {
+        keep_above_others(above);
+        if (close_up_) {
+            close_up_->keep_above_others(above);
+        }
+    });
+    connect(close_up_item_, &QAction::triggered, this, &MainWindow::show_close_up);
 }
 
 MainWindow::~MainWindow() = default;
@@ -404,6 +418,22 @@ void MainWindow::copy_map() {
     QGuiApplication::clipboard()->setImage(drawn_picture(devicePixelRatioF()));
 }
 
+void MainWindow::show_close_up() {
+    if (!close_up_) {
+        QAction* const hunt_actions[] = {undo_, redo_};
+        close_up_ = std::make_unique<CloseUpWindow>(
+            *this, hunt_, [this](GamePosition position) { tick(position); }, hunt_actions);
+    }
+    close_up_->keep_above_others(keep_above_->isChecked());
+    close_up_->show();
+    close_up_->raise();
+    close_up_->activateWindow();
+}
+
+void MainWindow::tick(GamePosition position) {
+    push_step(hunt_.tick(position));
+}
+
 void MainWindow::push_step(std::optional<HuntStep> step) {
     if (step) {
         history_.push(new HuntCommand(hunt_, std::move(*step), [this] { show_hunt(); }));
@@ -447,6 +477,9 @@ void MainWindow::show_hunt() {
     }
     colour_positions_to_search();
     map_->renew_tooltip();
+    if (close_up_) {
+        close_up_->show_hunt();
+    }
 }
 
 // The yellow area has no box: its cross may take its full size anywhere on the map. The box's
@@ -491,8 +524,8 @@ void MainWindow::colour_positions() {
             colour->push_back(cell_of(i));
         }
     }
-    colour_cells(ruled_out, kRuledOutColour);
-    colour_cells(searched, kSearchedColour);
+    colour_cells(ruled_out, kRuledOutShade);
+    colour_cells(searched, kSearchedShade);
     colour_cells(area, kYellowAreaShade);
 }
 
@@ -563,6 +596,7 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
             &QAction::triggered, this, &MainWindow::leave_out_hint_by_number);
     menu.addAction(search_wider_);
     menu.addAction(copy_);
+    menu.addAction(close_up_item_);
     menu.addSeparator();
     menu.addAction(keep_above_);
 }

@@ -25,6 +25,7 @@ class QRadioButton;
 
 namespace orvel {
 
+class CloseUpWindow;
 class HelpWindow;
 
 class MainWindow : public toolkit::PictureWindow {
@@ -58,6 +59,10 @@ class MainWindow : public toolkit::PictureWindow {
     // Asks for the number of a hint to leave out, one the list of hints may not reach.
     void leave_out_hint_by_number();
     void copy_map();
+    // Opens the close-up, or brings it to the front.
+    void show_close_up();
+    // Ticks the position off as searched, or unticks it: a click or Space in the close-up.
+    void tick(GamePosition position);
     // Makes a step the hunt has just made one that can be undone and redone, and shows it.
     void push_step(std::optional<HuntStep> step);
     // Names the steps the Undo and Redo items take back and put again, and enables them.
@@ -108,7 +113,9 @@ class MainWindow : public toolkit::PictureWindow {
     QAction* search_wider_;  // "Not in the box: search wider", then "Not in the yellow area: …"
     QAction* copy_;          // "Copy map"
     QAction* keep_above_;    // "Keep above other windows", checkable, also on Ctrl+T
-    std::unique_ptr<HelpWindow> help_;  // created by the first Help!
+    QAction* close_up_item_;                   // "Close-up", also on Ctrl+L
+    std::unique_ptr<HelpWindow> help_;         // created by the first Help!
+    std::unique_ptr<CloseUpWindow> close_up_;  // created when first asked for
 };
 
 }  // namespace orvel

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include "windows/toolkit.h"
 
@@ -162,12 +161,7 @@ const QImage& PictureWindow::drawn_at(qreal pixel_ratio) const {
 // drawing and leaves no window of the program active. The window system takes the hint on the
 // shown window instead, and the widget's record of its flags follows.
 void PictureWindow::keep_above_others(bool above) {
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, above);
-    overrideWindowFlags(flags);
-    if (QWindow* window = windowHandle()) {
-        window->setFlags(flags);
-    }
+    toolkit::keep_above_others(*this, above);
 }
 
 // The region to paint leaves out every control that fills its own background. Drawn through

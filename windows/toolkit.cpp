@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace orvel::toolkit {
 namespace {
@@ -236,6 +237,15 @@ void set_up_window(QWidget& window, const char* name, const char* caption, Title
     make_default_font(control_font);
     window.setFont(control_font);
     centre_on_screen(window);
+}
+
+void keep_above_others(QWidget& window, bool above) {
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, above);
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setFlags(flags);
+    }
 }
 
 // Each fault is told in one sentence with its blanks filled in, so that the program carries

@@ -71,6 +71,11 @@ enum class TitleButtons { MinimiseAndClose, None };
 // player's language, translated in the context of the window's name.
 void set_up_window(QWidget& window, const char* name, const char* caption, TitleButtons buttons);
 
+// Keeps the window above every other window, or lets it go back among them, as far as the window
+// system allows. The window stays shown throughout: it keeps its place, its size, its activation
+// and the keyboard focus.
+void keep_above_others(QWidget& window, bool above);
+
 inline constexpr int16_t kNoTabIndex = -1;  // decorations take no part in the tab order
 
 // Both windows have this client area.

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -48,27 +47,6 @@ int pixels_of_colour(const QImage& image, QRgb colour) {
         }
     }
     return count;
-}
-
-// The direction from the spot to the grate on the map; straight across or above counts as east
-// or north.
-const char* toward(QPoint spot, QPoint grate) {
-    const QPointF from = point_of(spot.x(), spot.y());
-    const QPointF to = point_of(grate.x(), grate.y());
-    if (to.y() <= from.y()) {
-        return to.x() >= from.x() ? "ne_option" : "nw_option";
-    }
-    return to.x() >= from.x() ? "se_option" : "sw_option";
-}
-
-// The position named in "Stand near ( x , y )" or "Stand exactly at ( x , y )", if any.
-std::optional<QPoint> named_spot(const QString& description) {
-    const QRegularExpressionMatch named =
-        QRegularExpression(R"(Stand (?:near|exactly at) \( (\d+) , (\d+) \))").match(description);
-    if (!named.hasMatch()) {
-        return std::nullopt;
-    }
-    return QPoint(named.captured(1).toInt(), named.captured(2).toInt());
 }
 
 }  // namespace
@@ -112,16 +90,7 @@ class HuntEndTest : public testing::MainWindowFixture {
     // side, they cover their share of the screen's pixels as one area, at every scale.
     void at_the_end_every_position_to_search_shows() {
         const QPoint grate(100, 150);
-        enter_hint(*main_window_, {"30", "200", "se_option"});
-        for (int hint = 0; hint < 40; ++hint) {
-            const std::optional<QPoint> spot = named_spot(description_of_map(*main_window_));
-            if (!spot) {
-                break;
-            }
-            enter_hint(*main_window_,
-                       {qPrintable(QString::number(spot->x())),
-                        qPrintable(QString::number(spot->y())), toward(*spot, grate)});
-        }
+        testing::play_to_the_end(*main_window_, grate);
         const QRegularExpressionMatch end =
             QRegularExpression(R"(^(\d+) positions left: search every grate$)")
                 .match(hunt_caption_of(*main_window_));

@@ -277,6 +277,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"&Leave out a hint", true},
                                                     {"Not in the yellow area: search &wider", true},
                                                     {"Co&py map", true},
+                                                    {"&Close-up", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         testing::give_activation_back(*main_window_);
@@ -297,6 +298,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"&Leave out a hint", false},
                                                     {"Not in the box: search &wider", false},
                                                     {"Co&py map", true},
+                                                    {"&Close-up", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         // A new Draw drops what could have been redone; the first hint again is new to the log.
@@ -324,7 +326,7 @@ class MapTest : public testing::MainWindowFixture {
                 items.append(text);
             }
         }
-        QCOMPARE(items.size(), 7);
+        QCOMPARE(items.size(), 8);
         const QStringList keys = access_keys(items);
         QVERIFY2(!keys.contains(""), qPrintable(items.join(" | ")));
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
@@ -346,6 +348,7 @@ class MapTest : public testing::MainWindowFixture {
                                {"&Leave out a hint", true},
                                {"Not in the yellow area: search &wider", true},
                                {"Co&py map", true},
+                               {"&Close-up", true},
                                {"", true},
                                {kKeepAbove, true}}));
         QCOMPARE(main_window_->drawing().size(), size_t{6});

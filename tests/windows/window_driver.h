@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,52 @@ inline void enter_hint(const QWidget& window, const Hint& hint) {
     type_into(window, "y_box", hint.y);
     click(window, hint.option);
     click(window, "draw_button");
+}
+
+// The direction from the spot to the grate on the map, where X = 15.68627 (x - y) and
+// Y = 15.67627 (x + y) twips, give or take where they start; straight across or above counts as
+// east or north.
+inline const char* toward(QPoint spot, QPoint grate) {
+    const double across = 15.68627 * ((grate.x() - grate.y()) - (spot.x() - spot.y()));
+    const double down = 15.67627 * ((grate.x() + grate.y()) - (spot.x() + spot.y()));
+    if (down <= 0) {
+        return across >= 0 ? "ne_option" : "nw_option";
+    }
+    return across >= 0 ? "se_option" : "sw_option";
+}
+
+// The position the map's description names where to stand, in the language it speaks: "Stand
+// near ( x , y ) for the next hint."
+inline std::optional<QPoint> spot_to_stand(const QWidget& window) {
+    const QString description = description_of_map(window);
+    for (const char* sentence :
+         {"Stand near %1 for the next hint.", "Stand exactly at %1 for the next hint."}) {
+        QStringList parts = QCoreApplication::translate("Map", sentence).split("%1");
+        for (QString& part : parts) {
+            part = QRegularExpression::escape(part);
+        }
+        const QRegularExpressionMatch named =
+            QRegularExpression(parts.join(R"(\( (\d+) , (\d+) \))")).match(description);
+        if (named.hasMatch()) {
+            return QPoint(named.captured(1).toInt(), named.captured(2).toInt());
+        }
+    }
+    return std::nullopt;
+}
+
+// True hints toward the grate, the first from (30, 200), each next taken where the map says to
+// stand, until it names no spot: at the end of the hunt, after at most 40.
+inline void play_to_the_end(const QWidget& window, QPoint grate) {
+    enter_hint(window, {"30", "200", toward({30, 200}, grate)});
+    for (int hint = 0; hint < 40; ++hint) {
+        const std::optional<QPoint> spot = spot_to_stand(window);
+        if (!spot) {
+            return;
+        }
+        const QByteArray x = QByteArray::number(spot->x());
+        const QByteArray y = QByteArray::number(spot->y());
+        enter_hint(window, {x.constData(), y.constData(), toward(*spot, grate)});
+    }
 }
 
 inline void press(Qt::Key key) {

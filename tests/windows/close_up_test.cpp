@@ -1,0 +1,322 @@
+// The close-up as the player sees it: a hunt played at the crosses to its end, then the close-up
+// opened from a text box, its tiles found by their colour in the grabbed window, and named by the
+// tooltips that rest on them.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <optional>
+#include <vector>
+
+#include "window_driver.h"
+#include "window_fixture.h"
+
+namespace orvel {
+namespace {
+
+using testing::control;
+using testing::hunt_caption_of;
+
+const QRgb kToSearchMagenta = qRgb(255, 0, 255);
+const QRgb kSearchedGrey = qRgb(96, 96, 96);
+
+// The positions in the list "x 96: y 147 to 150, 152", one line for each x.
+QSet<QPoint> listed_positions(const QString& list) {
+    QSet<QPoint> positions;
+    const QRegularExpression line(R"(^x (\d+): y (.+)$)");
+    for (const QString& text : list.split('\n')) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch()) {
+            qWarning("not a line of the list: %s", qPrintable(text));
+            return {};
+        }
+        for (const QString& run : match.captured(2).split(", ")) {
+            const QStringList ends = run.split(" to ");
+            for (int y = ends.front().toInt(); y <= ends.back().toInt(); ++y) {
+                positions.insert({match.captured(1).toInt(), y});
+            }
+        }
+    }
+    return positions;
+}
+
+// An area of one colour: pixels that touch side by side. A tile shows as one, or as a few where
+// a hint's ring or a line of the coordinates crosses it.
+struct Area {
+    QRect bounds;
+    QPoint inside;  // the area's pixel nearest its middle
+    int pixels = 0;
+};
+
+std::vector<Area> areas_of_colour(const QImage& image, QRgb colour) {
+    std::vector<Area> areas;
+    std::vector<bool> seen(static_cast<size_t>(image.width() * image.height()));
+    const auto index = [&](QPoint p) { return static_cast<size_t>(p.y() * image.width() + p.x()); };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[index({x, y})] || image.pixel(x, y) != colour) {
+                continue;
+            }
+            std::vector<QPoint> pixels{{x, y}};
+            seen[index({x, y})] = true;
+            for (size_t next = 0; next < pixels.size(); ++next) {
+                const QPoint p = pixels[next];
+                for (const QPoint side :
+                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (image.valid(side) && !seen[index(side)] && image.pixel(side) == colour) {
+                        seen[index(side)] = true;
+                        pixels.push_back(side);
+                    }
+                }
+            }
+            Area area{QRect(pixels.front(), QSize(1, 1)), pixels.front(),
+                      static_cast<int>(pixels.size())};
+            for (const QPoint p : pixels) {
+                area.bounds = area.bounds.united(QRect(p, QSize(1, 1)));
+            }
+            const QPoint middle = area.bounds.center();
+            for (const QPoint p : pixels) {
+                if ((p - middle).manhattanLength() < (area.inside - middle).manhattanLength()) {
+                    area.inside = p;
+                }
+            }
+            areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
+int pixels_in(const std::vector<Area>& areas) {
+    int pixels = 0;
+    for (const Area& area : areas) {
+        pixels += area.pixels;
+    }
+    return pixels;
+}
+
+// The largest area: a whole tile, crossed by nothing.
+const Area& largest(const std::vector<Area>& areas) {
+    return *std::ranges::max_element(areas, {}, &Area::pixels);
+}
+
+// The position a tooltip names first: "( 99 , 150 ): to search".
+std::optional<QPoint> named_position(const QString& tooltip) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"(^\( (\d+) , (\d+) \))").match(tooltip);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+}  // namespace
+
+class CloseUpTest : public testing::MainWindowFixture {
+    Q_OBJECT
+
+  private:
+    QWidget* close_up_ = nullptr;
+    QWidget* close_up_map_ = nullptr;
+
+    // The close-up opened by its shortcut from the x box, as the player types there.
+    void open_close_up() {
+        testing::click(*main_window_, "x_box");
+        QTest::keyClick(control(*main_window_, "x_box"), Qt::Key_L, Qt::ControlModifier);
+        close_up_ = testing::top_level("close_up");
+        QVERIFY(close_up_ != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(close_up_));
+        close_up_map_ = control(*close_up_, "close_up_map");
+    }
+
+    // The close-up's grid as the screen shows it, at the screen's own pixels.
+    QImage shown_map() const {
+        const QImage window = testing::shown(*close_up_);
+        const qreal ratio = window.width() / static_cast<qreal>(close_up_->width());
+        const QRect map = close_up_map_->geometry();
+        return window.copy(QRect(map.topLeft() * ratio, map.size() * ratio));
+    }
+
+    QString positions_to_search() const {
+        return control<QPlainTextEdit>(*close_up_, "positions_to_search")->toPlainText();
+    }
+
+    QString tooltip_on_map(QPoint at) const {
+        return testing::tooltip_resting_at(*close_up_, close_up_map_->mapTo(close_up_, at));
+    }
+
+    QString undo_text() const {
+        for (QAction* action : main_window_->actions()) {
+            if (action->shortcuts().contains(QKeySequence::Undo)) {
+                return action->text();
+            }
+        }
+        return {};
+    }
+
+  private slots:
+    // At the end, every position to search shows in magenta, and no other: the tooltips on the
+    // magenta areas name the positions of the list. A whole tile is at least 12 pixels wide with
+    // its edge, and the tiles are clear of the view's sides by more than two tiles. Copy puts the
+    // list on the clipboard, and a screen reader reads it. The map's description tells of it.
+    void frames_the_positions_to_search_with_readable_tiles() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        QVERIFY2(hunt_caption_of(*main_window_).contains("search"),
+                 qPrintable(hunt_caption_of(*main_window_)));
+        QVERIFY(testing::description_of_map(*main_window_)
+                    .contains("Pick \"Close-up\" from the map's menu, or press Ctrl+L"));
+        open_close_up();
+        const QSet<QPoint> listed = listed_positions(positions_to_search());
+        QVERIFY(listed.size() >= 10);
+        QVERIFY(listed.contains({100, 150}));
+
+        const QImage shown = shown_map();
+        const std::vector<Area> areas = areas_of_colour(shown, kToSearchMagenta);
+        QSet<QPoint> named;
+        QRect all;
+        for (const Area& area : areas) {
+            all = all.united(area.bounds);
+            const std::optional<QPoint> position = named_position(tooltip_on_map(area.inside));
+            QVERIFY(position);
+            named.insert(*position);
+        }
+        QCOMPARE(named, listed);
+        const int tile_width = largest(areas).bounds.width() + 1;
+        QVERIFY2(tile_width >= 12, qPrintable(QString::number(tile_width)));
+        QVERIFY(all.left() > 2 * tile_width && all.top() > 2 * tile_width);
+        QVERIFY(shown.width() - all.right() > 2 * tile_width);
+        QVERIFY(shown.height() - all.bottom() > 2 * tile_width);
+
+        testing::choose_from_context_menu(*close_up_map_, close_up_map_->rect().center(),
+                                          "&Copy the positions to search");
+        QCOMPARE(QGuiApplication::clipboard()->text(), positions_to_search());
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(*close_up_, "positions_to_search"))
+                     ->text(QAccessible::Value),
+                 positions_to_search());
+    }
+
+    // A click ticks a tile: it turns searched grey and leaves the list; Undo in the close-up
+    // brings it back, as the Undo item names it; a second click unticks it too. (The focus tile's
+    // outline shows from the first click on.)
+    void a_click_ticks_a_tile_and_undo_or_a_second_click_unticks_it() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const std::vector<Area> before = areas_of_colour(shown_map(), kToSearchMagenta);
+        const Area& whole = largest(before);
+        const QPoint middle = whole.inside;
+        const QPoint above_tick = middle - QPoint(0, whole.bounds.height() / 4);
+        const std::optional<QPoint> tile = named_position(tooltip_on_map(middle));
+        QVERIFY(tile);
+        const QString name = QString("( %1 , %2 )").arg(tile->x()).arg(tile->y());
+
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
+        QCOMPARE(shown_map().pixel(above_tick), kSearchedGrey);
+        QCOMPARE(pixels_in(areas_of_colour(shown_map(), kToSearchMagenta)),
+                 pixels_in(before) - whole.pixels);
+        QVERIFY(!listed_positions(positions_to_search()).contains(*tile));
+        QCOMPARE(undo_text(), "&Undo tick " + name);
+        QVERIFY(tooltip_on_map(middle).endsWith("ticked off as searched"));
+
+        QTest::keyClick(close_up_map_, Qt::Key_Z, Qt::ControlModifier);
+        const QImage undone = shown_map();
+        QCOMPARE(undone.pixel(above_tick), kToSearchMagenta);
+        QVERIFY(listed_positions(positions_to_search()).contains(*tile));
+
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
+        QCOMPARE(shown_map(), undone);
+    }
+
+    // The arrow keys move the focus tile, left and right along x, up and down along y, and Space
+    // ticks it: the Undo item names each tile ticked.
+    void space_ticks_the_focus_tile() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const QPoint middle = largest(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
+        const std::optional<QPoint> tile = named_position(tooltip_on_map(middle));
+        QVERIFY(tile);
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
+        const auto undo_names = [this](int x, int y) {
+            return undo_text() == QString("&Undo tick ( %1 , %2 )").arg(x).arg(y);
+        };
+        QVERIFY(undo_names(tile->x(), tile->y()));
+        QTest::keyClick(close_up_map_, Qt::Key_Right);
+        QTest::keyClick(close_up_map_, Qt::Key_Space);
+        QVERIFY2(undo_names(tile->x() + 1, tile->y()), qPrintable(undo_text()));
+        QTest::keyClick(close_up_map_, Qt::Key_Up);
+        QTest::keyClick(close_up_map_, Qt::Key_Up);
+        QTest::keyClick(close_up_map_, Qt::Key_Left);
+        QTest::keyClick(close_up_map_, Qt::Key_Space);
+        QVERIFY2(undo_names(tile->x(), tile->y() - 2), qPrintable(undo_text()));
+    }
+
+    // Draw and Undo in the main window change the close-up at once: a new hint changes what it
+    // shows, and its Undo shows again what it showed before.
+    void follows_a_draw_and_its_undo() {
+        enter_hint(*main_window_, testing::kRoad[0]);
+        enter_hint(*main_window_, testing::kRoad[1]);
+        open_close_up();
+        const QImage two_hints = shown_map();
+        testing::give_activation_back(*main_window_);
+        enter_hint(*main_window_, testing::kRoad[2]);
+        QVERIFY(shown_map() != two_hints);
+        QTest::keyClick(main_window_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown_map(), two_hints);
+    }
+
+    // The close-up is its own window: kept above with the main window, closed by Escape, and
+    // offered on the map's menu.
+    void is_kept_above_with_the_main_window_and_closes_on_escape() {
+        open_close_up();
+        QVERIFY(!close_up_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        testing::give_activation_back(*main_window_);
+        QTest::keyClick(main_window_.get(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(close_up_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(close_up_->isVisible());
+        close_up_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(close_up_));
+        QTest::keyClick(close_up_map_, Qt::Key_Escape);
+        QTRY_VERIFY(!close_up_->isVisible());
+
+        testing::choose_from_context_menu(*testing::map_of(*main_window_), QPoint(270, 270),
+                                          "&Close-up");
+        QTRY_VERIFY(close_up_->isVisible());
+    }
+
+    // At twice the scale the tiles' edges step by one device pixel: of the blocks of 2 by 2
+    // device pixels that one logical pixel would fill, many along the magenta tiles' edges hold
+    // two colours. Drawn at logical pixels and doubled, none would.
+    void is_sharp_at_twice_the_scale() {
+        if (main_window_->devicePixelRatio() != 2) {
+            QSKIP("runs at a scale factor of 2");
+        }
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        close_up_->resize(700, 500);
+        const QImage shown = close_up_map_->grab().toImage();
+        QCOMPARE(shown.width(), 2 * close_up_map_->width());
+        const std::vector<Area> areas = areas_of_colour(shown, kToSearchMagenta);
+        QVERIFY(!areas.empty());
+        int mixed = 0;
+        int edge = 0;
+        for (const Area& area : areas) {
+            for (int y = area.bounds.top() & ~1; y <= area.bounds.bottom(); y += 2) {
+                for (int x = area.bounds.left() & ~1; x <= area.bounds.right(); x += 2) {
+                    const int magenta = (shown.pixel(x, y) == kToSearchMagenta) +
+                                        (shown.pixel(x + 1, y) == kToSearchMagenta) +
+                                        (shown.pixel(x, y + 1) == kToSearchMagenta) +
+                                        (shown.pixel(x + 1, y + 1) == kToSearchMagenta);
+                    mixed += magenta > 0 && magenta < 4 ? 1 : 0;
+                }
+            }
+            // A diamond's edge crosses a block of 2 by 2 in each pair of rows.
+            edge += area.bounds.height();
+        }
+        QVERIFY2(mixed >= edge, qPrintable(QString("%1 of %2").arg(mixed).arg(edge)));
+    }
+};
+
+}  // namespace orvel
+
+ORVEL_WINDOW_TEST_MAIN(orvel::CloseUpTest)
+#include "close_up_test.moc"

@@ -1,0 +1,97 @@
+// The close-up: a window of its own that shows the hunt large enough to read each tile, with the
+// game's coordinates written on it, and ticks off the grates the player has searched. It draws
+// the hunt's state as it is and keeps nothing of its own but what it shows: where it looks, how
+// large, and the tile the keyboard is on.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <QPoint>
+#include <QWidget>
+
+#include "locator/close_up_view.h"
+#include "locator/hunt.h"
+
+class QAction;
+class QPainter;
+class QPlainTextEdit;
+class QTransform;
+
+namespace orvel {
+
+// The grid in the close-up: draws the tiles, zooms, moves, and ticks a tile on a click or Space.
+class CloseUpMap : public QWidget {
+  public:
+    // Ticks or unticks the position through the hunt.
+    using Tick = std::function<void(GamePosition)>;
+    // `menu` holds the items of the context menu.
+    CloseUpMap(QWidget& window, const Hunt& hunt, Tick tick, std::span<QAction* const> menu);
+
+    // Frames the positions left again, unless the player has moved the view since, and draws.
+    void show_hunt();
+
+    const CloseUpView& view() const { return view_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    ViewSize size() const;
+    void frame();
+    // The player's own change of the view: later changes of the hunt leave it as it is.
+    void look_at(const CloseUpView& view);
+    void tick(GamePosition position);
+    void move_focus(int right, int down);
+    void draw_tiles(QPainter& painter, const TileRange& tiles) const;
+    void draw_ticks(QPainter& painter, const TileRange& tiles) const;
+    void draw_coordinates(QPainter& painter) const;
+    void draw_hints(QPainter& painter, const TileRange& tiles) const;
+    void draw_cross_and_focus(QPainter& painter) const;
+    QTransform grid_to_view() const;
+    QString tile_text(GamePosition position) const;
+
+    const Hunt& hunt_;
+    Tick tick_;
+    std::span<QAction* const> menu_;
+    CloseUpView view_ = middle_of_the_map();
+    bool view_moved_ = false;            // by the player, since the hunt last framed it
+    bool ticking_ = false;               // a tick of this view's own is going through the hunt
+    std::optional<GamePosition> focus_;  // the tile the keyboard is on
+    std::optional<QPoint> pressed_at_;   // where the left button went down
+    bool dragging_ = false;
+};
+
+class CloseUpWindow : public QWidget {
+  public:
+    // The context menu holds `hunt_actions` (Undo and Redo), then Copy; the hunt's actions work
+    // by their shortcuts here too.
+    CloseUpWindow(QWidget& main_window, const Hunt& hunt, CloseUpMap::Tick tick,
+                  std::span<QAction* const> hunt_actions);
+
+    // Shows what the hunt's state now says.
+    void show_hunt();
+    // As the main window: above other windows, or back among them.
+    void keep_above_others(bool above);
+
+  private:
+    void copy_positions_to_search();
+
+    const Hunt& hunt_;
+    QAction* copy_;  // "Copy the positions to search"
+    std::vector<QAction*> menu_;
+    CloseUpMap* map_;
+    QPlainTextEdit* positions_to_search_;  // at the end: one line for each x with its run of y
+};
+
+}  // namespace orvel
