@@ -49,11 +49,6 @@ ObservationLog log_of(std::span<const Observation> hints) {
     return log;
 }
 
-int misfits_by_hand(std::span<const Observation> hints, GamePosition position) {
-    return static_cast<int>(std::ranges::count_if(
-        hints, [position](const Observation& hint) { return !fits(hint, position); }));
-}
-
 PositionSet set_of(std::span<const GamePosition> positions) {
     PositionSet set;
     for (const GamePosition p : positions) {
