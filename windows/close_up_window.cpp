@@ -36,7 +36,10 @@ constexpr QColor kOffTheMapColour(0xD8, 0xD8, 0xD8);
 constexpr QColor kTileColour(0xFF, 0xFF, 0xFF);
 constexpr QColor kLeftColour(0xC8, 0xF0, 0xC8);  // the box's green, pale: the positions left
 constexpr QColor kTileEdgeColour(0xC8, 0xC8, 0xC8);
-constexpr QColor kFifthLineColour(0x00, 0x00, 0x00, 0x70);
+// A mid grey, as black at 44 % looks over a plain tile, but opaque, so it stays grey over coloured
+// tiles: Qt's raster engine strokes a see-through pen many times slower, and at 200 % the labelled
+// lines alone took more than a frame.
+constexpr QColor kFifthLineColour(0x8F, 0x8F, 0x8F);
 constexpr QColor kLabelColour(0x00, 0x00, 0x00);
 constexpr QColor kLabelBackground(0xFF, 0xFF, 0xFF, 0xE0);
 constexpr QColor kTickColour(0xFF, 0xFF, 0xFF);  // on the searched tiles' dark grey
