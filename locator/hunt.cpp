@@ -57,9 +57,8 @@ std::optional<HuntStep> Hunt::search_wider() {
 }
 
 std::optional<HuntStep> Hunt::tick(GamePosition position) {
-    const bool on_map = position.x >= 0 && position.x <= kLargestCoordinate && position.y >= 0 &&
-                        position.y <= kLargestCoordinate;
-    if (!on_map || search_.searched[position_index(position)]) {
+    if (!on_the_map(position.x) || !on_the_map(position.y) ||
+        search_.searched[position_index(position)]) {
         return std::nullopt;
     }
     HuntStep step = step_from(StepKind::Tick, 0, log_.tail(log_.count() + 1));

@@ -334,28 +334,34 @@ PositionSet spots_with_hints(std::span<const Observation> hints) {
 NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) {
     const Outlook outlook(left);
     const int32_t count = outlook.count();
-    // The spots: the positions of the set without a hint.
+    // The spots, the positions of the set without a hint, with the most a hint from each can
+    // leave; in increasing order of x, then y, so that the first of equals stays.
     const PositionSet spots = left & ~spots_with_hints(hints);
+    struct Spot {
+        GamePosition position;
+        int32_t worst;
+    };
+    std::vector<Spot> weighed;
+    weighed.reserve(spots.count());
     int32_t least_worst = count;
     for (int32_t i = 0; i < kPositionCount; ++i) {
         if (spots[i]) {
-            least_worst = std::min(least_worst, outlook.worst(position_of(i)));
+            const GamePosition spot = position_of(i);
+            weighed.push_back({spot, outlook.worst(spot)});
+            least_worst = std::min(least_worst, weighed.back().worst);
         }
     }
-    if (spots.none() || !worth_a_hint(count, least_worst)) {
+    if (weighed.empty() || !worth_a_hint(count, least_worst)) {
         return {std::nullopt, true, false};
     }
     // The spots nearly as good as the best, to be weighed by the places around them, while the
-    // set is small enough for a few tiles to matter; else the best alone. In increasing order of
-    // x, then y, so that the first of equals stays.
+    // set is small enough for a few tiles to matter; else the best alone.
     const bool weigh_around = count <= kMostWeighedAround;
     std::vector<GamePosition> candidates;
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (spots[i]) {
-            const int32_t worst = outlook.worst(position_of(i));
-            if (weigh_around ? nearly_as_good(count, least_worst, worst) : worst == least_worst) {
-                candidates.push_back(position_of(i));
-            }
+    for (const Spot& spot : weighed) {
+        if (weigh_around ? nearly_as_good(count, least_worst, spot.worst)
+                         : spot.worst == least_worst) {
+            candidates.push_back(spot.position);
         }
     }
     std::optional<AroundSpots> around;

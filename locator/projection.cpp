@@ -15,10 +15,6 @@ double distance_squared(MapPoint a, MapPoint b) {
     return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
 }
 
-bool on_the_map(int coordinate) {
-    return coordinate >= 0 && coordinate <= kLargestCoordinate;
-}
-
 }  // namespace
 
 MapPoint project(int16_t x, int16_t y) {

@@ -18,6 +18,10 @@ struct GamePosition {
 // Each coordinate of a position on the map runs from 0 to this.
 constexpr int16_t kLargestCoordinate = 255;
 
+constexpr bool on_the_map(int coordinate) {
+    return coordinate >= 0 && coordinate <= kLargestCoordinate;
+}
+
 // The map picture was fitted to these figures; the two scales and offsets differ slightly.
 constexpr double kAcrossScale = 15.68627;  // twips to the right for each step of x - y
 constexpr double kDownScale = 15.67627;    // twips downwards for each step of x + y
