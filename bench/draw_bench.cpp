@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,27 +79,30 @@ void BM_DrawPaintedWithFullLog(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPaintedWithFullLog)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The last hint's direction turned to the grate and back by each Draw, as a player corrects a
-// slip: its edges, the box's shade, the contradictions and the cross change every time, so
-// the whole map is painted anew.
-void BM_DrawTurningTheLastHint(benchmark::State& state) {
+// The 1000th hint drawn anew after Undo took it back, outside the timing: its circle, the box's
+// shade, the contradictions and the cross change, so the whole map is painted anew.
+void BM_DrawTheLastHintAgain(benchmark::State& state) {
     orvel::MainWindow window;
     window.show();
     fill_log(window);
     auto* draw = window.findChild<QPushButton*>("draw_button");
-    const orvel::GamePosition last{
-        static_cast<int16_t>(window.findChild<QLineEdit*>("x_box")->text().toInt()),
-        static_cast<int16_t>(window.findChild<QLineEdit*>("y_box")->text().toInt())};
+    QAction* undo = nullptr;
+    for (QAction* action : window.actions()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Undo)) {
+            undo = action;
+        }
+    }
     QImage screen = screen_for(window, state);
-    bool wrong = false;
     for (auto _ : state) {
-        window.findChild<QRadioButton*>(option_for(last, wrong))->setChecked(true);
+        state.PauseTiming();
+        undo->trigger();
+        window.render(&screen);
+        state.ResumeTiming();
         draw->click();
         window.render(&screen);
-        wrong = !wrong;
     }
 }
-BENCHMARK(BM_DrawTurningTheLastHint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawTheLastHintAgain)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same once the box and a yellow area have been searched: the yellow area worked out again
 // and its positions and the searched ones painted with the rest.

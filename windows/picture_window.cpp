@@ -1,6 +1,7 @@
 #include "windows/picture_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QFile>
@@ -53,17 +54,19 @@ void paint_cross(QPainter& painter, MapPoint point, const TwipRect& box, const Q
     painter.restore();
 }
 
-// The picture's sharper twin: "map.png" has "map@2x.png".
+// The picture's sharper twin among the resources, "map@2x.png" for "map.png"; empty when it has
+// none.
 QString sharper_twin(const QString& picture) {
     const qsizetype suffix = picture.lastIndexOf(QLatin1Char('.'));
-    return picture.left(suffix) + QStringLiteral("@2x") + picture.mid(suffix);
+    const QString twin = picture.left(suffix) + QStringLiteral("@2x") + picture.mid(suffix);
+    return QFile::exists(twin) ? twin : QString();
 }
 
 }  // namespace
 
 PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
                              const QPen& marker_pen)
-    : picture_name_(picture),
+    : sharper_picture_name_(sharper_twin(picture)),
       picture_(picture),
       pen_(pen),
       highlight_pen_(highlight_pen),
@@ -125,14 +128,13 @@ QImage PictureWindow::drawn_picture(qreal pixel_ratio) const {
 }
 
 const QPixmap& PictureWindow::picture_at(qreal pixel_ratio) const {
-    const QString sharper = sharper_twin(picture_name_);
-    if (pixel_ratio == 1 || !QFile::exists(sharper)) {
+    if (pixel_ratio == 1 || sharper_picture_name_.isEmpty()) {
         return picture_;
     }
     if (scaled_picture_.devicePixelRatio() != pixel_ratio) {
         // Scaled down smoothly, the sharper picture keeps its diagonals straight where the
         // picture itself, stretched, would repeat its pixels unevenly.
-        QImage picture(sharper);
+        QImage picture(sharper_picture_name_);
         const QSize size = (QSizeF(picture_.size()) * pixel_ratio).toSize();
         if (picture.size() != size) {
             picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -141,6 +143,27 @@ const QPixmap& PictureWindow::picture_at(qreal pixel_ratio) const {
         scaled_picture_.setDevicePixelRatio(pixel_ratio);
     }
     return scaled_picture_;
+}
+
+const QPixmap& PictureWindow::circle_stamp(const QPen& pen, int32_t radius,
+                                           qreal pixel_ratio) const {
+    for (const CircleStamp& stamp : circle_stamps_) {
+        if (stamp.pen == pen && stamp.radius == radius &&
+            stamp.picture.devicePixelRatio() == pixel_ratio) {
+            return stamp.picture;
+        }
+    }
+    const double reach = pixels(radius) + pen.widthF();
+    const int side = static_cast<int>(std::ceil(2 * reach)) + 2;
+    QPixmap picture(QSize(side, side) * pixel_ratio);
+    picture.setDevicePixelRatio(pixel_ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(pen);
+    paint(painter, Circle{static_cast<float>(twips(side / 2.0)),
+                          static_cast<float>(twips(side / 2.0)), radius});
+    painter.end();
+    return circle_stamps_.emplace_back(CircleStamp{pen, radius, picture}).picture;
 }
 
 const QImage& PictureWindow::drawn_at(qreal pixel_ratio) const {
@@ -152,7 +175,7 @@ const QImage& PictureWindow::drawn_at(qreal pixel_ratio) const {
     drawn_.fill(Qt::white);
     QPainter painter(&drawn_);
     painter.drawPixmap(0, 0, picture_at(pixel_ratio));
-    paint_scene(painter);
+    paint_scene(painter, pixel_ratio);
     drawn_scene_ = scene_;
     return drawn_;
 }
@@ -199,13 +222,23 @@ void PictureWindow::paint_cells(QPainter& painter, const QImage& cells) const {
     painter.restore();
 }
 
-void PictureWindow::paint_scene(QPainter& painter) const {
+// At 100 % each circle is stroked where it lies, so that the drawing stays the same to the pixel.
+// At other scales a thousand circles stroked one by one take more than a frame: each is a copy of
+// one stroked at the screen's pixels, placed to the nearest of them.
+void PictureWindow::paint_scene(QPainter& painter, qreal pixel_ratio) const {
     paint_cells(painter, scene_.cells_under);
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
-    const auto paint_all = [&painter](const std::vector<DrawCommand>& commands) {
+    const auto paint_all = [&](const std::vector<DrawCommand>& commands) {
         for (const DrawCommand& command : commands) {
-            std::visit([&painter](const auto& shape) { paint(painter, shape); }, command);
+            const Circle* circle = std::get_if<Circle>(&command);
+            if (circle && pixel_ratio != 1) {
+                const QPixmap& stamp = circle_stamp(painter.pen(), circle->radius, pixel_ratio);
+                const QPointF middle = QRectF(QPointF(), stamp.deviceIndependentSize()).center();
+                painter.drawPixmap(QPointF(pixels(circle->X), pixels(circle->Y)) - middle, stamp);
+            } else {
+                std::visit([&painter](const auto& shape) { paint(painter, shape); }, command);
+            }
         }
     };
     paint_all(scene_.drawing);

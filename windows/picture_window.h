@@ -74,10 +74,13 @@ class PictureWindow : public QWidget {
     const QPixmap& picture_at(qreal pixel_ratio) const;
     // The picture with the scene drawn on it, drawn anew only when either has changed.
     const QImage& drawn_at(qreal pixel_ratio) const;
-    void paint_scene(QPainter& painter) const;
+    void paint_scene(QPainter& painter, qreal pixel_ratio) const;
+    // A circle of the radius (in twips) stroked with the pen, for a screen of `pixel_ratio`
+    // pixels a point, its middle at the middle of the picture.
+    const QPixmap& circle_stamp(const QPen& pen, int32_t radius, qreal pixel_ratio) const;
     void paint_cells(QPainter& painter, const QImage& cells) const;
 
-    QString picture_name_;
+    QString sharper_picture_name_;  // empty when the picture has no sharper twin
     QPixmap picture_;
     QPen pen_;
     QPen highlight_pen_;
@@ -109,6 +112,12 @@ class PictureWindow : public QWidget {
     mutable QPixmap scaled_picture_;
     mutable Scene drawn_scene_;
     mutable QImage drawn_;
+    struct CircleStamp {
+        QPen pen;
+        int32_t radius;
+        QPixmap picture;
+    };
+    mutable std::vector<CircleStamp> circle_stamps_;
 };
 
 }  // namespace orvel::toolkit

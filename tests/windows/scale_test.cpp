@@ -1,6 +1,7 @@
 // The map at the screen's own pixels, run at 100 %, 125 %, 150 % and 200 % (QT_SCALE_FACTOR):
 // the picture's diagonals step one screen pixel a row, the copied map has the screen's pixels,
-// and at 100 % the circles, edges and cross are Qt's plain two-pixel strokes on the picture.
+// each hint's ring lies around it, and at 100 % the circles, edges and cross are Qt's plain
+// two-pixel strokes on the picture.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
@@ -87,6 +88,17 @@ QList<int> edge_steps(const QImage& shown, qreal ratio) {
     return steps;
 }
 
+// Where the window's controls lie over the map, which hide its drawing.
+QRegion controls_over_map(QWidget& window) {
+    QRegion controls;
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != testing::map_of(window)) {
+            controls += control->geometry();
+        }
+    }
+    return controls;
+}
+
 }  // namespace
 
 class ScaleTest : public testing::MainWindowFixture {
@@ -126,13 +138,7 @@ class ScaleTest : public testing::MainWindowFixture {
         QVERIFY(main_window_->singled_out() && main_window_->marked());
         const QImage expected = plain_drawing(*main_window_);
         const QImage shown = testing::shown(*main_window_);
-        QRegion controls;
-        for (const QWidget* control :
-             main_window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control != testing::map_of(*main_window_)) {
-                controls += control->geometry();
-            }
-        }
+        const QRegion controls = controls_over_map(*main_window_);
         int drawn = 0;
         const QRect both = expected.rect() & shown.rect();
         for (int y = both.top(); y <= both.bottom(); ++y) {
@@ -147,6 +153,39 @@ class ScaleTest : public testing::MainWindowFixture {
             }
         }
         QVERIFY(drawn > 500);
+    }
+
+    // At every scale each hint's ring passes through the four points its radius away from the
+    // hint, north, south, east and west of it.
+    void each_circle_rings_its_hint() {
+        for (const testing::Hint& hint : testing::kRoad) {
+            enter_hint(*main_window_, hint);
+        }
+        const QImage shown = testing::shown(*main_window_);
+        const qreal ratio = main_window_->devicePixelRatioF();
+        const QRegion controls = controls_over_map(*main_window_);
+        int checked = 0;
+        for (const DrawCommand& command : main_window_->drawing()) {
+            const auto* circle = std::get_if<Circle>(&command);
+            if (circle == nullptr) {
+                continue;
+            }
+            const QPointF centre(circle->X / 15, circle->Y / 15);
+            const double radius = circle->radius / 15.0;
+            for (const QPointF way :
+                 {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+                const QPointF point = centre + way * radius;
+                if (controls.contains(point.toPoint())) {
+                    continue;
+                }
+                const QPoint pixel(static_cast<int>(std::floor(point.x() * ratio)),
+                                   static_cast<int>(std::floor(point.y() * ratio)));
+                QVERIFY2(is_drawing(shown.pixel(pixel)),
+                         qPrintable(QString("at (%1, %2)").arg(pixel.x()).arg(pixel.y())));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 12);
     }
 };
 
