@@ -166,8 +166,12 @@ void Hunt::work_out() {
     s.ruled_out = positions_inside(log_.region()) & ~s.left & ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
     // No hint has cut the box yet while it is the start region: there is nothing to suggest.
-    if (s.left_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
-        const NextHint next = next_hint(s.left, s.hints);
+    // The cross and the end are weighed on the positions to search, ticked or not: a tick only
+    // records a grate searched, so it counts down without changing the hunt's course. Weighed on
+    // fewer positions, a hint could again be sure to cut a tenth, and ticking would take the end
+    // away from a player who stands among the grates.
+    if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
+        const NextHint next = next_hint(to_search_, s.hints);
         s.cross = next.cross;
         s.ended = next.settled;
         s.stand_exactly = next.stand_exactly;

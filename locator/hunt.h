@@ -71,12 +71,14 @@ struct HuntState {
     int32_t left_count = 0;
     int32_t to_search_count = 0;  // the positions to search, ticked or not: left_count of them left
     PositionSet ruled_out;        // the box's positions neither left nor searched: the shade
-    // Where to stand for the next hint: a position left, the one a hint is sure to cut the most
-    // from. None once the hunt has ended, or while nothing is left or the box is uncut.
+    // Where to stand for the next hint: a position to search, ticked or not, the one a hint is
+    // sure to cut the most from. None once the hunt has ended, or while nothing is to search or
+    // the box is uncut. Ticks never move it: they record grates searched, not the hunt's course.
     std::optional<GamePosition> cross;
     // A hint a few tiles off the cross would likely cut nothing: stand exactly on it.
     bool stand_exactly = false;
-    // No hint can be counted on to leave fewer positions: every grate left must be searched.
+    // No hint can be counted on to leave fewer of the positions to search: every grate left must
+    // be searched. Ticks never undo it.
     bool ended = false;
     // The hint just recorded, when it left the positions left as they were.
     std::optional<int16_t> cut_nothing;
