@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/types.h"
@@ -49,6 +50,9 @@ struct HuntStep {
     GamePosition tile{};  // the position a Tick ticked or unticked
     // The ticks a Reset forgot, on the heap and only when there were some: 8 KiB.
     std::unique_ptr<const PositionSet> ticks_forgotten;
+    // For a hint that agreed with the check of the hints: the positions to search checked before
+    // and after it, on the heap and only for that hint: 16 KiB.
+    std::unique_ptr<const std::pair<PositionSet, PositionSet>> checked;
 };
 
 // What the hunt's hints and searched positions say together, worked out once after each change.
@@ -80,6 +84,11 @@ struct HuntState {
     // No hint can be counted on to leave fewer of the positions to search: every grate left must
     // be searched. Ticks never undo it.
     bool ended = false;
+    // At the end, where one more hint checks the others before the grates are searched: a true
+    // answer there most likely shows whether a hint was wrong. Offered once for each set of
+    // positions to search: none after a hint that agreed with them, and none once every one of
+    // them is ticked.
+    std::optional<GamePosition> check;
     // The hint just recorded, when it left the positions left as they were.
     std::optional<int16_t> cut_nothing;
     bool can_widen = false;  // a hint with a direction is recorded, and a position is unsearched
@@ -132,6 +141,7 @@ class Hunt {
     WiderSearch search_;
     PositionSet ticked_;
     PositionSet to_search_;  // the positions to search, ticked or not
+    PositionSet checked_;    // the positions to search when a hint last agreed with the check
     HuntState state_;
 };
 

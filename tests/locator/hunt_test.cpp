@@ -549,5 +549,140 @@ TEST(Hunt, ResetForgetsTheTicksAndItsUndoBringsThemBack) {
     EXPECT_EQ(ticked.state().ticked.count(), 0U);
 }
 
+// A hunt played at the cross to its end, the hint numbered `wrong` turned `turns` quarters
+// clockwise from the way the grate lies.
+struct EndedHunt {
+    GamePosition grate;
+    GamePosition first;
+    int wrong;  // 0: every hint true
+    int turns;
+};
+
+Direction turned(Direction dir, int turns) {
+    constexpr Direction kClockwise[] = {NE, SE, SW, NW};
+    int at = 0;
+    while (kClockwise[at] != dir) {
+        ++at;
+    }
+    return kClockwise[(at + turns) % 4];
+}
+
+Hunt played(const EndedHunt& h) {
+    Hunt hunt;
+    GamePosition spot = h.first;
+    for (int hint = 1; hint <= 40 && (hint == 1 || hunt.state().cross); ++hint) {
+        const Direction dir = toward(spot, h.grate);
+        hunt.draw(spot, hint == h.wrong ? turned(dir, h.turns) : dir);
+        spot = hunt.state().cross.value_or(spot);
+    }
+    return hunt;
+}
+
+// How many positions of the set fit the hint: counted one by one.
+int32_t fitting(const Observation& hint, const std::vector<GamePosition>& positions) {
+    return static_cast<int32_t>(
+        std::ranges::count_if(positions, [&hint](GamePosition p) { return fits(hint, p); }));
+}
+
+// The positions that misfit exactly one recorded hint, counted a hint at a time.
+std::vector<GamePosition> misfitting_one(std::span<const Observation> hints) {
+    std::vector<GamePosition> positions;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        const GamePosition p = position_of(i);
+        const auto misfits =
+            std::ranges::count_if(hints, [p](const Observation& h) { return !fits(h, p); });
+        if (misfits == 1) {
+            positions.push_back(p);
+        }
+    }
+    return positions;
+}
+
+// At the end of a hunt with one wrong hint, the grate is not among the positions left. A true
+// answer from the check spot keeps none of them for most grates that the other hints allow,
+// and then no position fits every hint; it never rules the grate out.
+TEST(Hunt, TheCheckExposesAWrongHintAndNeverRulesOutTheGrate) {
+    const EndedHunt kHunts[] = {{{214, 76}, {249, 131}, 2, 1}, {{53, 117}, {138, 149}, 5, 1},
+                                {{100, 46}, {81, 218}, 4, 3},  {{78, 99}, {60, 129}, 5, 3},
+                                {{201, 28}, {110, 97}, 3, 1},  {{124, 223}, {62, 7}, 2, 3}};
+    int exposed = 0;  // hunts whose check showed at once that no position fits every hint
+    for (const EndedHunt& h : kHunts) {
+        SCOPED_TRACE(testing::Message() << "grate " << position_text(h.grate));
+        Hunt hunt = played(h);
+        const HuntState& state = hunt.state();
+        ASSERT_TRUE(state.ended);
+        ASSERT_FALSE(state.left[position_index(h.grate)]);
+        ASSERT_TRUE(state.check);
+        const GamePosition check = *state.check;
+        EXPECT_FALSE(state.left[position_index(check)]);
+        const std::vector<GamePosition> left = positions_in(state.left);
+        const auto left_count = static_cast<int32_t>(left.size());
+
+        // On average over the grates the other hints allow, the answer rules out at least half
+        // of the positions left.
+        const std::vector<GamePosition> other = misfitting_one(state.hints);
+        ASSERT_FALSE(other.empty());
+        int64_t ruled_out = 0;
+        for (const GamePosition grate : other) {
+            ruled_out += left_count - fitting({check, toward(check, grate)}, left);
+        }
+        EXPECT_GE(2 * ruled_out, int64_t{left_count} * std::ssize(other));
+
+        const Observation answer{check, toward(check, h.grate)};
+        const int32_t kept = fitting(answer, left);
+        hunt.draw(answer.position, answer.dir);
+        if (kept == 0) {
+            // Exposed: the grate is among the positions that fit every hint but one.
+            ++exposed;
+            ASSERT_TRUE(state.yellow);
+            EXPECT_EQ(state.yellow->misfits, 1);
+            EXPECT_TRUE(state.left[position_index(h.grate)]);
+        } else {
+            EXPECT_EQ(state.left_count, kept);
+            EXPECT_TRUE(fits(answer, h.grate));
+        }
+    }
+    EXPECT_GE(exposed, 3);
+}
+
+// With every hint true, the answer from the check spot keeps the grate; one that leaves the
+// positions to search as they were agrees with them, and the check is not offered again for
+// them, until its Undo.
+TEST(Hunt, TheCheckIsOfferedOnceForEachSetOfPositions) {
+    // In each, another spot would be worth a check for the same set after the first agreed.
+    const EndedHunt kHunts[] = {{{190, 73}, {48, 138}, 0, 0},
+                                {{75, 118}, {73, 7}, 0, 0},
+                                {{74, 221}, {36, 251}, 0, 0},
+                                {{47, 143}, {183, 112}, 0, 0}};
+    for (const EndedHunt& h : kHunts) {
+        SCOPED_TRACE(testing::Message() << "grate " << position_text(h.grate));
+        Hunt hunt = played(h);
+        const HuntState& state = hunt.state();
+        ASSERT_TRUE(state.ended);
+        ASSERT_TRUE(state.check);
+        const GamePosition check = *state.check;
+        const PositionSet to_search = state.left;
+        Hunt::DrawChange change = hunt.draw(check, toward(check, h.grate));
+        ASSERT_TRUE(change.step);
+        EXPECT_TRUE(state.left[position_index(h.grate)]);
+        ASSERT_EQ(state.left, to_search);  // the answer agreed
+        EXPECT_TRUE(state.ended);
+        EXPECT_FALSE(state.check);
+        // Another hint that agrees, and ticks, leave it so.
+        hunt.draw({0, 0}, toward({0, 0}, h.grate));
+        ASSERT_EQ(state.left, to_search);
+        EXPECT_FALSE(state.check);
+        ASSERT_TRUE(hunt.tick(positions_in(to_search).front()));
+        EXPECT_FALSE(state.check);
+
+        Hunt again = played(h);
+        std::optional<HuntStep> step = again.draw(check, toward(check, h.grate)).step;
+        again.undo(*step);
+        EXPECT_EQ(again.state().check, check);
+        again.redo(*step);
+        EXPECT_FALSE(again.state().check);
+    }
+}
+
 }  // namespace
 }  // namespace orvel
