@@ -49,7 +49,9 @@ constexpr std::string_view kFindingItems[] = {
         "there, whichever way it points, is sure to rule out the most. Can't stand on that "
         "very tile? A few tiles off works too. The parts of the box that directions have ruled "
         "out turn dark. When no direction can be counted on to rule out more, the cross goes "
-        "and every spot left shows in magenta: check every grate there."),
+        "and every spot left shows in magenta: check every grate there. A blue ringed cross may "
+        "show then: a direction taken there checks the others, so a wrong one shows before "
+        "you search in vain."),
     "",
     //: Words in single quotes are the captions of the program's buttons, boxes and menu items:
     //: use the words of their translations.

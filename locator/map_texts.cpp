@@ -135,6 +135,24 @@ std::string stand_near(GamePosition spot, bool exactly) {
     return filled(translated("Map", "Stand near %1 for the next hint."), {position_text(spot)});
 }
 
+// At the end: where one more hint checks the others, before the grates are searched.
+std::string check_sentence(GamePosition spot) {
+    //: %1 is a position on the map, as in "( 130 , 110 )". A hint there most likely shows at once
+    //: whether one of the hints recorded was wrong; then the grate is not among the positions
+    //: left, and the map shows the yellow area.
+    return filled(translated("Map",
+                             "To check the hints before you search, take one more hint at %1: if "
+                             "one of them was wrong, it will most likely show."),
+                  {position_text(spot)});
+}
+
+// A line of the map's tooltip at the end.
+std::string check_line(GamePosition spot) {
+    //: A line of the map's tooltip; %1 is a position on the map, as in "( 130 , 110 )", where
+    //: one more hint checks the hints recorded.
+    return filled(translated("Map", "spot to check the hints: %1"), {position_text(spot)});
+}
+
 // A line of the map's tooltip.
 std::string best_spot_line(GamePosition spot) {
     //: A line of the map's tooltip; %1 is a position on the map, as in "( 130 , 110 )".
@@ -231,6 +249,9 @@ std::string way_on(const HuntState& hunt, std::string_view separator) {
         return "";
     }
     std::string text = gap + (hunt.yellow ? area_settled() : box_settled());
+    if (hunt.check) {
+        text += gap + (separator == " " ? check_sentence(*hunt.check) : check_line(*hunt.check));
+    }
     if (hunt.left_count < hunt.to_search_count) {
         text += gap + still_to_search_sentence(hunt);
     }
@@ -420,9 +441,16 @@ std::string map_description(const HuntState& hunt) {
            positions_listed(hunt);
 }
 
-// "50 positions left: search every grate", or in the yellow area "5 yellow positions: …"; once
+// "50 positions left: search every grate", or in the yellow area "5 yellow positions: …"; while
+// a check is offered and nothing is ticked, "Search all, or check the hints at …"; once
 // some are ticked, "12 of 50 positions still to search".
 std::string search_caption(const HuntState& hunt) {
+    if (hunt.check && hunt.left_count == hunt.to_search_count) {
+        //: The map's caption at the end; %1 is a position on the map, as in "( 130 , 110 )",
+        //: where one more hint checks the hints recorded.
+        return filled(translated("Map", "Search all, or check the hints at %1"),
+                      {position_text(*hunt.check)});
+    }
     if (hunt.left_count < hunt.to_search_count) {
         const char* const many =
             //: The map's caption; %n is the number of positions not ticked yet, %1 the number to

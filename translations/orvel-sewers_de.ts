@@ -88,10 +88,6 @@
         <translation>Ein getöteter Ratling gibt dir manchmal eine Richtung zu deinem Gegenstand. Dann klick mit der rechten Maustaste auf das Feld, auf dem du stehst (ansehen), wechsle zu diesem Programm und tippe deine Position oben rechts in die Felder: die erste Zahl ins erste Feld, die zweite ins zweite. Wähle die Richtung, die du bekommen hast, und klick auf &apos;Zeichnen&apos;: Du bekommst einen Kreis an dieser Stelle und ein kleineres Suchfeld, und dein Gegenstand liegt irgendwo auf der Karte innerhalb der Linien. Geh zurück ins Spiel und such in diese Richtung weiter. Gib jede neue Richtung mit der Position ein, an der du sie bekommen hast, eine nach der anderen, und das Suchfeld wird immer kleiner. Prüf jedes Gitter in diesem Bereich, auch hinter Wänden: Die Linien sind nur auf etwa 3 Felder genau und können kein einzelnes Gitter herausfinden.</translation>
     </message>
     <message>
-        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there.</source>
-        <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter.</translation>
-    </message>
-    <message>
         <source>Minimising the program or opening this help wipes the lines off the map, but they&apos;re saved: click &apos;Draw&apos; again and they&apos;re back, no need to type anything new. Once you&apos;ve found an item, you can&apos;t get another one, not even a direction, for at least 24 real-time hours. Page 6 lists what you might find.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Wenn du das Programm minimierst oder diese Hilfe öffnest, verschwinden die Linien von der Karte, aber sie sind gespeichert: Klick wieder auf &apos;Zeichnen&apos;, und sie sind zurück, ohne dass du etwas neu eintippen musst. Hast du einen Gegenstand gefunden, bekommst du mindestens 24 echte Stunden lang keinen weiteren, nicht einmal eine Richtung. Seite 6 zeigt, was du finden kannst.</translation>
@@ -225,6 +221,10 @@
         <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Willst du jede Stelle lesen? Wähl &apos;Nahansicht&apos; im Menü der Karte, oder drück Strg+L: Sie zeigt die Stellen groß, mit ihren Koordinaten. Klick auf eine abgesuchte Stelle, um sie abzuhaken, und noch einmal, um den Haken zu entfernen. Die Pfeiltasten und die Leertaste tun das auch.</translation>
+    </message>
+    <message>
+        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
+        <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter. Ein blaues Ringkreuz: Eine Richtung von dort prüft die übrigen.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +858,21 @@ Ring-Symbol ebenso</translation>
             <numerusform>Genau auf %1: %n Position übrig</numerusform>
             <numerusform>Genau auf %1: %n Positionen übrig</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
+        <translation>Um die Hinweise vor dem Absuchen zu prüfen, hol dir noch einen Hinweis bei %1: War einer von ihnen falsch, zeigt sich das meist sofort.</translation>
+    </message>
+    <message>
+        <source>spot to check the hints: %1</source>
+        <extracomment>A line of the map&apos;s tooltip; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>Standort zum Prüfen der Hinweise: %1</translation>
+    </message>
+    <message>
+        <source>Search all, or check the hints at %1</source>
+        <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>Alles absuchen oder bei %1 prüfen</translation>
     </message>
 </context>
 </TS>

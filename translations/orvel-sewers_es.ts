@@ -78,10 +78,6 @@
         <translation>A veces, al morir, un Ratling te da una dirección hacia tu objeto. Cuando pase, haz clic derecho (mirar) en la casilla donde estás, cambia a este programa y escribe tu posición en los campos de arriba a la derecha: el primer número en el primer campo y el segundo en el segundo. Elige la dirección que te ha salido y haz clic en &apos;Dibujar&apos;: aparece un círculo en ese punto y un recuadro más pequeño, y tu objeto está en algún sitio del mapa dentro de las líneas. Vuelve al juego y sigue buscando hacia allí. Mete cada dirección nueva con la posición donde te salió, de una en una, y el recuadro se irá encogiendo. Revisa cada rejilla de esa zona, también detrás de las paredes: las líneas solo aciertan con unas 3 casillas de margen a cada lado, así que no pueden señalar una sola rejilla.</translation>
     </message>
     <message>
-        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there.</source>
-        <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo en esa casilla? A unas casillas de distancia también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla.</translation>
-    </message>
-    <message>
         <source>Minimising the program or opening this help wipes the lines off the map, but they&apos;re saved: click &apos;Draw&apos; again and they&apos;re back, no need to type anything new. Once you&apos;ve found an item, you can&apos;t get another one, not even a direction, for at least 24 real-time hours. Page 6 lists what you might find.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Si minimizas el programa o abres esta ayuda, las líneas se borran del mapa, pero se guardan: haz clic en &apos;Dibujar&apos; otra vez y vuelven, sin escribir nada nuevo. Cuando encuentres un objeto, no podrás conseguir otro, ni siquiera una dirección, durante al menos 24 horas reales. En la página 6 tienes lo que puedes encontrar.</translation>
@@ -225,6 +221,10 @@
         <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Para leer cada sitio, elige &apos;Lupa&apos; en el menú del mapa o pulsa Ctrl+L: verás los sitios en grande, con sus coordenadas. Haz clic en un sitio que hayas revisado para marcarlo, y otra vez para desmarcarlo; las flechas y la barra espaciadora hacen lo mismo.</translation>
+    </message>
+    <message>
+        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
+        <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo en esa casilla? A unas casillas de distancia también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla. Cruz azul con anillo: una dirección allí comprueba las demás.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +858,21 @@ Icono del anillo también</translation>
             <numerusform>Justo en %1: queda %n posición</numerusform>
             <numerusform>Justo en %1: quedan %n posiciones</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
+        <translation>Para comprobar las pistas antes de revisar, consigue una pista más en %1: si alguna estaba mal, lo más probable es que se vea enseguida.</translation>
+    </message>
+    <message>
+        <source>spot to check the hints: %1</source>
+        <extracomment>A line of the map&apos;s tooltip; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>sitio para comprobar las pistas: %1</translation>
+    </message>
+    <message>
+        <source>Search all, or check the hints at %1</source>
+        <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>Revisa o comprueba las pistas en %1</translation>
     </message>
 </context>
 </TS>

@@ -78,10 +78,6 @@
         <translation>Quand tu tues un Ratling, il te donne parfois une direction vers ton objet. Dans ce cas, fais un clic droit (regarder) sur la case où tu te tiens, passe à ce programme et tape ta position dans les champs en haut à droite&#xa0;: le premier nombre dans le premier champ, le second dans le second. Choisis la direction que tu as eue et clique sur &apos;Tracer&apos;&#xa0;: un cercle apparaît à cet endroit avec un cadre plus petit, et ton objet se trouve quelque part sur la carte entre les lignes. Retourne dans le jeu et continue à chercher dans ce sens. Entre chaque nouvelle direction avec la position où tu l&apos;as eue, une à la fois, et le cadre rétrécit. Fouille chaque grille de cette zone, derrière les murs aussi&#xa0;: les lignes ne sont précises qu&apos;à environ 3 cases près, elles ne peuvent donc pas désigner une seule grille.</translation>
     </message>
     <message>
-        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there.</source>
-        <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas.</translation>
-    </message>
-    <message>
         <source>Minimising the program or opening this help wipes the lines off the map, but they&apos;re saved: click &apos;Draw&apos; again and they&apos;re back, no need to type anything new. Once you&apos;ve found an item, you can&apos;t get another one, not even a direction, for at least 24 real-time hours. Page 6 lists what you might find.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Réduire le programme ou ouvrir cette aide efface les lignes de la carte, mais elles sont gardées&#xa0;: clique à nouveau sur &apos;Tracer&apos; et elles reviennent, sans rien retaper. Une fois un objet trouvé, tu ne peux pas en avoir d&apos;autre, pas même une direction, pendant au moins 24 heures réelles. La page 6 liste ce que tu peux trouver.</translation>
@@ -225,6 +221,10 @@
         <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Pour lire chaque endroit, choisis &apos;Loupe&apos; dans le menu de la carte, ou appuie sur Ctrl+L&#xa0;: les endroits s&apos;affichent en grand, avec leurs coordonnées. Clique sur un endroit fouillé pour le cocher, et encore une fois pour le décocher&#xa0;; les flèches et Espace font pareil.</translation>
+    </message>
+    <message>
+        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
+        <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas. Une croix bleue cerclée peut alors apparaître&#xa0;: une direction prise là vérifie les autres, et une fausse se voit avant de fouiller.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +858,21 @@ Icône de l&apos;anneau aussi</translation>
             <numerusform>Va pile en %1&#xa0;: %n restante</numerusform>
             <numerusform>Va pile en %1&#xa0;: %n restantes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
+        <translation>Pour vérifier les indices avant de fouiller, prends un indice de plus en %1&#xa0;: si l&apos;un d&apos;eux était faux, cela se verra sans doute aussitôt.</translation>
+    </message>
+    <message>
+        <source>spot to check the hints: %1</source>
+        <extracomment>A line of the map&apos;s tooltip; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>endroit pour vérifier les indices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Search all, or check the hints at %1</source>
+        <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>Fouille, ou vérifie les indices en %1</translation>
     </message>
 </context>
 </TS>

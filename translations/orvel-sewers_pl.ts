@@ -78,10 +78,6 @@
         <translation>Zabity Ratling czasem daje ci kierunek do twojego przedmiotu. Wtedy kliknij prawym przyciskiem (obejrzyj) pole, na którym stoisz, przełącz się na ten program i wpisz swoją pozycję w pola w prawym górnym rogu: pierwszą liczbę w pierwsze pole, drugą w drugie. Wybierz kierunek, który dostałeś, i kliknij &apos;Rysuj&apos;: w tym miejscu pojawi się kółko i mniejsza ramka, a twój przedmiot leży gdzieś na mapie między liniami. Wróć do gry i szukaj dalej w tę stronę. Wpisuj każdy nowy kierunek z pozycją, na której go dostałeś, po jednym, a ramka będzie się zmniejszać. Sprawdź każdą kratkę w tym obszarze, także za ścianami: linie są dokładne tylko do około 3 pól w każdą stronę, więc nie wskażą jednej kratki.</translation>
     </message>
     <message>
-        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there.</source>
-        <translation>Czerwony krzyżyk pokazuje najlepsze miejsce na następny kierunek: kierunek stamtąd, gdziekolwiek wskaże, na pewno wykluczy najwięcej. Nie możesz stanąć dokładnie na tym polu? Kilka pól obok też wystarczy. Części ramki wykluczone przez kierunki robią się ciemne. Gdy żaden kierunek nie wykluczy już na pewno niczego, krzyżyk znika, a każde pozostałe miejsce świeci na magentowo: sprawdź tam każdą kratkę.</translation>
-    </message>
-    <message>
         <source>Minimising the program or opening this help wipes the lines off the map, but they&apos;re saved: click &apos;Draw&apos; again and they&apos;re back, no need to type anything new. Once you&apos;ve found an item, you can&apos;t get another one, not even a direction, for at least 24 real-time hours. Page 6 lists what you might find.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Zminimalizowanie programu albo otwarcie tej pomocy zmazuje linie z mapy, ale są zapisane: kliknij znowu &apos;Rysuj&apos; i wracają, nic nie musisz wpisywać od nowa. Kiedy znajdziesz przedmiot, przez co najmniej 24 godziny czasu rzeczywistego nie dostaniesz następnego, nawet kierunku. Na stronie 6 jest lista tego, co możesz znaleźć.</translation>
@@ -225,6 +221,10 @@
         <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Żeby odczytać każde miejsce, wybierz &apos;Lupa&apos; z menu mapy albo wciśnij Ctrl+L: miejsca są wtedy duże, z ich współrzędnymi. Kliknij przeszukane miejsce, żeby je odhaczyć, i jeszcze raz, żeby cofnąć odhaczenie; strzałki i Spacja robią to samo.</translation>
+    </message>
+    <message>
+        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
+        <translation>Czerwony krzyżyk pokazuje najlepsze miejsce na następny kierunek: kierunek stamtąd, gdziekolwiek wskaże, na pewno wykluczy najwięcej. Nie możesz stanąć dokładnie na tym polu? Kilka pól obok też wystarczy. Części ramki wykluczone przez kierunki robią się ciemne. Gdy żaden kierunek nie wykluczy już na pewno niczego, krzyżyk znika, a każde pozostałe miejsce świeci na magentowo: sprawdź tam każdą kratkę. Może się wtedy pojawić niebieski krzyżyk w kółku: kierunek stamtąd sprawdza pozostałe, więc błędny wyjdzie przed szukaniem.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +879,21 @@ Ikona pierścienia też</translation>
             <numerusform>Dokładnie na %1: zostały %n pozycje</numerusform>
             <numerusform>Dokładnie na %1: zostało %n pozycji</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
+        <translation>Żeby sprawdzić wskazówki przed szukaniem, weź jeszcze jedną wskazówkę w %1: jeśli któraś z nich była błędna, najpewniej od razu to wyjdzie.</translation>
+    </message>
+    <message>
+        <source>spot to check the hints: %1</source>
+        <extracomment>A line of the map&apos;s tooltip; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>miejsce do sprawdzenia wskazówek: %1</translation>
+    </message>
+    <message>
+        <source>Search all, or check the hints at %1</source>
+        <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>Szukaj albo sprawdź wskazówki w %1</translation>
     </message>
 </context>
 </TS>

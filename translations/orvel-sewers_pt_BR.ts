@@ -78,10 +78,6 @@
         <translation>Matar um Ratling às vezes te dá uma direção até o seu item. Quando isso acontecer, clique com o botão direito (olhar) no lugar onde você está, troque para este programa e digite sua posição nos campos no canto superior direito: o primeiro número no primeiro campo, o segundo no segundo. Escolha a direção que você recebeu e clique em &apos;Traçar&apos;: aparece um círculo nesse lugar e um quadro menor, e o seu item está em algum lugar do mapa dentro das linhas. Volte ao jogo e continue procurando nessa direção. Digite cada nova direção com a posição onde você a recebeu, uma de cada vez, e o quadro vai diminuindo. Confira cada grade nessa área, atrás das paredes também: as linhas só acertam com uns 3 quadrados de folga para cada lado, então não apontam uma grade só.</translation>
     </message>
     <message>
-        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there.</source>
-        <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali.</translation>
-    </message>
-    <message>
         <source>Minimising the program or opening this help wipes the lines off the map, but they&apos;re saved: click &apos;Draw&apos; again and they&apos;re back, no need to type anything new. Once you&apos;ve found an item, you can&apos;t get another one, not even a direction, for at least 24 real-time hours. Page 6 lists what you might find.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Minimizar o programa ou abrir esta ajuda apaga as linhas do mapa, mas elas ficam salvas: clique em &apos;Traçar&apos; de novo e elas voltam, sem precisar digitar nada. Depois de achar um item, você não ganha outro, nem mesmo uma direção, por pelo menos 24 horas reais. A página 6 lista o que você pode achar.</translation>
@@ -225,6 +221,10 @@
         <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
         <translation>Para ler cada lugar, escolha &apos;Lupa&apos; no menu do mapa ou aperte Ctrl+L: os lugares aparecem grandes, com as coordenadas. Clique num lugar que você vasculhou para marcá-lo, e de novo para desmarcar; as setas e a barra de espaço fazem o mesmo.</translation>
+    </message>
+    <message>
+        <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
+        <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada aparece antes da busca.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +858,21 @@ Mapa feito para o programa
             <numerusform>Fique bem em %1: sobra %n</numerusform>
             <numerusform>Fique bem em %1: sobram %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
+        <translation>Para conferir as dicas antes de vasculhar, pegue mais uma dica em %1: se uma delas estiver errada, isso provavelmente vai aparecer.</translation>
+    </message>
+    <message>
+        <source>spot to check the hints: %1</source>
+        <extracomment>A line of the map&apos;s tooltip; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>lugar para conferir as dicas: %1</translation>
+    </message>
+    <message>
+        <source>Search all, or check the hints at %1</source>
+        <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
+        <translation>Vasculhe ou confira as dicas em %1</translation>
     </message>
 </context>
 </TS>

@@ -229,8 +229,8 @@ std::span<const toolkit::LayoutRow<MainWindow>> MainWindow::layout() {
 
 MainWindow::MainWindow()
     : PictureWindow(kMap, QPen(kDrawingColour, kDrawingWidth),
-                    QPen(kContradictionColour, kDrawingWidth),
-                    QPen(kBestSpotColour, kDrawingWidth)) {
+                    QPen(kContradictionColour, kDrawingWidth), QPen(kBestSpotColour, kDrawingWidth),
+                    QPen(kCheckSpotColour, kDrawingWidth)) {
     using namespace toolkit;
     set_up_window(*this, "MainWindow", kProgramTitle, TitleButtons::MinimiseAndClose);
     // The player comes to the map from the game's window: the map tells what lies under the
@@ -474,6 +474,9 @@ void MainWindow::show_hunt() {
     }
     if (hunt.cross) {
         mark(project(hunt.cross->x, hunt.cross->y), cross_bounds());
+    }
+    if (hunt.check) {
+        mark_check(project(hunt.check->x, hunt.check->y));
     }
     colour_positions_to_search();
     map_->renew_tooltip();

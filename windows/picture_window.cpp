@@ -54,6 +54,16 @@ void paint_cross(QPainter& painter, MapPoint point, const TwipRect& box, const Q
     painter.restore();
 }
 
+// An upright cross in a ring, a little larger than the largest cross, drawn with the painter's
+// pen: it marks where to check the hints, and never passes for the cross of the next hint.
+void paint_check_mark(QPainter& painter, MapPoint point) {
+    const QPointF centre(pixels(point.X), pixels(point.Y));
+    const double reach = (kLargestCross + 2) / 2.0;
+    painter.drawLine(QLineF(centre - QPointF(reach, 0), centre + QPointF(reach, 0)));
+    painter.drawLine(QLineF(centre - QPointF(0, reach), centre + QPointF(0, reach)));
+    painter.drawEllipse(centre, reach - 1.5, reach - 1.5);
+}
+
 // The picture's sharper twin among the resources, "map@2x.png" for "map.png"; empty when it has
 // none.
 QString sharper_twin(const QString& picture) {
@@ -65,12 +75,13 @@ QString sharper_twin(const QString& picture) {
 }  // namespace
 
 PictureWindow::PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
-                             const QPen& marker_pen)
+                             const QPen& marker_pen, const QPen& check_pen)
     : sharper_picture_name_(sharper_twin(picture)),
       picture_(picture),
       pen_(pen),
       highlight_pen_(highlight_pen),
-      marker_pen_(marker_pen) {}
+      marker_pen_(marker_pen),
+      check_pen_(check_pen) {}
 
 void PictureWindow::clear_drawing() {
     scene_ = Scene();
@@ -94,6 +105,11 @@ void PictureWindow::single_out(const DrawCommand& command) {
 
 void PictureWindow::mark(MapPoint point, TwipRect box) {
     scene_.marked = Mark{point, box};
+    update();
+}
+
+void PictureWindow::mark_check(MapPoint point) {
+    scene_.check_marked = CheckMark{point};
     update();
 }
 
@@ -252,6 +268,10 @@ void PictureWindow::paint_scene(QPainter& painter, qreal pixel_ratio) const {
     if (scene_.marked) {
         painter.setPen(marker_pen_);
         paint_cross(painter, scene_.marked->point, scene_.marked->box, pen_);
+    }
+    if (scene_.check_marked) {
+        painter.setPen(check_pen_);
+        paint_check_mark(painter, scene_.check_marked->point);
     }
     paint_cells(painter, scene_.cells_over);
 }

@@ -17,7 +17,8 @@
 namespace orvel::toolkit {
 
 // Circles and lines are drawn in twips with the window's pen, some of them again over it with the
-// highlight pen, and one marked point as a small cross with the marker's pen, in a box.
+// highlight pen, and one marked point as a small cross with the marker's pen, in a box, or as a
+// small upright cross in a ring with the check pen.
 // They stay until the next clear_drawing, or until the window is minimised or hidden; a window
 // covering this one does not erase them, nor does keeping this one above others.
 // Everything is drawn at the screen's own pixels: the picture from its sharper twin, named with
@@ -26,7 +27,7 @@ namespace orvel::toolkit {
 class PictureWindow : public QWidget {
   public:
     PictureWindow(const QString& picture, const QPen& pen, const QPen& highlight_pen,
-                  const QPen& marker_pen);
+                  const QPen& marker_pen, const QPen& check_pen);
 
     void clear_drawing();
     // Draws the commands in order, and asks for one repaint for all of them.
@@ -40,11 +41,17 @@ class PictureWindow : public QWidget {
     // The cross is sized to the box, never too small to find, and passes under the box's edges,
     // drawn again over it with the window's pen, so that a narrow box still shows whole.
     void mark(MapPoint point, TwipRect box);
+    // Marks one point with an upright cross in a ring, over the drawing, until it is cleared:
+    // told apart from the cross of mark() by its shape and its pen.
+    void mark_check(MapPoint point);
     const std::vector<DrawCommand>& drawing() const { return scene_.drawing; }
     const std::vector<DrawCommand>& highlighted() const { return scene_.highlighted; }
     const std::optional<DrawCommand>& singled_out() const { return scene_.singled_out; }
     std::optional<MapPoint> marked() const {
         return scene_.marked ? std::optional(scene_.marked->point) : std::nullopt;
+    }
+    std::optional<MapPoint> check_marked() const {
+        return scene_.check_marked ? std::optional(scene_.check_marked->point) : std::nullopt;
     }
     // Lays a grid of cells over the picture: `to_picture` takes a point of the grid, where cell
     // (x, y) spans x to x + 1 and y to y + 1, to the picture's pixels.
@@ -85,6 +92,7 @@ class PictureWindow : public QWidget {
     QPen pen_;
     QPen highlight_pen_;
     QPen marker_pen_;
+    QPen check_pen_;
     QSize grid_;
     QTransform grid_to_picture_;
 
@@ -93,6 +101,12 @@ class PictureWindow : public QWidget {
         TwipRect box;
         friend bool operator==(const Mark& a, const Mark& b) {
             return a.point.X == b.point.X && a.point.Y == b.point.Y && a.box == b.box;
+        }
+    };
+    struct CheckMark {
+        MapPoint point;
+        friend bool operator==(const CheckMark& a, const CheckMark& b) {
+            return a.point.X == b.point.X && a.point.Y == b.point.Y;
         }
     };
     // Everything drawn over the picture.
@@ -104,6 +118,7 @@ class PictureWindow : public QWidget {
         std::vector<DrawCommand> highlighted;
         std::optional<DrawCommand> singled_out;
         std::optional<Mark> marked;
+        std::optional<CheckMark> check_marked;
         friend bool operator==(const Scene&, const Scene&) = default;
     };
     Scene scene_;

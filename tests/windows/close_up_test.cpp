@@ -176,7 +176,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     // list on the clipboard, and a screen reader reads it. The map's description tells of it.
     void frames_the_positions_to_search_with_readable_tiles() {
         testing::play_to_the_end(*main_window_, {100, 150});
-        QVERIFY2(hunt_caption_of(*main_window_).contains("search"),
+        QVERIFY2(hunt_caption_of(*main_window_).contains("search", Qt::CaseInsensitive),
                  qPrintable(hunt_caption_of(*main_window_)));
         QVERIFY(testing::description_of_map(*main_window_)
                     .contains("Pick \"Close-up\" from the map's menu, or press Ctrl+L"));

@@ -26,6 +26,7 @@ using testing::map_of;
 const QRgb kRuledOutShade = qRgb(32, 32, 32);  // over half of the map's colour
 const QRgb kToSearchMagenta = qRgb(255, 0, 255);
 const QRgb kCrossRed = qRgb(0xFF, 0x00, 0x00);
+const QRgb kCheckBlue = qRgb(0x00, 0x50, 0xFF);
 
 QPointF point_of(int x, int y) {
     return {15.68627 * (x - y) + 4055, 15.67627 * (x + y - 255) + 4050};
@@ -91,11 +92,17 @@ class HuntEndTest : public testing::MainWindowFixture {
     void at_the_end_every_position_to_search_shows() {
         const QPoint grate(100, 150);
         testing::play_to_the_end(*main_window_, grate);
+        const QString caption = hunt_caption_of(*main_window_);
+        QVERIFY2(QRegularExpression(R"(^(\d+ positions left: search every grate|Search all, or )"
+                                    R"(check the hints at \( \d+ , \d+ \))$)")
+                     .match(caption)
+                     .hasMatch(),
+                 qPrintable(caption));
         const QRegularExpressionMatch end =
-            QRegularExpression(R"(^(\d+) positions left: search every grate$)")
-                .match(hunt_caption_of(*main_window_));
-        QVERIFY2(end.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
-        const int left = end.captured(1).toInt();
+            QRegularExpression(R"(the box holds (\d+) positions(, (\d+) of them left)?\.)")
+                .match(description_of_map(*main_window_));
+        QVERIFY(end.hasMatch());
+        const int left = end.captured(end.captured(3).isEmpty() ? 1 : 3).toInt();
         QVERIFY(left <= 60);
 
         const QImage shown = testing::shown(*main_window_);
@@ -110,6 +117,46 @@ class HuntEndTest : public testing::MainWindowFixture {
         testing::choose_from_context_menu(*map_of(*main_window_), QPoint(270, 270), "Co&py map");
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(pixels_of_colour(copied, kToSearchMagenta), magenta);
+    }
+
+    // At the end of the hunt for the grate at (100, 150), the caption names where one more hint
+    // checks the others, and a blue ringed cross marks it. With every hint true, the answer
+    // there keeps the grate and agrees: the check goes, the positions to search stay, and Undo
+    // brings the check back.
+    void the_check_spot_is_named_marked_and_answered() {
+        const QPoint grate(100, 150);
+        testing::play_to_the_end(*main_window_, grate);
+        const QRegularExpressionMatch named =
+            QRegularExpression(R"(^Search all, or check the hints at \( (\d+) , (\d+) \)$)")
+                .match(hunt_caption_of(*main_window_));
+        QVERIFY2(named.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
+        const QPoint check(named.captured(1).toInt(), named.captured(2).toInt());
+        QVERIFY(
+            description_of_map(*main_window_)
+                .contains(
+                    QString("take one more hint at ( %1 , %2 )").arg(check.x()).arg(check.y())));
+        const qreal ratio = main_window_->devicePixelRatioF();
+        const QImage shown = testing::shown(*main_window_);
+        const QPoint centre = pixel_of(check.x(), check.y(), ratio);
+        const int reach = static_cast<int>(std::ceil(8 * ratio));
+        const QImage around =
+            shown.copy(QRect(centre, QSize()).adjusted(-reach, -reach, reach, reach));
+        QVERIFY(pixels_of_colour(around, kCheckBlue) > 0);
+        QCOMPARE(pixels_of_colour(shown, kCheckBlue), pixels_of_colour(around, kCheckBlue));
+
+        const QString before = description_of_map(*main_window_);
+        const QByteArray x = QByteArray::number(check.x());
+        const QByteArray y = QByteArray::number(check.y());
+        enter_hint(*main_window_, {x.constData(), y.constData(), testing::toward(check, grate)});
+        QVERIFY2(QRegularExpression(R"(^\d+ positions left: search every grate$)")
+                     .match(hunt_caption_of(*main_window_))
+                     .hasMatch(),
+                 qPrintable(hunt_caption_of(*main_window_)));
+        QCOMPARE(pixels_of_colour(testing::shown(*main_window_), kCheckBlue), 0);
+        testing::give_activation_back(*main_window_);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(description_of_map(*main_window_), before);
+        QVERIFY(pixels_of_colour(testing::shown(*main_window_), kCheckBlue) > 0);
     }
 };
 

@@ -459,8 +459,9 @@ class MapTest : public testing::MainWindowFixture {
     }
 
     // Drawn with the wrong option, a hint is corrected by choosing the right one and drawing
-    // again at the same place. NE at (100, 100) keeps 11,015 positions; as SW it cuts the region
-    // NE left to {3980, 3113, 3263, 4130}.
+    // again at the same place. NE at (100, 100) keeps 11,015 positions; as SW it leaves the box
+    // SW draws from the start region, {-100, 3113, 10000, 4130}, not the square NE's edges and
+    // SW's together would leave.
     void a_draw_with_another_direction_corrects_the_last_hint() {
         enter_hint(*main_window_, kRoad[0]);
         click(*main_window_, "sw_option");
@@ -469,7 +470,7 @@ class MapTest : public testing::MainWindowFixture {
         const QPoint circle = kCircle1.toPoint();
         QVERIFY(tooltip_at(*main_window_, circle).startsWith("hint 1 of 1 at ( 100 , 100 ): SW\n"));
         QCOMPARE(std::get<Line>(main_window_->drawing()[2]),
-                 (Line{3980, 3263, 4130, 3263}));  // bottom
+                 (Line{-100, 10000, 4130, 10000}));  // bottom
         QCOMPARE(menu_items_at(kNearCentre).front(),
                  (std::pair<QString, bool>{"&Undo direction of hint 1", true}));
         testing::give_activation_back(*main_window_);

@@ -133,7 +133,8 @@ class ToolkitTest : public QObject {
         QFETCH(int, height);
         QFETCH(int, cross);
         toolkit::PictureWindow window(":/assets/map.png", QPen(QColor(kGreen), 2),
-                                      QPen(Qt::blue, 2), QPen(QColor(kRed), 2));
+                                      QPen(Qt::blue, 2), QPen(QColor(kRed), 2),
+                                      QPen(Qt::darkBlue, 2));
         window.resize(543, 543);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -213,7 +214,7 @@ class ToolkitTest : public QObject {
     // around them, the screen shows the picture pixel for pixel.
     void the_picture_shows_whole_around_controls_with_a_background() {
         toolkit::PictureWindow window(":/assets/map.png", QPen(Qt::green), QPen(Qt::blue),
-                                      QPen(Qt::red));
+                                      QPen(Qt::red), QPen(Qt::darkBlue));
         window.setFixedSize(toolkit::pixel_size(toolkit::kClientArea));
         const TwipRect places[] = {
             {600, 600, 1500, 300}, {3000, 4000, 900, 450}, {6000, 7000, 1200, 300}};
