@@ -52,10 +52,7 @@ constexpr orvel::GamePosition kTicked[] = {{97, 148}, {98, 148}};
 
 // The middle of a position's tile in the close-up.
 QPoint tile_middle(const QWidget& close_up_map, orvel::GamePosition position) {
-    const auto& map = static_cast<const orvel::CloseUpMap&>(close_up_map);
-    const orvel::ViewSize size{static_cast<double>(map.width()), static_cast<double>(map.height())};
-    const orvel::ViewPoint at = orvel::point_of(map.view(), size, position);
-    return QPointF(at.x, at.y).toPoint();
+    return static_cast<const orvel::CloseUpMap&>(close_up_map).tile_middle(position).toPoint();
 }
 
 // Whether a control of the window is still changing its looks: the Windows style fades a

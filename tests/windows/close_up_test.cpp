@@ -137,6 +137,12 @@ class CloseUpTest : public testing::MainWindowFixture {
         return window.copy(QRect(map.topLeft() * ratio, map.size() * ratio));
     }
 
+    // The grid with the keyboard elsewhere, so that no frame of the keyboard's tile shows.
+    QImage shown_map_without_keyboard() const {
+        control(*close_up_, "positions_to_search")->setFocus();
+        return shown_map();
+    }
+
     QString positions_to_search() const {
         return control<QPlainTextEdit>(*close_up_, "positions_to_search")->toPlainText();
     }
@@ -196,12 +202,12 @@ class CloseUpTest : public testing::MainWindowFixture {
     }
 
     // A click ticks a tile: it turns searched grey and leaves the list; Undo in the close-up
-    // brings it back, as the Undo item names it; a second click unticks it too. (The focus tile's
-    // outline shows from the first click on.)
+    // brings it back, as the Undo item names it; a second click unticks it too.
     void a_click_ticks_a_tile_and_undo_or_a_second_click_unticks_it() {
         testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
-        const std::vector<Area> before = areas_of_colour(shown_map(), kToSearchMagenta);
+        const std::vector<Area> before =
+            areas_of_colour(shown_map_without_keyboard(), kToSearchMagenta);
         const Area& whole = largest(before);
         const QPoint middle = whole.inside;
         const QPoint above_tick = middle - QPoint(0, whole.bounds.height() / 4);
@@ -211,8 +217,9 @@ class CloseUpTest : public testing::MainWindowFixture {
 
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
         QCOMPARE(shown_map().pixel(above_tick), kSearchedGrey);
-        QCOMPARE(pixels_in(areas_of_colour(shown_map(), kToSearchMagenta)),
+        QCOMPARE(pixels_in(areas_of_colour(shown_map_without_keyboard(), kToSearchMagenta)),
                  pixels_in(before) - whole.pixels);
+        close_up_map_->setFocus();
         QVERIFY(!listed_positions(positions_to_search()).contains(*tile));
         QCOMPARE(undo_text(), "&Undo tick " + name);
         QVERIFY(tooltip_on_map(middle).endsWith("ticked off as searched"));
@@ -256,8 +263,8 @@ class CloseUpTest : public testing::MainWindowFixture {
         enter_hint(*main_window_, testing::kRoad[0]);
         enter_hint(*main_window_, testing::kRoad[1]);
         open_close_up();
-        const QImage two_hints = shown_map();
         testing::give_activation_back(*main_window_);
+        const QImage two_hints = shown_map();
         enter_hint(*main_window_, testing::kRoad[2]);
         QVERIFY(shown_map() != two_hints);
         QTest::keyClick(main_window_.get(), Qt::Key_Z, Qt::ControlModifier);
