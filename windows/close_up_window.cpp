@@ -59,7 +59,7 @@ constexpr TileColour kLeft{kLeftColour, QColor(0x50, 0xA0, 0x50)};
 constexpr TileColour kToSearch{kBoxLeftColour, QColor(0x80, 0x00, 0x80)};
 constexpr TileColour kYellow{kYellowAreaColour, QColor(0x90, 0x90, 0x00)};
 // The rim's width across the tile's edge, in device pixels.
-constexpr double kRimWidth = 1.5;
+constexpr double kRimWidth = 2;
 
 // Below this width the edges between tiles would hide the tiles.
 constexpr double kNarrowestTileWithEdges = 8;

@@ -36,6 +36,8 @@ class CloseUpMap : public QWidget {
     // Frames the positions left again, unless the player has moved the view since, and draws.
     void show_hunt();
 
+    const CloseUpView& view() const { return view_; }
+
     // The middle of the position's tile, in the widget's pixels.
     QPointF tile_middle(GamePosition position) const;
 
