@@ -264,12 +264,16 @@ bool CloseUpMap::event(QEvent* event) {
 void CloseUpMap::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), kOffTheMapColour);
-    if (const std::optional<TileRange> tiles = tiles_in_view(view_, grid_size())) {
+    const std::optional<TileRange> tiles = tiles_in_view(view_, grid_size());
+    if (tiles) {
         draw_tiles(painter, *tiles);
         draw_labelled_lines(painter);
         draw_hints(painter, *tiles);
     }
     draw_cross_and_focus(painter);
+    if (tiles) {
+        draw_hint_numbers(painter, *tiles);
+    }
     draw_labels(painter);
 }
 
@@ -537,75 +541,86 @@ void CloseUpMap::draw_labels(QPainter& painter) const {
     painter.restore();
 }
 
+std::vector<size_t> CloseUpMap::hints_in(const TileRange& tiles) const {
+    std::vector<size_t> shown;
+    const std::vector<Observation>& hints = hunt_.state().hints;
+    for (size_t i = 0; i < hints.size(); ++i) {
+        const GamePosition at = hints[i].position;
+        if (at.x >= tiles.x_min && at.x <= tiles.x_max && at.y >= tiles.y_min &&
+            at.y <= tiles.y_max) {
+            shown.push_back(i);
+        }
+    }
+    return shown;
+}
+
 // Each hint's spot: a ring, orange where other hints contradict it, and an arrow the way it
-// points; then, over all of them, each hint's number in a white halo, beside its ring where no
-// other ring or number stands if it can, and never on its own arrow.
+// points.
 void CloseUpMap::draw_hints(QPainter& painter, const TileRange& tiles) const {
     const HuntState& hunt = hunt_.state();
-    struct Spot {
-        QPointF centre;
-        Direction dir;
-        size_t number;
-    };
-    std::vector<Spot> spots;
     const double ring = kHintRing * view_.tile;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    for (size_t i = 0; i < hunt.hints.size(); ++i) {
-        const Observation& hint = hunt.hints[i];
-        const GamePosition at = hint.position;
-        if (at.x < tiles.x_min || at.x > tiles.x_max || at.y < tiles.y_min || at.y > tiles.y_max) {
-            continue;
-        }
-        const QPointF centre = tile_middle(at);
+    for (const size_t i : hints_in(tiles)) {
+        const QPointF centre = tile_middle(hunt.hints[i].position);
         const QColor colour =
             hunt.contradictions.contradicted[i] ? kContradictionColour : kDrawingColour;
         painter.setPen(QPen(colour, kStrokeWidth));
         painter.drawEllipse(centre, ring, ring);
-        painter.drawLine(centre, centre + screen_way(hint.dir) * kHintArrow * view_.tile);
-        spots.push_back({centre, hint.dir, i + 1});
+        painter.drawLine(centre, centre + screen_way(hunt.hints[i].dir) * kHintArrow * view_.tile);
     }
-    if (view_.tile >= kNarrowestTileWithNumbers) {
-        const QFontMetricsF metrics(font());
-        std::vector<QRectF> taken;
-        const double reach = ring + kStrokeWidth;
-        for (const Spot& spot : spots) {
-            taken.emplace_back(spot.centre - QPointF(reach, reach),
-                               spot.centre + QPointF(reach, reach));
-        }
-        const double corner = ring * std::sqrt(0.5) + kStrokeWidth;
-        for (const Spot& spot : spots) {
-            const QString number = QString::number(spot.number);
-            const QSizeF size = metrics.boundingRect(number).size();
-            std::optional<QRectF> place;
-            for (const Direction way :
-                 {Direction::NE, Direction::SE, Direction::NW, Direction::SW}) {
-                if (way == spot.dir) {
-                    continue;
-                }
-                const QPointF to = screen_way(way);
-                const QPointF near_corner = spot.centre + to * corner;
-                QRectF box(near_corner, size);
-                box.moveLeft(to.x() > 0 ? near_corner.x() : near_corner.x() - size.width());
-                box.moveTop(to.y() > 0 ? near_corner.y() : near_corner.y() - size.height());
-                const bool free = std::ranges::none_of(taken, [&](const QRectF& other) {
-                    return other.intersects(box) && !other.contains(spot.centre);
-                });
-                if (!place || free) {
-                    place = box;
-                }
-                if (free) {
-                    break;
-                }
+    painter.restore();
+}
+
+// Over all the rest, each hint's number in a white halo: beside its ring at the first corner
+// where no other ring or number stands, else at the first corner, and never on its own arrow.
+void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles) const {
+    if (view_.tile < kNarrowestTileWithNumbers) {
+        return;
+    }
+    const std::vector<Observation>& hints = hunt_.state().hints;
+    const std::vector<size_t> shown = hints_in(tiles);
+    const QFontMetricsF metrics(font());
+    const double ring = kHintRing * view_.tile;
+    const double reach = ring + kStrokeWidth;
+    std::vector<QRectF> taken;
+    for (const size_t i : shown) {
+        const QPointF centre = tile_middle(hints[i].position);
+        taken.emplace_back(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double corner = ring * std::sqrt(0.5) + kStrokeWidth;
+    for (const size_t i : shown) {
+        const QPointF centre = tile_middle(hints[i].position);
+        const QString number = QString::number(i + 1);
+        const QSizeF size = metrics.boundingRect(number).size();
+        std::optional<QRectF> place;
+        for (const Direction way : {Direction::NE, Direction::SE, Direction::NW, Direction::SW}) {
+            if (way == hints[i].dir) {
+                continue;
             }
-            taken.push_back(*place);
-            QPainterPath text;
-            text.addText(place->left(), place->bottom() - metrics.descent(), font(), number);
-            painter.strokePath(text,
-                               QPen(kHaloColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.fillPath(text, kLabelColour);
+            const QPointF to = screen_way(way);
+            const QPointF at = centre + to * corner;
+            const QRectF box(QPointF(to.x() > 0 ? at.x() : at.x() - size.width(),
+                                     to.y() > 0 ? at.y() : at.y() - size.height()),
+                             size);
+            const bool free = std::ranges::none_of(taken, [&](const QRectF& other) {
+                return other.intersects(box) && !other.contains(centre);
+            });
+            if (!place || free) {
+                place = box;
+            }
+            if (free) {
+                break;
+            }
         }
+        taken.push_back(*place);
+        QPainterPath text;
+        text.addText(place->left(), place->bottom() - metrics.descent(), font(), number);
+        painter.strokePath(text, QPen(kHaloColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(text, kLabelColour);
     }
     painter.restore();
 }

@@ -81,7 +81,10 @@ class CloseUpMap : public QWidget {
     void draw_ticks(QPainter& painter, const TileRange& tiles) const;
     void draw_labelled_lines(QPainter& painter) const;
     void draw_labels(QPainter& painter) const;
+    // The hints whose spots lie in the tiles, by their index.
+    std::vector<size_t> hints_in(const TileRange& tiles) const;
     void draw_hints(QPainter& painter, const TileRange& tiles) const;
+    void draw_hint_numbers(QPainter& painter, const TileRange& tiles) const;
     void draw_cross_and_focus(QPainter& painter) const;
     QTransform grid_to_view() const;
     QString tile_text(GamePosition position) const;
