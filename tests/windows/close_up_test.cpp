@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -457,6 +458,48 @@ class CloseUpTest : public testing::MainWindowFixture {
             QTest::keyClick(close_up_map_, Qt::Key_Plus);
         }
         QVERIFY(width() > before);
+    }
+
+    // An arrow key names the keyboard's tile in a tooltip that leaves its frame in sight, a frame
+    // at least 2 pixels wide all round the tile.
+    void an_arrow_key_names_the_keyboards_tile_beside_its_frame() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        QTest::keyClick(close_up_map_, Qt::Key_Right);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const std::optional<QPoint> tile = named_position(QToolTip::text());
+        QVERIFY(tile);
+        const auto& map = *static_cast<CloseUpMap*>(close_up_map_);
+        const QPointF middle =
+            map.tile_middle({static_cast<int16_t>(tile->x()), static_cast<int16_t>(tile->y())});
+        const double half = map.view().tile / 2;
+        const QImage shown = shown_map();
+        QWidget* tip = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible()) {
+                tip = top;
+            }
+        }
+        QVERIFY(tip);
+        const QRect framed =
+            QRectF(middle - QPointF(half + 2, half + 2), middle + QPointF(half + 2, half + 2))
+                .toAlignedRect();
+        QVERIFY(!tip->geometry().intersects(
+            QRect(close_up_map_->mapToGlobal(framed.topLeft()), framed.size())));
+        // Around the tile, the frame changes a band at least 2 pixels wide along its four sides,
+        // each half a tile times √2 long.
+        const QImage without = shown_map_without_keyboard();
+        const QRect box = QRectF((middle - QPointF(half + 3, half + 3)) * ratio(),
+                                 (middle + QPointF(half + 3, half + 3)) * ratio())
+                              .toAlignedRect();
+        int changed = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                changed += shown.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+            }
+        }
+        const double sides = 4 * half * std::sqrt(2.0) * ratio();
+        QVERIFY2(changed >= 2 * sides, qPrintable(QString("%1 of %2").arg(changed).arg(sides)));
     }
 
     // Opened while the main window is kept above other windows, the close-up is kept above too.
