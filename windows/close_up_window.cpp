@@ -85,7 +85,7 @@ constexpr double kPanTiles = 3;
 // The close-up's first size, in pixels, within three quarters of the screen; to open beside the
 // main window it shrinks down to the least size.
 constexpr QSize kFirstSize(760, 560);
-constexpr QSize kLeastSize(480, 360);
+constexpr QSize kLeastSize(400, 300);
 constexpr int kListWidth = 190;  // pixels: the list of positions to search
 
 // The part of the line inside the rectangle; none when it misses it.
