@@ -543,15 +543,21 @@ class CloseUpTest : public testing::MainWindowFixture {
         QCOMPARE(QGuiApplication::clipboard()->text(), list);
     }
 
-    // The pointer resting on a tile names it while the main window is the active one.
-    void names_a_tile_while_another_window_is_active() {
+    // The pointer resting on a tile names it while the main window is the active one, and a
+    // click on it then ticks it, as a click that brings a window to the front does on Windows and
+    // Linux desktops.
+    void names_and_ticks_a_tile_while_another_window_is_active() {
         testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
         QVERIFY(testing::give_activation_back(*main_window_));
         QToolTip::hideText();
-        QTest::mouseMove(close_up_map_, tile_to_search());
+        const QPoint tile = tile_to_search();
+        QTest::mouseMove(close_up_map_, tile);
         QTRY_VERIFY(QToolTip::isVisible());
-        QVERIFY(named_position(QToolTip::text()));
+        const std::optional<QPoint> named = named_position(QToolTip::text());
+        QVERIFY(named);
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, tile);
+        QCOMPARE(undo_text(), QString("&Undo tick ( %1 , %2 )").arg(named->x()).arg(named->y()));
     }
 
     // The close-up opens right of the main window, or left of it where the right has no room:
