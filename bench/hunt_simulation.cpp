@@ -101,6 +101,8 @@ class Player {
   public:
     virtual ~Player() = default;
     virtual std::optional<GamePosition> next_spot(const orvel::Hunt& hunt) = 0;
+    // Where the player stands for a hint the map suggests at `spot`: on it, or near it.
+    virtual GamePosition near(GamePosition spot, const orvel::Hunt& /*hunt*/) { return spot; }
 };
 
 // Where the map tells the player to stand: at the cross; before the first hint, when nothing
@@ -448,11 +450,15 @@ class OffCrossPlayer : public Player {
         if (!cross || (stands_exactly_when_told_ && hunt.state().stand_exactly)) {
             return cross;
         }
+        return near(*cross, hunt);
+    }
+
+    GamePosition near(GamePosition target, const orvel::Hunt& hunt) override {
         std::uniform_int_distribution<int> offset(-kFarthestOff, kFarthestOff);
         while (true) {
             const int across = offset(random_);
             const int down = offset(random_);
-            const GamePosition spot{on_map(cross->x + across), on_map(cross->y + down)};
+            const GamePosition spot{on_map(target.x + across), on_map(target.y + down)};
             if (std::max(std::abs(across), std::abs(down)) >= kNearestOff &&
                 spot != last_recorded(hunt)) {
                 return spot;
@@ -468,6 +474,7 @@ class OffCrossPlayer : public Player {
 // How one hunt played to its end went.
 struct HuntEnd {
     int32_t hints = 0;
+    int32_t checks = 0;    // hints taken where the map offered to check the others
     int32_t searched = 0;  // positions searched, every grate of each box or area searched
     int32_t widenings = 0;
     bool none_fit = false;  // at some step, no position fitted every hint
@@ -524,17 +531,31 @@ void tick_every_position_left(orvel::Hunt& hunt) {
     }
 }
 
+// What the player does besides taking hints at the cross and searching at the end.
+struct Habits {
+    bool ticking = false;   // ticks each position searched in vain before widening
+    bool checking = false;  // takes the hint that checks the others whenever the map offers it
+};
+
 // Hints until no cross shows; then every position left is searched, and while the grate is not
 // among them, the search is widened and the same again, as the player does with the map. A
-// ticking player ticks each position searched before widening.
+// ticking player ticks each position searched before widening; a checking player first takes
+// the hint that checks the others wherever the map offers it, and goes on from what it shows.
 HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
-                    bool every_hint_true, bool ticking) {
+                    bool every_hint_true, Habits habits) {
     orvel::Hunt hunt;
     const orvel::HuntState& state = hunt.state();
     HuntEnd end;
     try {
         while (true) {
             take_hints(hunt, player, ratling, grate, end);
+            if (habits.checking && state.check) {
+                const GamePosition spot = player.near(*state.check, hunt);
+                hunt.draw(spot, ratling(static_cast<int16_t>(state.hint_count() + 1), spot));
+                ++end.checks;
+                end.none_fit = end.none_fit || none_fits(state, grate);
+                continue;
+            }
             end.searched += state.left_count;
             if (state.left[orvel::position_index(grate)]) {
                 end.hints = state.hint_count();
@@ -547,7 +568,7 @@ HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
             if (state.widenings > 0 && state.left_count == 0) {
                 stop("nothing was left to search, and the grate was not found");
             }
-            if (ticking) {
+            if (habits.ticking) {
                 tick_every_position_left(hunt);
             }
             if (!hunt.search_wider()) {
@@ -611,6 +632,7 @@ std::string spread(const std::vector<int32_t>& values) {
 // How the hunts of a set went, played to their end one way.
 struct SetEnds {
     std::vector<int32_t> hints;
+    std::vector<int32_t> checks;
     std::vector<int32_t> searched;
     std::vector<int32_t> widenings;
     int wrong_taken = 0;  // hunts in which every wrong hint was taken before the grate was found
@@ -625,7 +647,7 @@ std::string counted_spread(const std::vector<int32_t>& values) {
 
 // Plays every hunt of the set, or stops the simulation at the first faulty one, naming it.
 SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const std::string& set,
-                 bool ticking) {
+                 Habits habits) {
     SetEnds ends;
     for (size_t h = 0; h < hunts.size(); ++h) {
         const HuntToTheEnd& hunt = hunts[h];
@@ -634,12 +656,13 @@ SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const s
             end = play_to_end(
                 player,
                 [&hunt](int16_t number, GamePosition spot) { return hunt.hint_at(number, spot); },
-                hunt.grate, hunt.wrong.empty(), ticking);
+                hunt.grate, hunt.wrong.empty(), habits);
         } catch (const std::runtime_error& fault) {
             stop(set + ", hunt " + std::to_string(h + 1) + ", grate at " +
                  orvel::position_text(hunt.grate) + ": " + fault.what());
         }
         ends.hints.push_back(end.hints);
+        ends.checks.push_back(end.checks);
         ends.searched.push_back(end.searched);
         ends.widenings.push_back(end.widenings);
         if (end.none_fit) {
@@ -656,12 +679,12 @@ void play_hunts_to_the_end(uint32_t seed) {
     struct Set {
         const char* name;
         std::vector<HuntToTheEnd> hunts;
-        bool ticking = false;
+        Habits habits;
     };
-    std::vector<Set> sets(5);
-    sets[1] = {"one of the first 8", hunts_with_wrong_hints(random, 1)};
-    sets[2] = {"two of the first 8", hunts_with_wrong_hints(random, 2)};
-    sets[0] = {"none", sets[1].hunts};  // the same grates
+    std::vector<Set> sets(8);
+    sets[1] = {"one of the first 8", hunts_with_wrong_hints(random, 1), {}};
+    sets[2] = {"two of the first 8", hunts_with_wrong_hints(random, 2), {}};
+    sets[0] = {"none", sets[1].hunts, {}};  // the same grates
     for (HuntToTheEnd& hunt : sets[0].hunts) {
         hunt.wrong.clear();
     }
@@ -670,8 +693,12 @@ void play_hunts_to_the_end(uint32_t seed) {
     const auto first = [](const std::vector<HuntToTheEnd>& hunts) {
         return std::vector<HuntToTheEnd>(hunts.begin(), hunts.begin() + kTickingHunts);
     };
-    sets[3] = {"one of the first 8, searched grates ticked", first(sets[1].hunts), true};
-    sets[4] = {"two of the first 8, searched grates ticked", first(sets[2].hunts), true};
+    sets[3] = {"one of the first 8, searched grates ticked", first(sets[1].hunts), {true, false}};
+    sets[4] = {"two of the first 8, searched grates ticked", first(sets[2].hunts), {true, false}};
+    // The same hunts as the first three sets, the player taking every check offered.
+    sets[5] = {"none, checks taken", sets[0].hunts, {false, true}};
+    sets[6] = {"one of the first 8, checks taken", sets[1].hunts, {false, true}};
+    sets[7] = {"two of the first 8, checks taken", sets[2].hunts, {false, true}};
 
     std::printf(
         "\n%d hunts each (the first %d of them with grates ticked), seed %u, played to their "
@@ -679,9 +706,10 @@ void play_hunts_to_the_end(uint32_t seed) {
         "map's centre)\n\n",
         kWrongHintHunts, kTickingHunts, seed, kNearestOff, kFarthestOff);
     std::printf(
-        "| Wrong hints | Standing | Every wrong hint taken | Hints taken | Positions searched | "
-        "Widenings | No position fits every hint: hunts, positions searched |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+        "| Wrong hints | Standing | Every wrong hint taken | Hints taken | Checks taken | "
+        "Positions searched | Widenings | No position fits every hint: hunts, positions "
+        "searched |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const Set& set : sets) {
         struct Way {
             const char* name;
@@ -696,10 +724,11 @@ void play_hunts_to_the_end(uint32_t seed) {
             const SetEnds ends = play_set(
                 set.hunts, *way.player,
                 "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name,
-                set.ticking);
-            std::printf("| %s | %s | %d of %zu | %s | %s | %s | %s |\n", set.name, way.name,
+                set.habits);
+            std::printf("| %s | %s | %d of %zu | %s | %s | %s | %s | %s |\n", set.name, way.name,
                         ends.wrong_taken, set.hunts.size(), spread(ends.hints).c_str(),
-                        spread(ends.searched).c_str(), spread(ends.widenings).c_str(),
+                        spread(ends.checks).c_str(), spread(ends.searched).c_str(),
+                        spread(ends.widenings).c_str(),
                         counted_spread(ends.searched_when_none_fit).c_str());
             std::fflush(stdout);
         }

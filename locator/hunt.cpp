@@ -1,9 +1,25 @@
 #include "locator/hunt.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace orvel {
+namespace {
+
+// The positions not searched that misfit one hint more than the positions to search: if one
+// more hint is wrong, the grate is among them.
+PositionSet one_misfit_more(std::span<const int16_t> misfit_counts, const YellowArea& fewest,
+                            const PositionSet& searched) {
+    PositionSet other;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        other[i] = !searched[i] && misfit_counts[i] == fewest.misfits + 1;
+    }
+    return other;
+}
+
+}  // namespace
 
 Hunt::Hunt() {
     work_out();
@@ -13,14 +29,26 @@ Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
     const int16_t last = log_.count();
     LogTail before = log_.tail(std::max<int16_t>(last, 1));
     const PositionSet left_before = state_.left;
+    const PositionSet to_search_before = to_search_;
+    const bool check_offered = state_.check.has_value();
     const DrawOutcome outcome = log_.record_draw(position.x, position.y, dir).outcome;
     work_out();
     switch (outcome) {
-        case DrawOutcome::Recorded:
+        case DrawOutcome::Recorded: {
             if (last > 0 && state_.left == left_before) {
                 state_.cut_nothing = log_.count();
             }
-            return {outcome, step_from(StepKind::Draw, log_.count(), std::move(before))};
+            HuntStep step = step_from(StepKind::Draw, log_.count(), std::move(before));
+            if (check_offered && to_search_ == to_search_before) {
+                // The hint agreed with the positions to search: the check is not offered again
+                // for them.
+                step.checked = std::make_unique<const std::pair<PositionSet, PositionSet>>(
+                    checked_, to_search_);
+                checked_ = to_search_;
+                state_.check.reset();
+            }
+            return {outcome, std::move(step)};
+        }
         case DrawOutcome::DirectionChanged:
             return {outcome, step_from(StepKind::DirectionChange, last, std::move(before))};
         case DrawOutcome::SameAsLast:
@@ -94,6 +122,9 @@ void Hunt::undo(HuntStep& step) {
         put_search(*step.search_change, false);
     }
     put_ticks(step, false);
+    if (step.checked) {
+        checked_ = step.checked->first;
+    }
     work_out();
 }
 
@@ -103,12 +134,15 @@ void Hunt::redo(const HuntStep& step) {
         put_search(*step.search_change, true);
     }
     put_ticks(step, true);
+    if (step.checked) {
+        checked_ = step.checked->second;
+    }
     work_out();
 }
 
 HuntStep Hunt::step_from(StepKind kind, int16_t hint, LogTail before) const {
     LogTail after = log_.tail(before.from);
-    return {kind, hint, std::move(before), std::move(after), nullptr, {}, nullptr};
+    return {kind, hint, std::move(before), std::move(after), nullptr, {}, nullptr, nullptr};
 }
 
 void Hunt::put_search(const SearchChange& change, bool after) {
@@ -144,6 +178,7 @@ void Hunt::work_out() {
     s.ruled_out.reset();
     s.cross.reset();
     s.ended = false;
+    s.check.reset();
     s.stand_exactly = false;
     s.cut_nothing.reset();
     if (s.hints.empty()) {
@@ -155,7 +190,8 @@ void Hunt::work_out() {
     // anywhere on the map: while the hints agree, those that fit every hint, which lie inside the
     // box. The yellow area shows them once no position fits every hint, or once the search has
     // been widened.
-    const YellowArea fewest = yellow_area(misfits(s.hints), search_.searched);
+    const std::vector<int16_t> misfit_counts = misfits(s.hints);
+    const YellowArea fewest = yellow_area(misfit_counts, search_.searched);
     if (fewest.misfits > 0 || s.widenings > 0) {
         s.yellow = fewest;
     }
@@ -166,11 +202,19 @@ void Hunt::work_out() {
     s.ruled_out = positions_inside(log_.region()) & ~s.left & ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
     // No hint has cut the box yet while it is the start region: there is nothing to suggest.
-    if (s.left_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
-        const NextHint next = next_hint(s.left, s.hints);
+    // The cross and the end are weighed on the positions to search, ticked or not: a tick only
+    // records a grate searched, so it counts down without changing the hunt's course. Weighed on
+    // fewer positions, a hint could again be sure to cut a tenth, and ticking would take the end
+    // away from a player who stands among the grates.
+    if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
+        const NextHint next = next_hint(to_search_, s.hints);
         s.cross = next.cross;
         s.ended = next.settled;
         s.stand_exactly = next.stand_exactly;
+    }
+    if (s.ended && s.left_count > 0 && to_search_ != checked_) {
+        s.check =
+            check_spot(to_search_, one_misfit_more(misfit_counts, fewest, s.searched), s.hints);
     }
 }
 

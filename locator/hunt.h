@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/types.h"
@@ -49,6 +50,9 @@ struct HuntStep {
     GamePosition tile{};  // the position a Tick ticked or unticked
     // The ticks a Reset forgot, on the heap and only when there were some: 8 KiB.
     std::unique_ptr<const PositionSet> ticks_forgotten;
+    // For a hint that agreed with the check of the hints: the positions to search checked before
+    // and after it, on the heap and only for that hint: 16 KiB.
+    std::unique_ptr<const std::pair<PositionSet, PositionSet>> checked;
 };
 
 // What the hunt's hints and searched positions say together, worked out once after each change.
@@ -71,13 +75,20 @@ struct HuntState {
     int32_t left_count = 0;
     int32_t to_search_count = 0;  // the positions to search, ticked or not: left_count of them left
     PositionSet ruled_out;        // the box's positions neither left nor searched: the shade
-    // Where to stand for the next hint: a position left, the one a hint is sure to cut the most
-    // from. None once the hunt has ended, or while nothing is left or the box is uncut.
+    // Where to stand for the next hint: a position to search, ticked or not, the one a hint is
+    // sure to cut the most from. None once the hunt has ended, or while nothing is to search or
+    // the box is uncut. Ticks never move it: they record grates searched, not the hunt's course.
     std::optional<GamePosition> cross;
     // A hint a few tiles off the cross would likely cut nothing: stand exactly on it.
     bool stand_exactly = false;
-    // No hint can be counted on to leave fewer positions: every grate left must be searched.
+    // No hint can be counted on to leave fewer of the positions to search: every grate left must
+    // be searched. Ticks never undo it.
     bool ended = false;
+    // At the end, where one more hint checks the others before the grates are searched: a true
+    // answer there most likely shows whether a hint was wrong. Offered once for each set of
+    // positions to search: none after a hint that agreed with them, and none once every one of
+    // them is ticked.
+    std::optional<GamePosition> check;
     // The hint just recorded, when it left the positions left as they were.
     std::optional<int16_t> cut_nothing;
     bool can_widen = false;  // a hint with a direction is recorded, and a position is unsearched
@@ -130,6 +141,7 @@ class Hunt {
     WiderSearch search_;
     PositionSet ticked_;
     PositionSet to_search_;  // the positions to search, ticked or not
+    PositionSet checked_;    // the positions to search when a hint last agreed with the check
     HuntState state_;
 };
 

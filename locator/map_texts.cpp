@@ -446,17 +446,19 @@ std::string hunt_caption(const HuntState& hunt) {
         //: The map's caption before the first hint; Draw is the main window's button.
         return translated("Map", "Type your position, then Draw");
     }
-    if (hunt.ended) {
-        return search_caption(hunt);
-    }
     if (hunt.yellow && hunt.yellow->count == 0) {
         //: The map's caption.
         return translated("Map", "Every position has been searched");
     }
+    // Ticking stays within the end; once every position to search is ticked, the grate was in
+    // none of them.
     if (hunt.all_ticked()) {
         //: The map's caption; "search wider" stands for the map menu's item "Not in the box:
         //: search &wider".
         return translated("Map", "Every position is ticked: search wider");
+    }
+    if (hunt.ended) {
+        return search_caption(hunt);
     }
     if (hunt.cut_nothing) {
         const char* const many =

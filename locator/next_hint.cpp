@@ -169,6 +169,11 @@ constexpr int kFarthestOff = 6;
 // the whole map takes several times as long as weighing its spots.
 constexpr int32_t kMostWeighedAround = 1000;
 
+const SideEdges& side_edges() {
+    static const SideEdges kEdges;
+    return kEdges;
+}
+
 // What a hint from a spot leaves of a set: for each direction, NE, NW, SE and SW, the positions
 // on its side, and the positions that lie that way from the spot, for any of which as the grate
 // the hint points that way.
@@ -177,6 +182,7 @@ class Outlook {
     explicit Outlook(const PositionSet& set) : counts_(set), count_(set.count()) {}
 
     int32_t count() const { return count_; }
+    int32_t on(const HintSide& side) const { return counts_.on(side); }
 
     // The most a hint from the spot can leave, whichever way it points.
     int32_t worst(GamePosition spot) const {
@@ -211,10 +217,7 @@ class Outlook {
     }
 
   private:
-    static const SideEdges& edges() {
-        static const SideEdges kEdges;
-        return kEdges;
-    }
+    static const SideEdges& edges() { return side_edges(); }
 
     CellCounts counts_;
     int32_t count_;
@@ -329,6 +332,26 @@ PositionSet spots_with_hints(std::span<const Observation> hints) {
     return spots;
 }
 
+// What a check from a spot leaves of the positions left, summed over the grates of each set:
+// with the grate at a position of a set, the answer points the way that position lies, and the
+// positions left on that side of the spot are still to search.
+struct CheckOutlook {
+    int64_t left_kept_for_left;   // summed over the grates of `left`
+    int64_t left_kept_for_other;  // summed over the grates of `other`: searched in vain
+
+    static CheckOutlook of(GamePosition spot, const Outlook& left, const Outlook& other) {
+        const std::array<HintSide, 4> sides = side_edges().of(spot);
+        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(spot);
+        CheckOutlook outlook{0, 0};
+        for (size_t d = 0; d < sides.size(); ++d) {
+            const int64_t kept = left.on(sides[d]);
+            outlook.left_kept_for_left += kept * left.on(quarters[d]);
+            outlook.left_kept_for_other += kept * other.on(quarters[d]);
+        }
+        return outlook;
+    }
+};
+
 }  // namespace
 
 NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) {
@@ -377,6 +400,53 @@ NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) 
         }
     }
     return {cross, false, likely_cuts_nothing(outlook, cross)};
+}
+
+// The check weighs the two ways the hunt can stand. Either every hint is true and the grate is
+// in `left`: a true answer keeps it, and keeps the most of `left` from a spot outside it. Or one
+// hint more is wrong and the grate is in `other`: then every position of `left` the answer keeps
+// would be searched in vain, and an answer that keeps none of them shows at once that no
+// position fits every hint. Neither is known to be likelier, so the spot is the one that keeps
+// the fewest positions of `left` on average over the grates of both sets, weighed alike: in
+// practice a spot a few tiles beyond a corner of `left`, from which `left` lies one way and much
+// of `other` the other ways, past the 75 twips a side reaches. A hint costs a walk and Ratlings,
+// a grate searched in vain about as much, and a wrong hint is common; so the check is worth a
+// hint once it would rule out, on average over the grates of `other`, at least half of `left`:
+// some 25 grates not searched in vain for one hint.
+std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSet& other,
+                                       std::span<const Observation> hints) {
+    const Outlook left_outlook(left);
+    const Outlook other_outlook(other);
+    const int64_t left_count = left_outlook.count();
+    const int64_t other_count = other_outlook.count();
+    if (left_count == 0 || other_count == 0) {
+        return std::nullopt;
+    }
+    const PositionSet spots = ~left & ~spots_with_hints(hints);
+    const DistanceToMean distance(left);
+    std::optional<GamePosition> best;
+    int64_t best_kept = 0;
+    int64_t best_kept_for_other = 0;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (!spots[i]) {
+            continue;
+        }
+        const GamePosition spot = position_of(i);
+        const CheckOutlook outlook = CheckOutlook::of(spot, left_outlook, other_outlook);
+        // The means over both sets, put on one denominator.
+        const int64_t kept =
+            outlook.left_kept_for_left * other_count + outlook.left_kept_for_other * left_count;
+        if (!best || kept < best_kept ||
+            (kept == best_kept && distance.scaled(spot) < distance.scaled(*best))) {
+            best = spot;
+            best_kept = kept;
+            best_kept_for_other = outlook.left_kept_for_other;
+        }
+    }
+    if (!best || 2 * best_kept_for_other > left_count * other_count) {
+        return std::nullopt;
+    }
+    return best;
 }
 
 }  // namespace orvel

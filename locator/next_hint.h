@@ -36,4 +36,14 @@ struct NextHint {
 // nearly best ones, each in constant time: a few milliseconds for the whole map.
 NextHint next_hint(const PositionSet& left, std::span<const Observation> hints);
 
+// Where one more hint checks the others before the grates of `left` are searched: if one more
+// hint than those `left` misfits is wrong, the grate lies in `other`, and a true answer from the
+// spot rules out most of `left` for most of those grates, often all of it, so that no position
+// fits every hint any more and the search moves on at once; with the grate in `left` the answer
+// never rules it out. A position of the map with no hint that has a direction, outside `left`.
+// None when no spot is worth a hint: one whose answer, on average over the grates of `other`,
+// would rule out less than half of `left`. Every position of the map weighed in constant time.
+std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSet& other,
+                                       std::span<const Observation> hints);
+
 }  // namespace orvel

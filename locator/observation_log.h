@@ -29,6 +29,7 @@ struct LogTail {
     int16_t from = 1;  // the slot of the first observation held
     std::vector<Observation> observations;
     SearchRegion region{};
+    SearchRegion region_before_last{};  // as the Draw that recorded the last observation found it
     friend bool operator==(const LogTail&, const LogTail&) = default;
 };
 
@@ -49,7 +50,9 @@ class BasicObservationLog {
 
     // Records the observation unless it repeats the last recorded position; at that position
     // with another direction, the direction replaces the last one's. Then replays the whole log
-    // on the current region and returns the overlay.
+    // on the current region and returns the overlay; after a change of direction, on the region
+    // the Draw that recorded the last observation found, so that the box is the one that
+    // observation would have drawn had it been given that way.
     DrawResult record_draw(int16_t x, int16_t y, Direction dir);
 
     // Leaves out the observation in slot `index` (1..count): the log becomes the others in
@@ -90,7 +93,8 @@ class BasicObservationLog {
     std::array<int16_t, Capacity + 1> obs_x{};
     std::array<int16_t, Capacity + 1> obs_y{};
     std::array<Direction, Capacity + 1> obs_dir{};
-    SearchRegion region_{};  // all zero until the first Draw or Reset
+    SearchRegion region_{};              // all zero until the first Draw or Reset
+    SearchRegion region_before_last_{};  // what the Draw that recorded slot n started from
 };
 
 using ObservationLog = BasicObservationLog<1000>;
@@ -98,7 +102,13 @@ using ObservationLog = BasicObservationLog<1000>;
 template <int16_t Capacity>
 DrawResult BasicObservationLog<Capacity>::record_draw(int16_t x, int16_t y, Direction dir) {
     initialise_on_first_use();
+    const SearchRegion found = region_;
     const DrawOutcome outcome = append_if_new(x, y, dir);
+    if (outcome == DrawOutcome::Recorded) {
+        region_before_last_ = found;
+    } else if (outcome == DrawOutcome::DirectionChanged) {
+        region_ = region_before_last_;
+    }
     replay();
     return {outcome, overlay()};
 }
@@ -122,6 +132,7 @@ void BasicObservationLog<Capacity>::leave_out(int16_t index) {
     reset_log();
     junky = kInitialised;
     for (const Observation& observation : kept.observations) {
+        region_before_last_ = region_;
         put(++n, observation);
         replay();
     }
@@ -131,7 +142,9 @@ template <int16_t Capacity>
 LogTail BasicObservationLog<Capacity>::tail(int16_t from) const {
     // Before the first Draw the region is not set up yet; a tail stands for the start region the
     // first Draw would set up, so that putting it back leaves a log that cuts as a new one.
-    LogTail kept{from, {}, junky == kInitialised ? region_ : kStartRegion};
+    const bool set_up = junky == kInitialised;
+    LogTail kept{
+        from, {}, set_up ? region_ : kStartRegion, set_up ? region_before_last_ : kStartRegion};
     for (int16_t i = from; i <= n; ++i) {
         kept.observations.push_back(observation(i));
     }
@@ -146,6 +159,7 @@ void BasicObservationLog<Capacity>::restore(const LogTail& tail) {
     }
     n = last;
     region_ = tail.region;
+    region_before_last_ = tail.region_before_last;
     junky = kInitialised;
 }
 
@@ -180,6 +194,7 @@ void BasicObservationLog<Capacity>::reset_log() {
     obs_dir.fill(Direction::None);
     n = 0;
     region_ = kStartRegion;
+    region_before_last_ = kStartRegion;
 }
 
 template <int16_t Capacity>
@@ -191,6 +206,7 @@ void BasicObservationLog<Capacity>::initialise_on_first_use() {
     obs_x[0] = 0;
     obs_y[0] = 0;
     region_ = kStartRegion;
+    region_before_last_ = kStartRegion;
     junky = kInitialised;
 }
 

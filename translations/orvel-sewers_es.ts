@@ -80,11 +80,11 @@
     <message>
         <source>Killing a Ratling sometimes gives you a direction towards your item. When it does, right-click (look at) the spot you&apos;re standing on, switch to this program and type your position into the boxes at the top right: the first number in the first box, the second in the second. Pick the direction you got and click &apos;Draw&apos;: you get a circle at that spot and a smaller box, and your item lies somewhere on the map inside the lines. Go back into the game and keep searching that way. Enter each new direction with the position you got it at, one at a time, and the box keeps shrinking. Check every grate in that area, behind walls too: the lines are only good to about 3 tiles either way, so they can&apos;t pick out a single grate.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Al matar un Ratling, a veces te da una dirección hacia tu objeto. Cuando pase, haz clic derecho (mirar) en la casilla donde estás, cambia a este programa y escribe tu posición en los campos de arriba a la derecha: el primer número en el primer campo y el segundo en el segundo. Elige la dirección que te ha salido y haz clic en &apos;Dibujar&apos;: aparece un círculo en ese punto y un recuadro más pequeño, y tu objeto está en algún sitio del mapa dentro de las líneas. Vuelve al juego y sigue buscando hacia allí. Mete cada dirección nueva con la posición donde te salió, de una en una, y el recuadro se irá encogiendo. Revisa cada rejilla de esa zona, también detrás de las paredes: las líneas solo aciertan con unas 3 casillas de margen a cada lado, así que no pueden señalar una sola rejilla.</translation>
+        <translation>A veces, al morir, un Ratling te da una dirección hacia tu objeto. Cuando pase, haz clic derecho (mirar) en la casilla donde estás, cambia a este programa y escribe tu posición en los campos de arriba a la derecha: el primer número en el primer campo y el segundo en el segundo. Elige la dirección que te ha salido y haz clic en &apos;Dibujar&apos;: aparece un círculo en ese punto y un recuadro más pequeño, y tu objeto está en algún sitio del mapa dentro de las líneas. Vuelve al juego y sigue buscando hacia allí. Mete cada dirección nueva con la posición donde te salió, de una en una, y el recuadro se irá encogiendo. Revisa cada rejilla de esa zona, también detrás de las paredes: las líneas solo aciertan con unas 3 casillas de margen a cada lado, así que no pueden señalar una sola rejilla.</translation>
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there.</source>
-        <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo en esa casilla? A unas casillas también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla.</translation>
+        <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo en esa casilla? A unas casillas de distancia también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla.</translation>
     </message>
     <message>
         <source>Minimising the program or opening this help wipes the lines off the map, but they&apos;re saved: click &apos;Draw&apos; again and they&apos;re back, no need to type anything new. Once you&apos;ve found an item, you can&apos;t get another one, not even a direction, for at least 24 real-time hours. Page 6 lists what you might find.</source>
@@ -94,7 +94,7 @@
     <message>
         <source>The direction always points to the grate with your item, from where you stood when the Ratling died. Ratlings don&apos;t lie! If a direction looks wrong, it most likely came from someone else&apos;s kill nearby. When two directions can&apos;t both be right, their circles turn orange: right-click the wrong one and pick &apos;Leave out hint&apos;, and the box is drawn again without it.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>La dirección siempre apunta a la rejilla con tu objeto, desde donde estabas cuando murió el Ratling. ¡Los Ratlings no mienten! Si una dirección parece mal, lo más seguro es que venga de un Ratling que mató otro jugador cerca. Cuando dos direcciones no pueden ser correctas a la vez, sus círculos se vuelven naranjas: haz clic derecho en la mala y elige &apos;Descartar pista&apos;, y el recuadro se vuelve a dibujar sin ella.</translation>
+        <translation>La dirección siempre apunta a la rejilla con tu objeto, desde donde estabas cuando murió el Ratling. ¡Los Ratlings no mienten! Si una dirección parece estar mal, lo más seguro es que venga de un Ratling que mató otro jugador cerca. Cuando dos direcciones no pueden ser correctas a la vez, sus círculos se vuelven naranjas: haz clic derecho en la mala y elige &apos;Descartar pista&apos;, y el recuadro se vuelve a dibujar sin ella.</translation>
     </message>
     <message>
         <source>3- Where to start looking for your item</source>
@@ -282,7 +282,7 @@
     <message>
         <source>I don&apos;t think you&apos;re going to find a sewer item.</source>
         <extracomment>Where?&apos;s answer: the character&apos;s level is 999 or more.</extracomment>
-        <translation>Ya no creo que encuentres objetos.</translation>
+        <translation>Creo que ya no encontrarás objetos.</translation>
     </message>
     <message>
         <source>Mushrooms: %1</source>
@@ -559,8 +559,8 @@ Icono del anillo también</translation>
         <source>%n hints recorded; the box holds %1, %2 of them left.</source>
         <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;; %2 the number of them that no hint has ruled out.</extracomment>
         <translation>
-            <numerusform>%n pista anotada; el recuadro tiene %1, quedan %2.</numerusform>
-            <numerusform>%n pistas anotadas; el recuadro tiene %1, quedan %2.</numerusform>
+            <numerusform>%n pista anotada; el recuadro tiene %1, %2 sin descartar.</numerusform>
+            <numerusform>%n pistas anotadas; el recuadro tiene %1, %2 sin descartar.</numerusform>
         </translation>
     </message>
     <message>
@@ -619,7 +619,7 @@ Icono del anillo también</translation>
     <message>
         <source>Type your position, then Draw</source>
         <extracomment>The map&apos;s caption before the first hint; Draw is the main window&apos;s button.</extracomment>
-        <translation>Escribe tu posición y Dibujar</translation>
+        <translation>Escribe tu posición y pulsa Dibujar</translation>
     </message>
     <message>
         <source>Every position has been searched</source>
@@ -649,7 +649,7 @@ Icono del anillo también</translation>
     <message>
         <source>No position fits every hint</source>
         <extracomment>The map&apos;s caption.</extracomment>
-        <translation>Ninguna posición encaja con todo</translation>
+        <translation>Ninguna posición encaja con todas las pistas</translation>
     </message>
     <message numerus="yes">
         <source>%n positions left</source>
@@ -823,7 +823,7 @@ Icono del anillo también</translation>
     <message>
         <source>Leave &amp;out hint %1</source>
         <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>Descartar &amp;pista %1</translation>
+        <translation>De&amp;scartar pista %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>

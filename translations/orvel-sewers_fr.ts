@@ -186,7 +186,7 @@
     <message>
         <source>Ring of Lightning *or* Fire -depending on which skill you have higher</source>
         <extracomment>An item the game gives, named as the game names it.</extracomment>
-        <translation>Ring of Lightning *ou* Fire – selon ta skill la plus haute</translation>
+        <translation>Ring of Lightning *ou* Fire – selon ton skill le plus haut</translation>
     </message>
     <message>
         <source>It may take several tries to get one of each item (as many as 13 tries, personally).</source>
@@ -559,8 +559,8 @@ Icône de l&apos;anneau aussi</translation>
         <source>%n hints recorded; the box holds %1, %2 of them left.</source>
         <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;; %2 the number of them that no hint has ruled out.</extracomment>
         <translation>
-            <numerusform>%n indice noté&#xa0;; le cadre contient %1, dont %2 restantes.</numerusform>
-            <numerusform>%n indices notés&#xa0;; le cadre contient %1, dont %2 restantes.</numerusform>
+            <numerusform>%n indice noté&#xa0;; le cadre contient %1 et il en reste %2.</numerusform>
+            <numerusform>%n indices notés&#xa0;; le cadre contient %1 et il en reste %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -584,7 +584,7 @@ Icône de l&apos;anneau aussi</translation>
     <message>
         <source>The log is full: %1 hints are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last hint.</source>
         <extracomment>%1 is the number of hints the log holds, 1000. Reset is the main window&apos;s button.</extracomment>
-        <translation>Le journal est plein&#xa0;: %1 indices sont notés. Clique sur «&#xa0;Effacer&#xa0;» pour une nouvelle recherche, ou Ctrl+Z pour reprendre le dernier indice.</translation>
+        <translation>Le journal est plein&#xa0;: %1 indices sont notés. Clique sur «&#xa0;Effacer&#xa0;» pour une nouvelle recherche, ou Ctrl+Z pour annuler le dernier indice.</translation>
     </message>
     <message>
         <source>inside the box (%1)</source>
@@ -649,7 +649,7 @@ Icône de l&apos;anneau aussi</translation>
     <message>
         <source>No position fits every hint</source>
         <extracomment>The map&apos;s caption.</extracomment>
-        <translation>Aucune position ne colle aux indices</translation>
+        <translation>Aucune position ne colle à tous les indices</translation>
     </message>
     <message numerus="yes">
         <source>%n positions left</source>
@@ -696,12 +696,12 @@ Icône de l&apos;anneau aussi</translation>
     <message>
         <source>Not in the yellow area: search &amp;wider</source>
         <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
-        <translation>Pas dans la zone jaune&#xa0;: &amp;élargir</translation>
+        <translation>Pas dans la zone jaune&#xa0;: élar&amp;gir</translation>
     </message>
     <message>
         <source>Not in the box: search &amp;wider</source>
         <extracomment>An item of the map&apos;s menu; &amp; comes before its access key.</extracomment>
-        <translation>Pas dans le cadre&#xa0;: &amp;élargir</translation>
+        <translation>Pas dans le cadre&#xa0;: élar&amp;gir</translation>
     </message>
     <message>
         <source>hint %1</source>
@@ -716,7 +716,7 @@ Icône de l&apos;anneau aussi</translation>
     <message>
         <source>leave out hint %1</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo leave out hint 2&quot;.</extracomment>
-        <translation>l&apos;écart de l&apos;indice %1</translation>
+        <translation>la mise à l&apos;écart de l&apos;indice %1</translation>
     </message>
     <message>
         <source>search wider</source>
@@ -823,7 +823,7 @@ Icône de l&apos;anneau aussi</translation>
     <message>
         <source>Leave &amp;out hint %1</source>
         <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>&amp;Écarter l&apos;indice %1</translation>
+        <translation>Écarter l&apos;in&amp;dice %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>

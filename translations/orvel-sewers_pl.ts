@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there.</source>
-        <translation>Czerwony krzyżyk pokazuje najlepsze miejsce na następny kierunek: kierunek stamtąd, gdziekolwiek wskaże, na pewno wykluczy najwięcej. Nie możesz stanąć dokładnie na tym polu? Kilka pól obok też wystarczy. Części ramki wykluczone przez kierunki robią się ciemne. Gdy żaden kierunek nie wykluczy już nic na pewno, krzyżyk znika, a każde pozostałe miejsce świeci na magentowo: sprawdź tam każdą kratkę.</translation>
+        <translation>Czerwony krzyżyk pokazuje najlepsze miejsce na następny kierunek: kierunek stamtąd, gdziekolwiek wskaże, na pewno wykluczy najwięcej. Nie możesz stanąć dokładnie na tym polu? Kilka pól obok też wystarczy. Części ramki wykluczone przez kierunki robią się ciemne. Gdy żaden kierunek nie wykluczy już na pewno niczego, krzyżyk znika, a każde pozostałe miejsce świeci na magentowo: sprawdź tam każdą kratkę.</translation>
     </message>
     <message>
         <source>Minimising the program or opening this help wipes the lines off the map, but they&apos;re saved: click &apos;Draw&apos; again and they&apos;re back, no need to type anything new. Once you&apos;ve found an item, you can&apos;t get another one, not even a direction, for at least 24 real-time hours. Page 6 lists what you might find.</source>
@@ -94,7 +94,7 @@
     <message>
         <source>The direction always points to the grate with your item, from where you stood when the Ratling died. Ratlings don&apos;t lie! If a direction looks wrong, it most likely came from someone else&apos;s kill nearby. When two directions can&apos;t both be right, their circles turn orange: right-click the wrong one and pick &apos;Leave out hint&apos;, and the box is drawn again without it.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Kierunek zawsze wskazuje kratkę z twoim przedmiotem, licząc od miejsca, w którym stałeś, gdy Ratling zginął. Ratlings nie kłamią! Jeśli kierunek wygląda źle, najpewniej pochodzi z cudzego zabójstwa obok. Gdy dwa kierunki nie mogą być naraz dobre, ich kółka robią się pomarańczowe: kliknij prawym przyciskiem ten zły i wybierz &apos;Pomiń wskazówkę&apos;, a ramka narysuje się od nowa bez niego.</translation>
+        <translation>Kierunek zawsze wskazuje kratkę z twoim przedmiotem, licząc od miejsca, w którym stałeś, gdy Ratling zginął. Ratlings nie kłamią! Jeśli kierunek wygląda źle, najpewniej dostałeś go za Ratlinga, którego ktoś zabił obok. Gdy dwa kierunki nie mogą być naraz dobre, ich kółka robią się pomarańczowe: kliknij prawym przyciskiem ten zły i wybierz &apos;Pomiń wskazówkę&apos;, a ramka narysuje się od nowa bez niego.</translation>
     </message>
     <message>
         <source>3- Where to start looking for your item</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Use this only as a guide: if the lines on the map say your item must be in a different area, it most likely is.</source>
-        <translation>Traktuj to tylko jako wskazówkę: jeśli linie na mapie mówią, że twój przedmiot musi być w innym obszarze, to najpewniej tam jest.</translation>
+        <translation>Traktuj to tylko orientacyjnie: jeśli linie na mapie mówią, że twój przedmiot musi być w innym obszarze, to najpewniej tam jest.</translation>
     </message>
     <message>
         <source>Searched every grate the map showed you and still no item? A direction was wrong. Right-click the map and pick &apos;Not in the box: search wider&apos;: the spots you searched turn grey, and the yellow area shows where your item lies if one direction was wrong. Get directions at the red cross until the map says the yellow area can&apos;t get smaller and paints every spot left yellow, then search them. Not there either? Pick &apos;Not in the yellow area: search wider&apos;. Once every spot has been searched, check the directions you typed, or press &apos;Reset&apos; to start again.</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Finds are random each time, by level and class, with all the +skill you can use at your level (up to +12). Quest items can&apos;t be silvered, welded or orbed.</source>
-        <translation>Znaleziska są za każdym razem losowe, zależnie od poziomu i klasy, z całym +skill, jakiego możesz użyć na swoim poziomie (do +12). Przedmiotów z questów nie da się posrebrzyć, zespawać ani ulepszyć orbem.</translation>
+        <translation>Znaleziska są za każdym razem losowe, zależnie od poziomu i klasy, ze wszystkimi bonusami +skill dostępnymi na twoim poziomie (do +12). Przedmiotów z questów nie da się posrebrzyć, zespawać ani ulepszyć orbem.</translation>
     </message>
     <message>
         <source>As a Warrior or Seyan you can find:</source>
@@ -564,9 +564,9 @@ Ikona pierścienia też</translation>
         <source>%n hints recorded; the box holds %1, %2 of them left.</source>
         <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;; %2 the number of them that no hint has ruled out.</extracomment>
         <translation>
-            <numerusform>%n wskazówka zapisana; w ramce: %1, z tego zostało %2.</numerusform>
-            <numerusform>%n wskazówki zapisane; w ramce: %1, z tego zostało %2.</numerusform>
-            <numerusform>%n wskazówek zapisanych; w ramce: %1, z tego zostało %2.</numerusform>
+            <numerusform>%n wskazówka zapisana; w ramce: %1, z tego w grze: %2.</numerusform>
+            <numerusform>%n wskazówki zapisane; w ramce: %1, z tego w grze: %2.</numerusform>
+            <numerusform>%n wskazówek zapisanych; w ramce: %1, z tego w grze: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -809,9 +809,9 @@ Ikona pierścienia też</translation>
         <source>Hint %1 cut nothing: %n positions left</source>
         <extracomment>The map&apos;s caption; %1 is the number of the hint just recorded, %n a number of positions.</extracomment>
         <translation>
-            <numerusform>Wskazówka %1 bez efektu: %n pozycja</numerusform>
-            <numerusform>Wskazówka %1 bez efektu: %n pozycje</numerusform>
-            <numerusform>Wskazówka %1 bez efektu: %n pozycji</numerusform>
+            <numerusform>Wskazówka %1 zbędna: została %n pozycja</numerusform>
+            <numerusform>Wskazówka %1 zbędna: zostały %n pozycje</numerusform>
+            <numerusform>Wskazówka %1 zbędna: zostało %n pozycji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -841,7 +841,7 @@ Ikona pierścienia też</translation>
     <message>
         <source>Leave &amp;out hint %1</source>
         <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>Po&amp;miń wskazówkę %1</translation>
+        <translation>P&amp;omiń wskazówkę %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>

@@ -70,7 +70,7 @@
     <message>
         <source>Use the buttons below to navigate through the 6 pages of the help section, and use &apos;Return&apos; to go back to the main program.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Use os botões abaixo para passar pelas 6 páginas da ajuda, e &apos;Voltar&apos; para voltar ao programa.</translation>
+        <translation>Use os botões abaixo para passar pelas 6 páginas da ajuda, e &apos;Voltar&apos; para retornar ao programa.</translation>
     </message>
     <message>
         <source>2- Finding Sewer items</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Items seem to be placed at random, but always in an area where you can kill the rats. For a hint of which way to head from the entrance (the green dot in the middle of the map), type your character&apos;s level (1 to 200) into the &apos;Your character&apos;s level&apos; box at the bottom right and click &apos;Where?&apos; to see which group of areas to search. It isn&apos;t always consistent, and negative experience may put your item in a lower area.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Os itens parecem cair em lugares aleatórios, mas sempre numa área onde você consegue matar os ratos. Para ter uma dica de para onde ir a partir da entrada (o ponto verde no meio do mapa), digite o nível do seu personagem (1 a 200) no campo &apos;Seu nível&apos; no canto inferior direito e clique em &apos;Onde?&apos; para ver qual grupo de áreas vasculhar. Nem sempre bate, e experiência negativa pode colocar o seu item numa área mais baixa.</translation>
+        <translation>Os itens parecem cair em lugares aleatórios, mas sempre numa área onde você consegue matar os ratos. Para ter uma ideia de para onde ir a partir da entrada (o ponto verde no meio do mapa), digite o nível do seu personagem (1 a 200) no campo &apos;Seu nível&apos; no canto inferior direito e clique em &apos;Onde?&apos; para ver qual grupo de áreas vasculhar. Nem sempre bate, e experiência negativa pode colocar o seu item numa área mais baixa.</translation>
     </message>
     <message>
         <source>Use this only as a guide: if the lines on the map say your item must be in a different area, it most likely is.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>For details on potions and what the mushrooms are good for, have a look at the game&apos;s community wiki.</source>
-        <translation>Para saber mais sobre poções e para que servem os cogumelos, dá uma olhada na wiki da comunidade do jogo.</translation>
+        <translation>Para saber mais sobre poções e para que servem os cogumelos, dê uma olhada na wiki da comunidade do jogo.</translation>
     </message>
     <message>
         <source>5- Exiting the program</source>
@@ -137,7 +137,7 @@
     <message>
         <source>&apos;Quit&apos; ends the program and clears every coordinate you&apos;ve entered, so the next start begins afresh; &apos;Reset&apos; wipes them all too. Made a slip? Press Ctrl+Z while you&apos;re not typing in a box, or right-click the map and pick &apos;Undo&apos;, to take back your last step: a direction you drew, a hint you left out, or even &apos;Reset&apos;. Do it again to go further back; Ctrl+Shift+Z puts a step back. Drew the wrong direction? Pick the right one and click &apos;Draw&apos; again.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>&apos;Sair&apos; fecha o programa e apaga todas as coordenadas que você digitou, então a próxima vez começa do zero; &apos;Limpar&apos; também apaga todas. Errou? Aperte Ctrl+Z quando não estiver digitando num campo, ou clique com o botão direito no mapa e escolha &apos;Desfazer&apos;, para voltar o último passo: uma direção que você traçou, uma dica que você ignorou, ou até &apos;Limpar&apos;. Repita para voltar mais; Ctrl+Shift+Z refaz um passo. Traçou a direção errada? Escolha a certa e clique em &apos;Traçar&apos; de novo.</translation>
+        <translation>&apos;Sair&apos; fecha o programa e apaga todas as coordenadas que você digitou, então a próxima vez começa do zero; &apos;Limpar&apos; também apaga todas. Errou? Aperte Ctrl+Z quando não estiver digitando num campo, ou clique com o botão direito no mapa e escolha &apos;Desfazer&apos;, para desfazer o último passo: uma direção que você traçou, uma dica que você ignorou, ou até &apos;Limpar&apos;. Repita para voltar mais; Ctrl+Shift+Z refaz um passo. Traçou a direção errada? Escolha a certa e clique em &apos;Traçar&apos; de novo.</translation>
     </message>
     <message>
         <source>Want the map in sight while you play? Right-click the map and pick &apos;Keep above other windows&apos;, or press Ctrl+T: the map&apos;s window then stays above the game&apos;s, even while you play in it. Do it again to let it go behind. Each start begins without it.</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Problems, questions or comments? Drop us an e-mail at:</source>
-        <translation>Problemas, dúvidas ou comentários? Manda um e-mail para:</translation>
+        <translation>Problemas, dúvidas ou comentários? Mande um e-mail para:</translation>
     </message>
     <message>
         <source>Go Page %1</source>
@@ -282,7 +282,7 @@
     <message>
         <source>I don&apos;t think you&apos;re going to find a sewer item.</source>
         <extracomment>Where?&apos;s answer: the character&apos;s level is 999 or more.</extracomment>
-        <translation>Acho que você não vai achar item no esgoto.</translation>
+        <translation>Acho que não vai achar nenhum item no esgoto.</translation>
     </message>
     <message>
         <source>Mushrooms: %1</source>
@@ -559,8 +559,8 @@ Mapa feito para o programa
         <source>%n hints recorded; the box holds %1, %2 of them left.</source>
         <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;; %2 the number of them that no hint has ruled out.</extracomment>
         <translation>
-            <numerusform>%n dica registrada; o quadro tem %1, sobram %2.</numerusform>
-            <numerusform>%n dicas registradas; o quadro tem %1, sobram %2.</numerusform>
+            <numerusform>%n dica registrada; o quadro tem %1, %2 delas ainda em aberto.</numerusform>
+            <numerusform>%n dicas registradas; o quadro tem %1, %2 delas ainda em aberto.</numerusform>
         </translation>
     </message>
     <message>
@@ -584,7 +584,7 @@ Mapa feito para o programa
     <message>
         <source>The log is full: %1 hints are recorded. Press Reset to start a new search, or Ctrl+Z to take back the last hint.</source>
         <extracomment>%1 is the number of hints the log holds, 1000. Reset is the main window&apos;s button.</extracomment>
-        <translation>O registro está cheio: %1 dicas registradas. Clique em “Limpar” para começar uma nova busca, ou Ctrl+Z para voltar a última dica.</translation>
+        <translation>O registro está cheio: %1 dicas registradas. Clique em “Limpar” para começar uma nova busca, ou Ctrl+Z para desfazer a última dica.</translation>
     </message>
     <message>
         <source>inside the box (%1)</source>
@@ -619,7 +619,7 @@ Mapa feito para o programa
     <message>
         <source>Type your position, then Draw</source>
         <extracomment>The map&apos;s caption before the first hint; Draw is the main window&apos;s button.</extracomment>
-        <translation>Digite a posição e Traçar</translation>
+        <translation>Digite a posição e clique em Traçar</translation>
     </message>
     <message>
         <source>Every position has been searched</source>
@@ -754,7 +754,7 @@ Mapa feito para o programa
         <extracomment>%n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
         <translation>
             <numerusform>Falta vasculhar %n de %1 posições.</numerusform>
-            <numerusform>Faltam vasculhar %n de %1 posições.</numerusform>
+            <numerusform>Faltam %n de %1 posições a vasculhar.</numerusform>
         </translation>
     </message>
     <message>
@@ -781,7 +781,7 @@ Mapa feito para o programa
         <extracomment>The map&apos;s caption; %n is the number of positions not ticked yet, %1 the number to search, ticked or not.</extracomment>
         <translation>
             <numerusform>Falta vasculhar %n de %1 posições</numerusform>
-            <numerusform>Faltam vasculhar %n de %1 posições</numerusform>
+            <numerusform>Faltam %n de %1 posições a vasculhar</numerusform>
         </translation>
     </message>
     <message>
@@ -823,7 +823,7 @@ Mapa feito para o programa
     <message>
         <source>Leave &amp;out hint %1</source>
         <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>&amp;Ignorar a dica %1</translation>
+        <translation>I&amp;gnorar a dica %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>

@@ -110,6 +110,9 @@ SearchRegion cut_by(const SearchRegion& region, const Hint& hint) {
 struct State {
     std::vector<Hint> hints;
     SearchRegion region = kStart;
+    // The region the Draw that recorded the last hint found: a change of that hint's direction
+    // replays from it, giving the box the hint would have drawn had it been given that way.
+    SearchRegion before_last = kStart;
 };
 
 // Each Draw replays every hint, in order, on the region the last replay left.
@@ -296,9 +299,11 @@ orvel::DrawResult draw(Log& log, State& model, History& history, const Hint& hin
               ? "a Draw at the last position with another direction changes that direction"
               : "Draw records a new position while there is room");
     if (expected == DrawOutcome::Recorded) {
+        model.before_last = model.region;
         model.hints.push_back(hint);
     } else if (expected == DrawOutcome::DirectionChanged) {
         model.hints.back().dir = hint.dir;
+        model.region = model.before_last;
     }
     replay(model);
     if (expected == DrawOutcome::Recorded || expected == DrawOutcome::DirectionChanged) {
@@ -330,6 +335,7 @@ void checked_leave_out(Log& log, State& model, History& history, int16_t index) 
     State drawn;
     for (size_t i = 0; i < expected_before.hints.size(); ++i) {
         if (i + 1 != static_cast<size_t>(index)) {
+            drawn.before_last = drawn.region;
             drawn.hints.push_back(expected_before.hints[i]);
             replay(drawn);
         }

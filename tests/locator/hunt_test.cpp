@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,6 +72,26 @@ TEST(Hunt, ADrawAtTheLastPlaceChangesItsDirectionOrNothing) {
     hunt.undo(*change.step);
     EXPECT_EQ(hints_of(hunt).back().dir, NE);
     EXPECT_EQ(hunt.log().region(), kAfterThree);
+}
+
+// NE at (100, 100) corrected to SW leaves the box SW draws, not the square around the player
+// that both directions' edges would make: every position left lies in it.
+TEST(Hunt, ACorrectedDirectionLeavesTheBoxOfThatDirection) {
+    constexpr SearchRegion kSouthWest{-100, 3113, 10000, 4130};
+    Hunt hunt = hunt_of({{{100, 100}, NE}});
+    Hunt::DrawChange change = hunt.draw({100, 100}, SW);
+    ASSERT_TRUE(change.step);
+    const HuntState& state = hunt.state();
+    EXPECT_EQ(hunt.log().region(), kSouthWest);
+    EXPECT_EQ(state.left_count, hunt_of({{{100, 100}, SW}}).state().left_count);
+    EXPECT_EQ(state.left & ~positions_inside(kSouthWest), PositionSet{});
+    EXPECT_GE(state.survey->positions, state.left_count);
+
+    hunt.undo(*change.step);
+    EXPECT_EQ(hunt.log().region(), (SearchRegion{3980, -100, 3263, 10000}));
+    hunt.redo(*change.step);
+    EXPECT_EQ(hunt.log().region(), kSouthWest);
+    EXPECT_EQ(state.survey->positions, hunt_of({{{100, 100}, SW}}).state().survey->positions);
 }
 
 TEST(Hunt, LeavingOutAHintDrawsTheBoxFromTheOthers) {
@@ -298,8 +319,7 @@ TEST(Hunt, ATickTakesAPositionOffTheLeftAndUndoPutsItBack) {
     EXPECT_EQ(state.searched.count(), 1U);
     EXPECT_TRUE(state.ticked[position_index(cross)]);
     EXPECT_FALSE(state.ruled_out[position_index(cross)]);
-    ASSERT_TRUE(state.cross);
-    EXPECT_NE(*state.cross, cross);  // never a ticked position
+    EXPECT_EQ(state.cross, cross);  // a tick records a search; it does not move the cross
 
     hunt.undo(*step);
     EXPECT_EQ(state.left_count, 9025);
@@ -321,17 +341,32 @@ TEST(Hunt, ATickTakesAPositionOffTheLeftAndUndoPutsItBack) {
     EXPECT_EQ(state.left_count, 9024);
 }
 
-// The hunt for the grate at (100, 150), each hint taken at the cross, played to its end.
-Hunt ended_hunt() {
-    constexpr GamePosition kGrate{100, 150};
-    Hunt hunt;
-    GamePosition spot{30, 200};
-    for (int hint = 1; hint <= 40 && !hunt.state().ended; ++hint) {
-        hunt.draw(spot, toward(spot, kGrate));
-        if (hunt.state().cross) {
-            spot = *hunt.state().cross;
+// Where a player who can't reach the very tile stands, 2 to 6 tiles off it, a hint after hint.
+constexpr GamePosition kOffTheCross[] = {{3, -2}, {-4, 5}, {2, 6}, {-6, -3}, {5, 2}, {-2, -5}};
+
+// Takes hints toward the grate until the hunt ends: each at the cross, or, when `off`, a few
+// tiles off it (kept on the map), but on it when told to stand exactly there or when the last
+// hint cut nothing. The first is taken at `first`.
+void play_to_end(Hunt& hunt, GamePosition grate, GamePosition first, bool off = false) {
+    GamePosition spot = first;
+    for (int hint = 1; hint <= 60 && !hunt.state().ended; ++hint) {
+        hunt.draw(spot, toward(spot, grate));
+        const HuntState& state = hunt.state();
+        if (state.cross) {
+            const GamePosition o = off && !state.stand_exactly && !state.cut_nothing
+                                       ? kOffTheCross[hint % 6]
+                                       : GamePosition{0, 0};
+            spot = {static_cast<int16_t>(std::clamp(state.cross->x + o.x, 0, 255)),
+                    static_cast<int16_t>(std::clamp(state.cross->y + o.y, 0, 255))};
         }
     }
+    ASSERT_TRUE(hunt.state().ended);
+}
+
+// The hunt for the grate at (100, 150), each hint taken at the cross, played to its end.
+Hunt ended_hunt() {
+    Hunt hunt;
+    play_to_end(hunt, {100, 150}, {30, 200});
     return hunt;
 }
 
@@ -345,16 +380,92 @@ std::vector<GamePosition> positions_in(const PositionSet& set) {
     return positions;
 }
 
-TEST(Hunt, TicksChangeTheEndAndOnceAllAreTickedTheSearchWidens) {
+// Hunts played to their end three ways: at the cross, a few tiles off it, and in the yellow area
+// after a wrong second hint and a widening. In each, ticking some of the positions to search
+// would leave a set that a hint is again sure to cut by a tenth.
+Hunt ended_at_the_cross() {
+    Hunt hunt;
+    play_to_end(hunt, {173, 150}, {25, 246});
+    return hunt;
+}
+
+Hunt ended_off_the_cross() {
+    Hunt hunt;
+    play_to_end(hunt, {141, 125}, {151, 103}, true);
+    return hunt;
+}
+
+Hunt ended_in_the_yellow_area() {
+    constexpr GamePosition kGrate{186, 199};
+    constexpr GamePosition kFirst{142, 23};
+    constexpr GamePosition kSecond{113, 232};
+    Hunt hunt;
+    hunt.draw(kFirst, toward(kFirst, kGrate));
+    hunt.draw(kSecond, toward(kSecond, kGrate) == SE ? NW : SE);
+    play_to_end(hunt, kGrate, hunt.state().cross.value_or(GamePosition{120, 120}));
+    if (!hunt.state().yellow) {
+        EXPECT_TRUE(hunt.search_wider());
+        play_to_end(hunt, kGrate, hunt.state().cross.value_or(GamePosition{120, 120}));
+    }
+    EXPECT_TRUE(hunt.state().yellow);
+    return hunt;
+}
+
+enum class Order { ByX, Reversed, Shuffled };
+
+// Ticking records grates searched; it never changes the hunt's course. Each tick, in any order,
+// leaves the end, no cross and the rest of the list as they were, one position fewer, until
+// every position is ticked and the search must be widened.
+TEST(Hunt, TicksCountDownWithoutEverUndoingTheEnd) {
+    struct Case {
+        const char* hunt;
+        Hunt (*play)();
+    };
+    const Case kHunts[] = {{"at the cross", ended_at_the_cross},
+                           {"off the cross", ended_off_the_cross},
+                           {"in the yellow area", ended_in_the_yellow_area}};
+    for (const Case& c : kHunts) {
+        for (const Order order : {Order::ByX, Order::Reversed, Order::Shuffled}) {
+            SCOPED_TRACE(testing::Message() << c.hunt << ", order " << static_cast<int>(order));
+            Hunt hunt = c.play();
+            const HuntState& state = hunt.state();
+            ASSERT_TRUE(state.ended);
+            ASSERT_FALSE(state.cross);
+            std::vector<GamePosition> to_tick = positions_in(state.left);
+            const auto to_search = static_cast<int32_t>(to_tick.size());
+            ASSERT_GE(to_search, 40);  // an end is some 50 to 60 positions
+            if (order == Order::Reversed) {
+                std::ranges::reverse(to_tick);
+            } else if (order == Order::Shuffled) {
+                std::mt19937 random(20261214);
+                std::ranges::shuffle(to_tick, random);
+            }
+            PositionSet rest = state.left;
+            for (const GamePosition p : to_tick) {
+                ASSERT_TRUE(hunt.tick(p));
+                rest.reset(position_index(p));
+                ASSERT_TRUE(state.ended);
+                ASSERT_FALSE(state.cross);
+                ASSERT_FALSE(state.stand_exactly);
+                ASSERT_EQ(state.left, rest);
+                ASSERT_EQ(state.left_count, static_cast<int32_t>(rest.count()));
+                ASSERT_EQ(state.to_search_count, to_search);
+            }
+            EXPECT_TRUE(state.all_ticked());
+            EXPECT_EQ(hunt_caption(state), "Every position is ticked: search wider");
+            EXPECT_TRUE(state.can_widen);
+        }
+    }
+}
+
+TEST(Hunt, OnceAllAreTickedTheSearchWidens) {
     constexpr GamePosition kGrate{100, 150};
     Hunt hunt = ended_hunt();
     const HuntState& state = hunt.state();
-    ASSERT_TRUE(state.ended);
     ASSERT_TRUE(state.left[position_index(kGrate)]);
     const int32_t to_search = state.left_count;
-    ASSERT_GT(to_search, 2);
 
-    // With every other grate searched, only the one at kGrate is left: the search ends there.
+    // With every other grate searched, only the one at kGrate is left.
     for (const GamePosition p : positions_in(state.left)) {
         if (p != kGrate) {
             ASSERT_TRUE(hunt.tick(p));
@@ -362,16 +473,15 @@ TEST(Hunt, TicksChangeTheEndAndOnceAllAreTickedTheSearchWidens) {
     }
     EXPECT_EQ(state.left_count, 1);
     EXPECT_EQ(state.to_search_count, to_search);
-    EXPECT_TRUE(state.ended);
     EXPECT_FALSE(state.all_ticked());
+    EXPECT_EQ(hunt_caption(state),
+              "1 of " + std::to_string(to_search) + " positions still to search");
     EXPECT_EQ(positions_to_search_text(state), "x 100: y 150");
 
     std::optional<HuntStep> last = hunt.tick(kGrate);
     ASSERT_TRUE(last);
     EXPECT_EQ(state.left_count, 0);
     EXPECT_TRUE(state.all_ticked());
-    EXPECT_FALSE(state.ended);
-    EXPECT_FALSE(state.cross);
     EXPECT_TRUE(state.can_widen);
     EXPECT_EQ(positions_to_search_text(state), "");
 
@@ -437,6 +547,141 @@ TEST(Hunt, ResetForgetsTheTicksAndItsUndoBringsThemBack) {
     EXPECT_TRUE(ticked.state().searched[position_index(cross)]);
     ticked.redo(*forgotten);
     EXPECT_EQ(ticked.state().ticked.count(), 0U);
+}
+
+// A hunt played at the cross to its end, the hint numbered `wrong` turned `turns` quarters
+// clockwise from the way the grate lies.
+struct EndedHunt {
+    GamePosition grate;
+    GamePosition first;
+    int wrong;  // 0: every hint true
+    int turns;
+};
+
+Direction turned(Direction dir, int turns) {
+    constexpr Direction kClockwise[] = {NE, SE, SW, NW};
+    int at = 0;
+    while (kClockwise[at] != dir) {
+        ++at;
+    }
+    return kClockwise[(at + turns) % 4];
+}
+
+Hunt played(const EndedHunt& h) {
+    Hunt hunt;
+    GamePosition spot = h.first;
+    for (int hint = 1; hint <= 40 && (hint == 1 || hunt.state().cross); ++hint) {
+        const Direction dir = toward(spot, h.grate);
+        hunt.draw(spot, hint == h.wrong ? turned(dir, h.turns) : dir);
+        spot = hunt.state().cross.value_or(spot);
+    }
+    return hunt;
+}
+
+// How many positions of the set fit the hint: counted one by one.
+int32_t fitting(const Observation& hint, const std::vector<GamePosition>& positions) {
+    return static_cast<int32_t>(
+        std::ranges::count_if(positions, [&hint](GamePosition p) { return fits(hint, p); }));
+}
+
+// The positions that misfit exactly one recorded hint, counted a hint at a time.
+std::vector<GamePosition> misfitting_one(std::span<const Observation> hints) {
+    std::vector<GamePosition> positions;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        const GamePosition p = position_of(i);
+        const auto misfits =
+            std::ranges::count_if(hints, [p](const Observation& h) { return !fits(h, p); });
+        if (misfits == 1) {
+            positions.push_back(p);
+        }
+    }
+    return positions;
+}
+
+// At the end of a hunt with one wrong hint, the grate is not among the positions left. A true
+// answer from the check spot keeps none of them for most grates that the other hints allow,
+// and then no position fits every hint; it never rules the grate out.
+TEST(Hunt, TheCheckExposesAWrongHintAndNeverRulesOutTheGrate) {
+    const EndedHunt kHunts[] = {{{214, 76}, {249, 131}, 2, 1}, {{53, 117}, {138, 149}, 5, 1},
+                                {{100, 46}, {81, 218}, 4, 3},  {{78, 99}, {60, 129}, 5, 3},
+                                {{201, 28}, {110, 97}, 3, 1},  {{124, 223}, {62, 7}, 2, 3}};
+    int exposed = 0;  // hunts whose check showed at once that no position fits every hint
+    for (const EndedHunt& h : kHunts) {
+        SCOPED_TRACE(testing::Message() << "grate " << position_text(h.grate));
+        Hunt hunt = played(h);
+        const HuntState& state = hunt.state();
+        ASSERT_TRUE(state.ended);
+        ASSERT_FALSE(state.left[position_index(h.grate)]);
+        ASSERT_TRUE(state.check);
+        const GamePosition check = *state.check;
+        EXPECT_FALSE(state.left[position_index(check)]);
+        const std::vector<GamePosition> left = positions_in(state.left);
+        const auto left_count = static_cast<int32_t>(left.size());
+
+        // On average over the grates the other hints allow, the answer rules out at least half
+        // of the positions left.
+        const std::vector<GamePosition> other = misfitting_one(state.hints);
+        ASSERT_FALSE(other.empty());
+        int64_t ruled_out = 0;
+        for (const GamePosition grate : other) {
+            ruled_out += left_count - fitting({check, toward(check, grate)}, left);
+        }
+        EXPECT_GE(2 * ruled_out, int64_t{left_count} * std::ssize(other));
+
+        const Observation answer{check, toward(check, h.grate)};
+        const int32_t kept = fitting(answer, left);
+        hunt.draw(answer.position, answer.dir);
+        if (kept == 0) {
+            // Exposed: the grate is among the positions that fit every hint but one.
+            ++exposed;
+            ASSERT_TRUE(state.yellow);
+            EXPECT_EQ(state.yellow->misfits, 1);
+            EXPECT_TRUE(state.left[position_index(h.grate)]);
+        } else {
+            EXPECT_EQ(state.left_count, kept);
+            EXPECT_TRUE(fits(answer, h.grate));
+        }
+    }
+    EXPECT_GE(exposed, 3);
+}
+
+// With every hint true, the answer from the check spot keeps the grate; one that leaves the
+// positions to search as they were agrees with them, and the check is not offered again for
+// them, until its Undo.
+TEST(Hunt, TheCheckIsOfferedOnceForEachSetOfPositions) {
+    // In each, another spot would be worth a check for the same set after the first agreed.
+    const EndedHunt kHunts[] = {{{190, 73}, {48, 138}, 0, 0},
+                                {{75, 118}, {73, 7}, 0, 0},
+                                {{74, 221}, {36, 251}, 0, 0},
+                                {{47, 143}, {183, 112}, 0, 0}};
+    for (const EndedHunt& h : kHunts) {
+        SCOPED_TRACE(testing::Message() << "grate " << position_text(h.grate));
+        Hunt hunt = played(h);
+        const HuntState& state = hunt.state();
+        ASSERT_TRUE(state.ended);
+        ASSERT_TRUE(state.check);
+        const GamePosition check = *state.check;
+        const PositionSet to_search = state.left;
+        Hunt::DrawChange change = hunt.draw(check, toward(check, h.grate));
+        ASSERT_TRUE(change.step);
+        EXPECT_TRUE(state.left[position_index(h.grate)]);
+        ASSERT_EQ(state.left, to_search);  // the answer agreed
+        EXPECT_TRUE(state.ended);
+        EXPECT_FALSE(state.check);
+        // Another hint that agrees, and ticks, leave it so.
+        hunt.draw({0, 0}, toward({0, 0}, h.grate));
+        ASSERT_EQ(state.left, to_search);
+        EXPECT_FALSE(state.check);
+        ASSERT_TRUE(hunt.tick(positions_in(to_search).front()));
+        EXPECT_FALSE(state.check);
+
+        Hunt again = played(h);
+        std::optional<HuntStep> step = again.draw(check, toward(check, h.grate)).step;
+        again.undo(*step);
+        EXPECT_EQ(again.state().check, check);
+        again.redo(*step);
+        EXPECT_FALSE(again.state().check);
+    }
 }
 
 }  // namespace

@@ -109,21 +109,60 @@ TEST(ObservationLog, OnlyTheLastPositionCountsAsARepeat) {
     EXPECT_EQ(shapes_of<Circle>(result.overlay).size(), 3u);
 }
 
-// A Draw at the last position with another direction corrects that hint, then replays: NE at
-// (100, 100) cut the start region to {3980, -100, 3263, 10000}; as SW, (4055, 3187.8) lies
-// inside that on both axes, so the right edge moves to 4130 and the top to 3113.
+// A Draw at the last position with another direction corrects that hint, and the box becomes
+// the one the hint would have drawn had it been given that way: SW at (100, 100), whose point
+// (4055, 3187.8) cuts the start region to the right edge 4130 and the top 3113. The NE edges it
+// drew first (left 3980, bottom 3263) go, or the box would hold only the square around the
+// player, against the hint.
 TEST(ObservationLog, ADrawAtTheLastPositionWithAnotherDirectionCorrectsIt) {
     ObservationLog log;
     log.record_draw(100, 100, Direction::NE);
+    const LogTail before = log.tail(1);
     const DrawResult corrected = log.record_draw(100, 100, Direction::SW);
     EXPECT_EQ(corrected.outcome, DrawOutcome::DirectionChanged);
     EXPECT_EQ(log.count(), 1);
     EXPECT_EQ(log.direction(1), Direction::SW);
-    EXPECT_EQ(log.region(), (SearchRegion{3980, 3113, 3263, 4130}));
+    EXPECT_EQ(log.region(), (SearchRegion{-100, 3113, 10000, 4130}));
     expect_overlay_matches_log(log, corrected.overlay);
     EXPECT_EQ(log.record_draw(100, 100, Direction::SW).outcome, DrawOutcome::SameAsLast);
     EXPECT_EQ(log.record_draw(100, 100, Direction::None).outcome, DrawOutcome::DirectionChanged);
     EXPECT_EQ(log.direction(1), Direction::None);
+    EXPECT_EQ(log.region(), kStartRegion);  // a hint with no direction cuts nothing
+
+    // Put back as it was before the correction, a second correction starts from the same box.
+    log.restore(before);
+    log.record_draw(100, 100, Direction::SW);
+    EXPECT_EQ(log.region(), (SearchRegion{-100, 3113, 10000, 4130}));
+}
+
+// A correction at the 5th of 8 hints, made before the 6th, leaves the log that typing the 5th
+// the right way would have made, box and all; so does leaving out hints before it.
+TEST(ObservationLog, ACorrectionLeavesTheBoxOfTheHintTypedThatWay) {
+    const Observation kHints[] = {{{60, 200}, Direction::NE},  {{150, 40}, Direction::SW},
+                                  {{90, 120}, Direction::SE},  {{120, 150}, Direction::NW},
+                                  {{110, 130}, Direction::NE}, {{100, 125}, Direction::SE},
+                                  {{104, 134}, Direction::NW}, {{107, 128}, Direction::SE}};
+    ObservationLog typed_right;
+    ObservationLog corrected;
+    for (int i = 0; i < 8; ++i) {
+        const Observation& hint = kHints[i];
+        typed_right.record_draw(hint.position.x, hint.position.y, hint.dir);
+        if (i == 4) {
+            corrected.record_draw(hint.position.x, hint.position.y, Direction::SW);
+        }
+        corrected.record_draw(hint.position.x, hint.position.y, hint.dir);
+    }
+    EXPECT_EQ(corrected.tail(1), typed_right.tail(1));
+    EXPECT_NE(corrected.region(), kStartRegion);
+
+    // After a leave-out the box is redrawn from the start; a correction of the last hint then
+    // starts from the box the others drew.
+    corrected.leave_out(2);
+    typed_right.leave_out(2);
+    corrected.record_draw(107, 128, Direction::NW);
+    typed_right.leave_out(7);
+    typed_right.record_draw(107, 128, Direction::NW);
+    EXPECT_EQ(corrected.region(), typed_right.region());
 }
 
 TEST(ObservationLog, TheFirstDrawAlwaysRecordsEvenAtTheOrigin) {

@@ -3,14 +3,18 @@
 // tooltips that rest on them.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtMath>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "locator/close_up_view.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 #include "windows/close_up_window.h"
@@ -172,6 +176,16 @@ class CloseUpTest : public testing::MainWindowFixture {
 
     QString tooltip_on_map(QPoint at) const {
         return testing::tooltip_resting_at(*close_up_, close_up_map_->mapTo(close_up_, at));
+    }
+
+    // The width of the tooltip shown.
+    static int shown_tooltip_width() {
+        for (const QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->objectName() == "qtooltip_label" && shown->isVisible()) {
+                return shown->width();
+            }
+        }
+        return 0;
     }
 
     QString undo_text() const {
@@ -583,6 +597,74 @@ class CloseUpTest : public testing::MainWindowFixture {
         QCOMPARE(main_window_->frameGeometry(), main_place);
         QCOMPARE(place.left() > main_place.right(), on_the_right);
         QCOMPARE(place.top(), main_place.top());
+    }
+
+    // Every item of the close-up's menu has an access key of its own, on a key every keyboard
+    // types: opened over the last hint's ring and elsewhere. Run in each language.
+    void every_item_of_the_menu_has_an_access_key_of_its_own() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        // The boxes keep the position of the last hint drawn.
+        const GamePosition last_hint{
+            static_cast<int16_t>(control<QLineEdit>(*main_window_, "x_box")->text().toInt()),
+            static_cast<int16_t>(control<QLineEdit>(*main_window_, "y_box")->text().toInt())};
+        const QPoint over_ring =
+            dynamic_cast<const CloseUpMap&>(*close_up_map_).tile_middle(last_hint).toPoint();
+        QVERIFY(close_up_map_->rect().contains(over_ring));
+        for (const QPoint at : {over_ring, QPoint(2, 2)}) {
+            QStringList faults;
+            QVERIFY(testing::look_at_context_menu(*close_up_map_, at, [&](QMenu& menu) {
+                faults = testing::access_key_faults(menu);
+            }));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        }
+    }
+
+    // In the language the window speaks, the close-up's texts fit: the captions of its controls;
+    // its menu within the map, with Undo and then Redo naming a tick; the tooltips of the tiles
+    // all over the map, on one line within it; and a line of the list with the largest numbers
+    // on one line of the list. Run in each language.
+    void every_text_fits() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        for (const QWidget* child : close_up_->findChildren<QWidget*>()) {
+            QVERIFY2(testing::caption_fits(*child), qPrintable(child->objectName()));
+        }
+
+        const auto menu_fits = [this] {
+            int width = 0;
+            return testing::look_at_context_menu(
+                       *close_up_map_, {2, 2},
+                       [&](QMenu& menu) { width = menu.sizeHint().width(); }) &&
+                   width <= close_up_map_->width();
+        };
+        const QPoint ticked = whole_tile(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, ticked);
+        QVERIFY2(menu_fits(), qPrintable(undo_text()));
+
+        // The tile ticked, named at length, and a tile every 20 pixels: every kind in view, clear
+        // of the bands of the labels above and below the tiles.
+        QList<QPoint> points{ticked};
+        for (int y = 50; y < close_up_map_->height() - 40; y += 20) {
+            for (int x = 10; x < close_up_map_->width(); x += 20) {
+                points.append({x, y});
+            }
+        }
+        for (const QPoint at : points) {
+            const QString tooltip = tooltip_on_map(at);
+            QVERIFY2(!tooltip.isEmpty() && shown_tooltip_width() <= close_up_map_->width(),
+                     qPrintable(tooltip));
+        }
+
+        QTest::keyClick(close_up_map_, Qt::Key_Z, Qt::ControlModifier);  // Redo names the tick
+        QVERIFY(menu_fits());
+
+        const auto* list = control<QPlainTextEdit>(*close_up_, "positions_to_search");
+        const QString widest_run = QCoreApplication::translate("Map", "%1 to %2").arg(200).arg(255);
+        const QString line =
+            QCoreApplication::translate("Map", "x %1: y %2").arg(255).arg(widest_run);
+        const int room = list->viewport()->width() - 2 * qCeil(list->document()->documentMargin());
+        QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(line) <= room, qPrintable(line));
     }
 
     // At twice the scale the tiles' edges step by one device pixel: of the blocks of 2 by 2

@@ -7,7 +7,6 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QToolTip>
 
 #include "window_driver.h"
@@ -308,29 +307,26 @@ class MapTest : public testing::MainWindowFixture {
         QCOMPARE(menu_items_at(kNearCentre).at(1), (std::pair<QString, bool>{"&Redo", false}));
     }
 
-    // Every item of the map's menu has an access key of its own, and each hint of its list one.
-    void every_item_of_the_menu_has_an_access_key() {
+    // Every item of the map's menu and of its list of hints has an access key of its own, on a
+    // key every keyboard types: over a circle, where the menu first offers to leave its hint
+    // out, and elsewhere. Run in each language the program speaks.
+    void every_item_of_the_menu_has_an_access_key_of_its_own() {
         for (const auto& hint : kRoad) {
             enter_hint(*main_window_, hint);
         }
-        const auto access_keys = [](const QStringList& texts) {
-            QStringList keys;
-            for (const QString& text : texts) {
-                keys.append(QKeySequence::mnemonic(text).toString());
-            }
-            return keys;
-        };
-        QStringList items;
-        for (const auto& [text, enabled] : menu_items_at(kCircle2.toPoint())) {
-            if (!text.isEmpty()) {  // the separator
-                items.append(text);
-            }
+        // Over hint 2's circle, its item and the eight of the menu elsewhere, the separator
+        // among them.
+        for (const auto& [at, items] : {std::pair{kCircle2.toPoint(), 9}, {kNearCentre, 8}}) {
+            qsizetype shown = 0;
+            QStringList faults;
+            QVERIFY(testing::look_at_context_menu(*map_of(*main_window_), at, [&](QMenu& menu) {
+                shown = menu.actions().size();
+                faults = testing::access_key_faults(menu);
+            }));
+            testing::give_activation_back(*main_window_);
+            QCOMPARE(shown, items);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         }
-        QCOMPARE(items.size(), 8);
-        const QStringList keys = access_keys(items);
-        QVERIFY2(!keys.contains(""), qPrintable(items.join(" | ")));
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
-        QVERIFY(!access_keys(submenu_items()).contains(""));
     }
 
     // Right-clicking a circle offers to leave that hint out first; every hint is in the list.
@@ -685,5 +681,5 @@ class MapTest : public testing::MainWindowFixture {
 
 }  // namespace orvel
 
-QTEST_MAIN(orvel::MapTest)
+ORVEL_WINDOW_TEST_MAIN(orvel::MapTest)
 #include "map_test.moc"

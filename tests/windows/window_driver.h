@@ -8,8 +8,10 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -296,8 +298,8 @@ class DialogAnswerer {
         }
         const QFontMetrics metrics(refusal.font());
         const auto on_one_line = [&] {
-            return metrics.boundingRect(refusal.contentsRect(), int(Qt::TextWordWrap),
-                                        refusal.text())
+            return metrics
+                       .boundingRect(refusal.contentsRect(), int(Qt::TextWordWrap), refusal.text())
                        .height() < 2 * metrics.height();
         };
         if (!QTest::qWaitFor(on_one_line, 1000)) {
@@ -437,6 +439,36 @@ inline void right_click(QWidget& widget, QPoint at) {
 inline bool look_at_context_menu(QWidget& widget, QPoint at,
                                  const std::function<void(QMenu&)>& look) {
     return look_at_menu([&] { right_click(widget, at); }, look);
+}
+
+// What is wrong with the access keys of a menu and of its submenus, one line for each item at
+// fault: an item without a key, a key another item of its menu has too, or a key that not every
+// keyboard types (only A to Z and 0 to 9 do). Empty when every item has a sound key.
+inline QStringList access_key_faults(const QMenu& menu) {
+    QStringList faults;
+    QMap<int, QString> taken;  // each key, with the item that has it
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        const QString& item = action->text();
+        const QKeySequence sequence = QKeySequence::mnemonic(item);
+        const int key = sequence.isEmpty() ? 0 : sequence[0].key();
+        if (key == 0) {
+            faults.append("no access key: " + item);
+        } else if (!(key >= Qt::Key_A && key <= Qt::Key_Z) &&
+                   !(key >= Qt::Key_0 && key <= Qt::Key_9)) {
+            faults.append("a key not on every keyboard: " + item);
+        } else if (taken.contains(key)) {
+            faults.append("the key of " + taken[key] + ": " + item);
+        } else {
+            taken.insert(key, item);
+        }
+        if (action->menu() != nullptr) {
+            faults += access_key_faults(*action->menu());
+        }
+    }
+    return faults;
 }
 
 // Opens the widget's context menu at a point, as a right click does, and chooses an item.
