@@ -132,6 +132,9 @@ orvel::CloseUpWindow* open_close_up(orvel::MainWindow& window) {
     }
     for (QWidget* shown : QApplication::topLevelWidgets()) {
         if (auto* close_up = dynamic_cast<orvel::CloseUpWindow*>(shown)) {
+            // The size it first took on the headless 800 by 600 screen, so that the figures stay
+            // comparable now that it opens smaller there, beside the main window.
+            close_up->resize(600, 450);
             return close_up;
         }
     }

@@ -146,9 +146,12 @@ constexpr std::string_view kExiting[] = {
     //: Words in single quotes are the captions of the program's buttons, boxes and menu items:
     //: use the words of their translations.
     TEXT_NOOP("Help",
-              "To read each spot, pick 'Close-up' on the map's menu, or press Ctrl+L: it shows "
-              "the spots large, with their coordinates. Click a spot you searched to tick it off, "
-              "and again to untick it; the arrow keys and Space do the same."),
+              "To read each spot, pick 'Close-up' on the map's menu, or press Ctrl+L: it opens "
+              "beside the map and shows the spots large, with x and y written at the ends of every "
+              "fifth line. Click a spot you searched to tick it off, and again to untick it. There "
+              "the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse "
+              "wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the "
+              "view; Escape closes it."),
 };
 
 constexpr std::string_view kFinalNotes[] = {

@@ -51,7 +51,7 @@ std::optional<CloseUpView> frame_positions(const PositionSet& left,
     const bool any_left = across_min <= across_max;
     if (any_left) {
         const double fitting =
-            std::min({kLargestTile, size.width / tiles_across(across_max - across_min),
+            std::min({kLargestFramedTile, size.width / tiles_across(across_max - across_min),
                       size.height / tiles_across(down_max - down_min)});
         if (fitting >= kReadableTile) {
             return CloseUpView{(across_min + across_max) / 2.0, (down_min + down_max) / 2.0,

@@ -31,7 +31,9 @@ struct CloseUpView {
 
 // Tiles are zoomed between these widths, in pixels.
 constexpr double kSmallestTile = 4;
-constexpr double kLargestTile = 32;
+constexpr double kLargestTile = 96;
+// The widest tile the framing makes: larger, a few positions would fill the view.
+constexpr double kLargestFramedTile = 32;
 // The narrowest tile the framing accepts for the positions left: one whose numbers can be read.
 constexpr double kReadableTile = 12;
 // The width of the tiles around the cross, when the positions left don't fit at a readable size,
@@ -43,9 +45,9 @@ constexpr double kFrameMargin = 3;
 // The middle of the map, at the neighbourhood's size: the view before anything is framed.
 CloseUpView middle_of_the_map();
 
-// The view that shows the positions left with a margin, as large as fits up to the largest tile
-// but no smaller than a readable one. Where they don't fit, the cross and its neighbourhood; with
-// no cross, the middle of the positions left. None when there is nothing left and no cross.
+// The view that shows the positions left with a margin, as large as fits up to the largest framed
+// tile but no smaller than a readable one. Where they don't fit, the cross and its neighbourhood;
+// with no cross, the middle of the positions left. None when there is nothing left and no cross.
 std::optional<CloseUpView> frame_positions(const PositionSet& left,
                                            std::optional<GamePosition> cross, ViewSize size);
 

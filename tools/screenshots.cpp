@@ -48,14 +48,11 @@ constexpr Hint kOneWrong[] = {{"30", "200", "se_option"},
                               {"93", "148", "se_option"}};
 
 // The grates ticked off as searched in the close-up's picture.
-constexpr orvel::GamePosition kTicked[] = {{97, 148}, {98, 148}};
+constexpr orvel::GamePosition kTicked[] = {{97, 148}, {98, 148}, {99, 146}, {100, 145}, {100, 146}};
 
 // The middle of a position's tile in the close-up.
 QPoint tile_middle(const QWidget& close_up_map, orvel::GamePosition position) {
-    const auto& map = static_cast<const orvel::CloseUpMap&>(close_up_map);
-    const orvel::ViewSize size{static_cast<double>(map.width()), static_cast<double>(map.height())};
-    const orvel::ViewPoint at = orvel::point_of(map.view(), size, position);
-    return QPointF(at.x, at.y).toPoint();
+    return static_cast<const orvel::CloseUpMap&>(close_up_map).tile_middle(position).toPoint();
 }
 
 // Whether a control of the window is still changing its looks: the Windows style fades a
@@ -167,7 +164,7 @@ int main(int argc, char* argv[]) {
     }
     widened.hide();
 
-    // A hunt played at the crosses to its end, two grates ticked off in the close-up, and the
+    // A hunt played at the crosses to its end, five grates ticked off in the close-up, and the
     // pointer resting on a tile still to search.
     orvel::MainWindow ended;
     if (!show_with_hints(ended, {})) {
@@ -180,6 +177,8 @@ int main(int argc, char* argv[]) {
     if (close_up == nullptr || !QTest::qWaitForWindowActive(close_up)) {
         return 1;
     }
+    // At its first size, as on a screen with room for it beside the main window.
+    close_up->resize(760, 560);
     QWidget* close_up_map = orvel::testing::control(*close_up, "close_up_map");
     for (const orvel::GamePosition searched : kTicked) {
         QTest::mouseClick(close_up_map, Qt::LeftButton, {}, tile_middle(*close_up_map, searched));

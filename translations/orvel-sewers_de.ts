@@ -50,6 +50,11 @@
         <source>Positions to search</source>
         <translation>Abzusuchende Positionen</translation>
     </message>
+    <message>
+        <source>The positions to search are listed here at the end of the hunt.</source>
+        <extracomment>Stands in the close-up&apos;s list of the positions to search while the hunt goes on.</extracomment>
+        <translation>Am Ende der Suche stehen hier die abzusuchenden Positionen.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -218,9 +223,9 @@
         <translation>Willst du die Karte beim Spielen im Blick behalten? Klick mit der rechten Maustaste auf die Karte und wähle &apos;Immer im Vordergrund&apos;, oder drück Strg+T: Das Fenster der Karte bleibt dann über dem des Spiels, auch während du darin spielst. Noch einmal, und es darf wieder dahinter. Jeder Start beginnt ohne.</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Willst du jede Stelle lesen? Wähl &apos;Nahansicht&apos; im Menü der Karte, oder drück Strg+L: Sie zeigt die Stellen groß, mit ihren Koordinaten. Klick auf eine abgesuchte Stelle, um sie abzuhaken, und noch einmal, um den Haken zu entfernen. Die Pfeiltasten und die Leertaste tun das auch.</translation>
+        <translation>Willst du jede Stelle lesen? Wähl &apos;Nahansicht&apos; im Menü der Karte, oder drück Strg+L: Sie öffnet sich neben der Karte und zeigt die Stellen groß, mit x und y an den Enden jeder fünften Linie. Klick auf eine abgesuchte Stelle, um sie abzuhaken, und noch einmal, um den Haken zu entfernen. Dort bewegen die Pfeiltasten die umrahmte Stelle, und die Leertaste hakt sie ab; +, = und − oder das Mausrad, mit oder ohne Strg, zoomen; Ziehen oder Strg mit einer Pfeiltaste verschiebt die Ansicht; Esc schließt sie.</translation>
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>

@@ -50,6 +50,11 @@
         <source>Positions to search</source>
         <translation>Pozycje do przeszukania</translation>
     </message>
+    <message>
+        <source>The positions to search are listed here at the end of the hunt.</source>
+        <extracomment>Stands in the close-up&apos;s list of the positions to search while the hunt goes on.</extracomment>
+        <translation>Na końcu poszukiwań pojawią się tu pozycje do przeszukania.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -218,9 +223,9 @@
         <translation>Str. %1</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Żeby odczytać każde miejsce, wybierz &apos;Lupa&apos; z menu mapy albo wciśnij Ctrl+L: miejsca są wtedy duże, z ich współrzędnymi. Kliknij przeszukane miejsce, żeby je odhaczyć, i jeszcze raz, żeby cofnąć odhaczenie; strzałki i Spacja robią to samo.</translation>
+        <translation>Żeby odczytać każde miejsce, wybierz &apos;Lupa&apos; z menu mapy albo wciśnij Ctrl+L: lupa otwiera się obok mapy i pokazuje miejsca w dużym powiększeniu, z x i y na końcach co piątej linii. Kliknij przeszukane miejsce, żeby je odhaczyć, i jeszcze raz, żeby cofnąć odhaczenie. Tam strzałki przesuwają obramowane miejsce, a Spacja je odhacza; +, = i − albo kółko myszy, z Ctrl lub bez, zmieniają powiększenie; przeciąganie albo Ctrl ze strzałką przesuwa widok; Esc zamyka lupę.</translation>
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>

@@ -50,6 +50,11 @@
         <source>Positions to search</source>
         <translation>Posições a vasculhar</translation>
     </message>
+    <message>
+        <source>The positions to search are listed here at the end of the hunt.</source>
+        <extracomment>Stands in the close-up&apos;s list of the positions to search while the hunt goes on.</extracomment>
+        <translation>No fim da busca, as posições a vasculhar aparecem aqui.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -218,9 +223,9 @@
         <translation>Pág. %1</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it shows the spots large, with their coordinates. Click a spot you searched to tick it off, and again to untick it; the arrow keys and Space do the same.</source>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Para ler cada lugar, escolha &apos;Lupa&apos; no menu do mapa ou aperte Ctrl+L: os lugares aparecem grandes, com as coordenadas. Clique num lugar que você vasculhou para marcá-lo, e de novo para desmarcar; as setas e a barra de espaço fazem o mesmo.</translation>
+        <translation>Para ler cada lugar, escolha &apos;Lupa&apos; no menu do mapa ou aperte Ctrl+L: ela abre ao lado do mapa e mostra os lugares grandes, com x e y escritos nas pontas de cada quinta linha. Clique num lugar que você vasculhou para marcá-lo, e de novo para desmarcar. Lá as setas movem o lugar emoldurado e a barra de espaço o marca; +, = e −, ou a roda do mouse, com ou sem Ctrl, mudam o zoom; arrastar, ou Ctrl com uma seta, move a vista; Esc a fecha.</translation>
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>

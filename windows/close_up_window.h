@@ -10,6 +10,9 @@
 #include <vector>
 
 #include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include "locator/close_up_view.h"
@@ -35,6 +38,19 @@ class CloseUpMap : public QWidget {
 
     const CloseUpView& view() const { return view_; }
 
+    // The middle of the position's tile, in the widget's pixels.
+    QPointF tile_middle(GamePosition position) const;
+
+    // A number written at the edge where its line of x or of y leaves the tiles, with a mark
+    // from it to the line.
+    struct Label {
+        QString text;  // "x 100", "y 150"
+        QRectF box;    // where the text stands
+        QPointF mark;  // the end of the line at the tiles' edge, which the mark points at
+    };
+    // The labels the view shows, each line's once, none over another.
+    std::vector<Label> labels() const;
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -47,16 +63,28 @@ class CloseUpMap : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    ViewSize size() const;
+    // Where the tiles show: all but the bands above and below them that hold the labels.
+    QRectF grid_area() const;
+    ViewSize grid_size() const;
+    // The position whose tile lies under the point; none off the map or outside the tiles' area.
+    std::optional<GamePosition> tile_under(QPointF point) const;
+    // The tile the arrow keys move and Space ticks: where they left it, else the cross, else the
+    // tile in the middle of the view.
+    std::optional<GamePosition> keyboard_tile() const;
     void frame();
     // The player's own change of the view: later changes of the hunt leave it as it is.
     void look_at(const CloseUpView& view);
     void tick(GamePosition position);
     void move_focus(int right, int down);
+    void name_keyboard_tile();
     void draw_tiles(QPainter& painter, const TileRange& tiles) const;
     void draw_ticks(QPainter& painter, const TileRange& tiles) const;
-    void draw_coordinates(QPainter& painter) const;
+    void draw_labelled_lines(QPainter& painter) const;
+    void draw_labels(QPainter& painter) const;
+    // The hints whose spots lie in the tiles, by their index.
+    std::vector<size_t> hints_in(const TileRange& tiles) const;
     void draw_hints(QPainter& painter, const TileRange& tiles) const;
+    void draw_hint_numbers(QPainter& painter, const TileRange& tiles) const;
     void draw_cross_and_focus(QPainter& painter) const;
     QTransform grid_to_view() const;
     QString tile_text(GamePosition position) const;
@@ -69,15 +97,16 @@ class CloseUpMap : public QWidget {
     bool ticking_ = false;               // a tick of this view's own is going through the hunt
     std::optional<GamePosition> focus_;  // the tile the keyboard is on
     std::optional<QPoint> pressed_at_;   // where the left button went down
+    std::optional<GamePosition> pressed_tile_;  // the tile under it then, which a click ticks
     bool dragging_ = false;
 };
 
 class CloseUpWindow : public QWidget {
   public:
     // The context menu holds `hunt_actions` (Undo and Redo), then Copy; the hunt's actions work
-    // by their shortcuts here too.
-    CloseUpWindow(QWidget& main_window, const Hunt& hunt, CloseUpMap::Tick tick,
-                  std::span<QAction* const> hunt_actions);
+    // by their shortcuts here too. It opens beside the main window, clear of `main_map`.
+    CloseUpWindow(QWidget& main_window, const QWidget& main_map, const Hunt& hunt,
+                  CloseUpMap::Tick tick, std::span<QAction* const> hunt_actions);
 
     // Shows what the hunt's state now says.
     void show_hunt();
@@ -85,6 +114,7 @@ class CloseUpWindow : public QWidget {
     void keep_above_others(bool above);
 
   private:
+    void open_beside(const QWidget& main_window, const QWidget& main_map);
     void copy_positions_to_search();
 
     const Hunt& hunt_;

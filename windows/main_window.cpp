@@ -422,7 +422,7 @@ void MainWindow::show_close_up() {
     if (!close_up_) {
         QAction* const hunt_actions[] = {undo_, redo_};
         close_up_ = std::make_unique<CloseUpWindow>(
-            *this, hunt_, [this](GamePosition position) { tick(position); }, hunt_actions);
+            *this, *map_, hunt_, [this](GamePosition position) { tick(position); }, hunt_actions);
     }
     close_up_->keep_above_others(keep_above_->isChecked());
     close_up_->show();

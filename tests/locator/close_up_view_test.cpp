@@ -93,7 +93,9 @@ TEST(CloseUpView, ZoomKeepsThePointUnderThePointerAndTheTileWithinItsSizes) {
     expect_view(zoomed(view, kSize, 2, {200, 150}), {0, 0, 32});
     // 100 pixels right of the middle: 12.5 across before, 6.25 + 100 / 16 after.
     expect_view(zoomed(view, kSize, 2, {300, 150}), {6.25, 0, 32});
-    expect_view(zoomed(view, kSize, 10, {200, 150}), {0, 0, 32});
+    // Past the largest tile the framing makes, up to 96 pixels.
+    expect_view(zoomed({0, 0, 32}, kSize, 1.25, {200, 150}), {0, 0, 40});
+    expect_view(zoomed(view, kSize, 10, {200, 150}), {0, 0, 96});
     expect_view(zoomed(view, kSize, 0.01, {200, 150}), {0, 0, 4});
     // Moved 80 pixels right and 40 up: the grid's point 10 across to the left is at the middle.
     expect_view(moved(view, 80, -40), {-10, 5, 16});

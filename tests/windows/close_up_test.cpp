@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtMath>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,7 @@ using testing::hunt_caption_of;
 
 const QRgb kToSearchMagenta = qRgb(255, 0, 255);
 const QRgb kSearchedGrey = qRgb(96, 96, 96);
+const QRgb kLineGrey = qRgb(0x8F, 0x8F, 0x8F);  // the labelled lines and their labels' marks
 
 // The positions in the list "x 96: y 147 to 150, 152", one line for each x.
 QSet<QPoint> listed_positions(const QString& list) {
@@ -100,9 +103,18 @@ int pixels_in(const std::vector<Area>& areas) {
     return pixels;
 }
 
-// The largest area: a whole tile, crossed by nothing.
-const Area& largest(const std::vector<Area>& areas) {
-    return *std::ranges::max_element(areas, {}, &Area::pixels);
+// A whole tile, crossed by nothing: of the areas as wide as most are, the largest. (Where two
+// tiles' corners touch at a pixel, they make one area wider than any tile.)
+const Area& whole_tile(const std::vector<Area>& areas) {
+    std::map<int, int> widths;
+    for (const Area& area : areas) {
+        ++widths[area.bounds.width()];
+    }
+    const int common =
+        std::ranges::max_element(widths, {}, &std::pair<const int, int>::second)->first;
+    return *std::ranges::max_element(areas, {}, [&](const Area& area) {
+        return area.bounds.width() == common ? area.pixels : -1;
+    });
 }
 
 // The position a tooltip names first: "( 99 , 150 ): to search".
@@ -140,6 +152,22 @@ class CloseUpTest : public testing::MainWindowFixture {
         const qreal ratio = window.width() / static_cast<qreal>(close_up_->width());
         const QRect map = close_up_map_->geometry();
         return window.copy(QRect(map.topLeft() * ratio, map.size() * ratio));
+    }
+
+    // The grid with the keyboard elsewhere, so that no frame of the keyboard's tile shows.
+    QImage shown_map_without_keyboard() const {
+        control(*close_up_, "positions_to_search")->setFocus();
+        return shown_map();
+    }
+
+    // How many of the screen's pixels stand for one of the window's.
+    qreal ratio() const { return close_up_->devicePixelRatio(); }
+
+    // The middle of a whole magenta tile, in the map's own (logical) pixels.
+    QPoint tile_to_search() const {
+        const Area& whole =
+            whole_tile(areas_of_colour(shown_map_without_keyboard(), kToSearchMagenta));
+        return QPointF(whole.inside / ratio()).toPoint();
     }
 
     QString positions_to_search() const {
@@ -196,7 +224,7 @@ class CloseUpTest : public testing::MainWindowFixture {
             named.insert(*position);
         }
         QCOMPARE(named, listed);
-        const int tile_width = largest(areas).bounds.width() + 1;
+        const int tile_width = whole_tile(areas).bounds.width() + 1;
         QVERIFY2(tile_width >= 12, qPrintable(QString::number(tile_width)));
         QVERIFY(all.left() > 2 * tile_width && all.top() > 2 * tile_width);
         QVERIFY(shown.width() - all.right() > 2 * tile_width);
@@ -211,13 +239,13 @@ class CloseUpTest : public testing::MainWindowFixture {
     }
 
     // A click ticks a tile: it turns searched grey and leaves the list; Undo in the close-up
-    // brings it back, as the Undo item names it; a second click unticks it too. (The focus tile's
-    // outline shows from the first click on.)
+    // brings it back, as the Undo item names it; a second click unticks it too.
     void a_click_ticks_a_tile_and_undo_or_a_second_click_unticks_it() {
         testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
-        const std::vector<Area> before = areas_of_colour(shown_map(), kToSearchMagenta);
-        const Area& whole = largest(before);
+        const std::vector<Area> before =
+            areas_of_colour(shown_map_without_keyboard(), kToSearchMagenta);
+        const Area& whole = whole_tile(before);
         const QPoint middle = whole.inside;
         const QPoint above_tick = middle - QPoint(0, whole.bounds.height() / 4);
         const std::optional<QPoint> tile = named_position(tooltip_on_map(middle));
@@ -226,8 +254,9 @@ class CloseUpTest : public testing::MainWindowFixture {
 
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
         QCOMPARE(shown_map().pixel(above_tick), kSearchedGrey);
-        QCOMPARE(pixels_in(areas_of_colour(shown_map(), kToSearchMagenta)),
+        QCOMPARE(pixels_in(areas_of_colour(shown_map_without_keyboard(), kToSearchMagenta)),
                  pixels_in(before) - whole.pixels);
+        close_up_map_->setFocus();
         QVERIFY(!listed_positions(positions_to_search()).contains(*tile));
         QCOMPARE(undo_text(), "&Undo tick " + name);
         QVERIFY(tooltip_on_map(middle).endsWith("ticked off as searched"));
@@ -247,7 +276,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     void space_ticks_the_focus_tile() {
         testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
-        const QPoint middle = largest(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
+        const QPoint middle = whole_tile(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
         const std::optional<QPoint> tile = named_position(tooltip_on_map(middle));
         QVERIFY(tile);
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
@@ -271,8 +300,8 @@ class CloseUpTest : public testing::MainWindowFixture {
         enter_hint(*main_window_, testing::kRoad[0]);
         enter_hint(*main_window_, testing::kRoad[1]);
         open_close_up();
-        const QImage two_hints = shown_map();
         testing::give_activation_back(*main_window_);
+        const QImage two_hints = shown_map();
         enter_hint(*main_window_, testing::kRoad[2]);
         QVERIFY(shown_map() != two_hints);
         QTest::keyClick(main_window_.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -298,6 +327,278 @@ class CloseUpTest : public testing::MainWindowFixture {
         QTRY_VERIFY(close_up_->isVisible());
     }
 
+    // Ticking every position to search, one click after the other where each showed before the
+    // first: each click ticks the tile it was aimed at, though the list empties on the way, and
+    // the tiles stay where they were. A click again on the first unticks it.
+    void the_tiles_stay_under_the_pointer_while_ticking() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        std::vector<std::pair<QPoint, QPoint>> aimed;  // a point of each tile, and its position
+        for (const Area& area : areas_of_colour(shown_map_without_keyboard(), kToSearchMagenta)) {
+            const QPoint at = QPointF(area.inside / ratio()).toPoint();
+            const std::optional<QPoint> position = named_position(tooltip_on_map(at));
+            QVERIFY(position);
+            if (std::ranges::find(aimed, *position, &std::pair<QPoint, QPoint>::second) ==
+                aimed.end()) {
+                aimed.emplace_back(at, *position);
+            }
+        }
+        QCOMPARE(aimed.size(), size_t(listed_positions(positions_to_search()).size()));
+        const QRect map_place = close_up_map_->geometry();
+        for (const auto& [at, position] : aimed) {
+            QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, at);
+            QCOMPARE(undo_text(),
+                     QString("&Undo tick ( %1 , %2 )").arg(position.x()).arg(position.y()));
+        }
+        QCOMPARE(positions_to_search(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(close_up_map_->geometry(), map_place);
+        for (const auto& [at, position] : aimed) {
+            QCOMPARE(named_position(tooltip_on_map(at)), position);
+        }
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, aimed.front().first);
+        QCOMPARE(listed_positions(positions_to_search()), QSet<QPoint>{aimed.front().second});
+    }
+
+    // A press near a tile's right corner, slipped a few pixels onto its neighbour before the
+    // release, ticks the tile pressed. A drag moves the view and ticks nothing. Also at 200 %.
+    void a_click_ticks_the_tile_pressed_and_a_drag_ticks_nothing() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const QPoint middle = tile_to_search();
+        const double tile_width = static_cast<CloseUpMap*>(close_up_map_)->view().tile;
+        const QPoint corner = middle + QPoint(qRound(tile_width / 2), 0);
+        const QPoint pressed = corner - QPoint(3, 0);
+        const QPoint released = corner + QPoint(4, 0);
+        const std::optional<QPoint> tile = named_position(tooltip_on_map(pressed));
+        QVERIFY(tile);
+        QVERIFY(named_position(tooltip_on_map(released)) != tile);
+        QTest::mousePress(close_up_map_, Qt::LeftButton, {}, pressed);
+        QTest::mouseMove(close_up_map_, released);
+        QTest::mouseRelease(close_up_map_, Qt::LeftButton, {}, released);
+        QCOMPARE(undo_text(), QString("&Undo tick ( %1 , %2 )").arg(tile->x()).arg(tile->y()));
+
+        QTest::keyClick(close_up_map_, Qt::Key_Z, Qt::ControlModifier);
+        const QString before_drag = undo_text();
+        QTest::mousePress(close_up_map_, Qt::LeftButton, {}, middle);
+        for (int step = 1; step <= 4; ++step) {
+            QTest::mouseMove(close_up_map_, middle + QPoint(10 * step, 5 * step));
+        }
+        QTest::mouseRelease(close_up_map_, Qt::LeftButton, {}, middle + QPoint(40, 20));
+        QCOMPARE(undo_text(), before_drag);
+        QVERIFY(named_position(tooltip_on_map(middle)) != tile);
+    }
+
+    // Each label stands once, apart from the others, and its mark leads to the line it names:
+    // the tile just past the mark lies on that line. Every tile to search has a labelled line of
+    // x and one of y within four tiles of it, so that it can be named without hovering.
+    void every_label_names_its_line_by_its_mark() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const std::vector<CloseUpMap::Label> labels =
+            static_cast<CloseUpMap*>(close_up_map_)->labels();
+        QVERIFY(labels.size() >= 6);
+        const QImage shown = shown_map_without_keyboard();
+        QSet<QString> texts;
+        for (const CloseUpMap::Label& label : labels) {
+            QVERIFY2(!texts.contains(label.text), qPrintable(label.text));
+            texts.insert(label.text);
+            for (const CloseUpMap::Label& other : labels) {
+                QVERIFY(&other == &label || !other.box.intersects(label.box));
+            }
+            // Down from a label above the tiles, up from one below them, in the screen's pixels.
+            const bool above = label.box.bottom() < close_up_map_->height() / 2;
+            const int way = above ? 1 : -1;
+            const QRect box =
+                QRectF(label.box.topLeft() * ratio(), label.box.size() * ratio()).toAlignedRect();
+            std::optional<QPoint> mark;
+            for (int y = above ? box.bottom() + 1 : box.top() - 1;
+                 !mark && std::abs(y - (above ? box.bottom() : box.top())) < 4 * ratio();
+                 y += way) {
+                for (int x = box.left() - 2; x <= box.right() + 2; ++x) {
+                    if (shown.valid(x, y) && shown.pixel(x, y) == kLineGrey) {
+                        mark = QPoint(x, y);
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(mark, qPrintable(label.text));
+            while (shown.valid(*mark + QPoint(0, way)) &&
+                   shown.pixel(*mark + QPoint(0, way)) == kLineGrey) {
+                *mark += QPoint(0, way);
+            }
+            const QPoint past = QPointF((*mark + QPoint(0, way * 3)) / ratio()).toPoint();
+            const std::optional<QPoint> on_line = named_position(tooltip_on_map(past));
+            QVERIFY2(on_line, qPrintable(label.text));
+            const QString named = label.text.startsWith('x') ? QString("x %1").arg(on_line->x())
+                                                             : QString("y %1").arg(on_line->y());
+            QCOMPARE(named, label.text);
+        }
+        for (const QPoint& position : listed_positions(positions_to_search())) {
+            const auto labelled_near = [&](char axis, int c) {
+                for (int line = c - 4; line <= c + 4; ++line) {
+                    if (texts.contains(QString("%1 %2").arg(axis).arg(line))) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            QVERIFY(labelled_near('x', position.x()) && labelled_near('y', position.y()));
+        }
+    }
+
+    // At the end of a hunt, framed at its opening zoom: +, = and Ctrl with the wheel make the
+    // tiles larger, also after 25 presses of +; − makes them smaller.
+    void plus_equal_minus_and_the_wheel_zoom() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const auto width = [this] { return static_cast<CloseUpMap*>(close_up_map_)->view().tile; };
+        double before = width();
+        for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Equal}) {
+            QTest::keyClick(close_up_map_, key);
+            const double after = width();
+            QVERIFY2(after > before, qPrintable(QString("%1 %2").arg(after).arg(before)));
+            before = after;
+        }
+        QTest::keyClick(close_up_map_, Qt::Key_Minus);
+        QVERIFY(width() < before);
+        before = width();
+        const QPointF middle = close_up_map_->rect().center();
+        QWheelEvent wheel(middle, close_up_map_->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(close_up_map_, &wheel);
+        QVERIFY(width() > before);
+        for (int press = 0; press < 25; ++press) {
+            QTest::keyClick(close_up_map_, Qt::Key_Plus);
+        }
+        QVERIFY(width() > before);
+    }
+
+    // An arrow key names the keyboard's tile in a tooltip that leaves its frame in sight, a frame
+    // at least 2 pixels wide all round the tile.
+    void an_arrow_key_names_the_keyboards_tile_beside_its_frame() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        QTest::keyClick(close_up_map_, Qt::Key_Right);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const std::optional<QPoint> tile = named_position(QToolTip::text());
+        QVERIFY(tile);
+        const auto& map = *static_cast<CloseUpMap*>(close_up_map_);
+        const QPointF middle =
+            map.tile_middle({static_cast<int16_t>(tile->x()), static_cast<int16_t>(tile->y())});
+        const double half = map.view().tile / 2;
+        const QImage shown = shown_map();
+        QWidget* tip = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible()) {
+                tip = top;
+            }
+        }
+        QVERIFY(tip);
+        const QRect framed =
+            QRectF(middle - QPointF(half + 2, half + 2), middle + QPointF(half + 2, half + 2))
+                .toAlignedRect();
+        QVERIFY(!tip->geometry().intersects(
+            QRect(close_up_map_->mapToGlobal(framed.topLeft()), framed.size())));
+        // Around the tile, the frame changes a band at least 2 pixels wide along its four sides,
+        // each half a tile times √2 long.
+        const QImage without = shown_map_without_keyboard();
+        const QRect box = QRectF((middle - QPointF(half + 3, half + 3)) * ratio(),
+                                 (middle + QPointF(half + 3, half + 3)) * ratio())
+                              .toAlignedRect();
+        int changed = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                changed += shown.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+            }
+        }
+        const double sides = 4 * half * std::sqrt(2.0) * ratio();
+        QVERIFY2(changed >= 2 * sides, qPrintable(QString("%1 of %2").arg(changed).arg(sides)));
+    }
+
+    // Opened while the main window is kept above other windows, the close-up is kept above too.
+    void opens_kept_above_when_the_main_window_is() {
+        QTest::keyClick(main_window_.get(), Qt::Key_T, Qt::ControlModifier);
+        open_close_up();
+        QVERIFY(close_up_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(close_up_->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    // In a close-up just opened, the first Space ticks the keyboard's tile: with no cross at the
+    // end of a hunt, a position to search in the middle of the view.
+    void the_first_space_ticks_the_keyboards_tile() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const QSet<QPoint> listed = listed_positions(positions_to_search());
+        QTest::keyClick(close_up_map_, Qt::Key_Space);
+        const QRegularExpressionMatch ticked =
+            QRegularExpression(R"(^&Undo tick \( (\d+) , (\d+) \)$)").match(undo_text());
+        QVERIFY2(ticked.hasMatch(), qPrintable(undo_text()));
+        const QPoint tile(ticked.captured(1).toInt(), ticked.captured(2).toInt());
+        QVERIFY(listed.contains(tile));
+        QVERIFY(!listed_positions(positions_to_search()).contains(tile));
+    }
+
+    // Keys typed into the list of the positions to search change nothing, and Copy copies the
+    // list as the hunt made it.
+    void the_list_of_positions_to_search_takes_no_typing() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const QString list = positions_to_search();
+        auto* box = control<QPlainTextEdit>(*close_up_, "positions_to_search");
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::keyClicks(box, "x 7");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(positions_to_search(), list);
+        testing::choose_from_context_menu(*close_up_map_, close_up_map_->rect().center(),
+                                          "&Copy the positions to search");
+        QCOMPARE(QGuiApplication::clipboard()->text(), list);
+    }
+
+    // The pointer resting on a tile names it while the main window is the active one, and a
+    // click on it then ticks it, as a click that brings a window to the front does on Windows and
+    // Linux desktops.
+    void names_and_ticks_a_tile_while_another_window_is_active() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        QVERIFY(testing::give_activation_back(*main_window_));
+        QToolTip::hideText();
+        const QPoint tile = tile_to_search();
+        QTest::mouseMove(close_up_map_, tile);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const std::optional<QPoint> named = named_position(QToolTip::text());
+        QVERIFY(named);
+        QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, tile);
+        QCOMPARE(undo_text(), QString("&Undo tick ( %1 , %2 )").arg(named->x()).arg(named->y()));
+    }
+
+    // The close-up opens right of the main window, or left of it where the right has no room:
+    // wholly on the screen, clear of the main window, which stays where it was.
+    void opens_beside_the_main_window_data() {
+        QTest::addColumn<int>("room_on_the_right");
+        QTest::addColumn<bool>("on_the_right");
+        QTest::newRow("room on the right") << 1000 << true;
+        QTest::newRow("no room on the right") << 100 << false;
+    }
+    void opens_beside_the_main_window() {
+        QFETCH(int, room_on_the_right);
+        QFETCH(bool, on_the_right);
+        const QRect screen = main_window_->screen()->availableGeometry();
+        main_window_->move(
+            screen.right() + 1 - room_on_the_right - main_window_->frameGeometry().width(),
+            screen.top() + 100);
+        const QRect main_place = main_window_->frameGeometry();
+        open_close_up();
+        const QRect place = close_up_->frameGeometry();
+        QVERIFY(screen.contains(place));
+        QVERIFY(!place.intersects(main_place));
+        QCOMPARE(main_window_->frameGeometry(), main_place);
+        QCOMPARE(place.left() > main_place.right(), on_the_right);
+        QCOMPARE(place.top(), main_place.top());
+    }
+
     // Every item of the close-up's menu has an access key of its own, on a key every keyboard
     // types: opened over the last hint's ring and elsewhere. Run in each language.
     void every_item_of_the_menu_has_an_access_key_of_its_own() {
@@ -307,10 +608,8 @@ class CloseUpTest : public testing::MainWindowFixture {
         const GamePosition last_hint{
             static_cast<int16_t>(control<QLineEdit>(*main_window_, "x_box")->text().toInt()),
             static_cast<int16_t>(control<QLineEdit>(*main_window_, "y_box")->text().toInt())};
-        const ViewPoint ring =
-            point_of(dynamic_cast<const CloseUpMap&>(*close_up_map_).view(),
-                     {double(close_up_map_->width()), double(close_up_map_->height())}, last_hint);
-        const QPoint over_ring(qRound(ring.x), qRound(ring.y));
+        const QPoint over_ring =
+            dynamic_cast<const CloseUpMap&>(*close_up_map_).tile_middle(last_hint).toPoint();
         QVERIFY(close_up_map_->rect().contains(over_ring));
         for (const QPoint at : {over_ring, QPoint(2, 2)}) {
             QStringList faults;
@@ -339,13 +638,14 @@ class CloseUpTest : public testing::MainWindowFixture {
                        [&](QMenu& menu) { width = menu.sizeHint().width(); }) &&
                    width <= close_up_map_->width();
         };
-        const QPoint ticked = largest(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
+        const QPoint ticked = whole_tile(areas_of_colour(shown_map(), kToSearchMagenta)).inside;
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, ticked);
         QVERIFY2(menu_fits(), qPrintable(undo_text()));
 
-        // The tile ticked, named at length, and a tile every 20 pixels: every kind in view.
+        // The tile ticked, named at length, and a tile every 20 pixels: every kind in view, clear
+        // of the bands of the labels above and below the tiles.
         QList<QPoint> points{ticked};
-        for (int y = 10; y < close_up_map_->height(); y += 20) {
+        for (int y = 50; y < close_up_map_->height() - 40; y += 20) {
             for (int x = 10; x < close_up_map_->width(); x += 20) {
                 points.append({x, y});
             }
