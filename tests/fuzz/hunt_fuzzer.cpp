@@ -5,6 +5,7 @@
 // rules its fields keep between them, and, once the hunt says it has ended, against a plain
 // count of what a hint could still rule out; an Undo must bring back the state from before its
 // step exactly, and a Redo the one from before the Undo.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>

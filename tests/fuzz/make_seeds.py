@@ -133,6 +133,8 @@ HUNT = {
     "ticks": toward(140, 90, 8) + tick_to_search(0, 1, 59) + op(UNDO) + op(REDO)
     + op(TICK, 3, 3) + op(TICK, 3, 3) + tick_to_search(0) + op(HUNT_RESET) + op(UNDO)
     + op(REDO) + op(UNDO),
+    "ticks_without_hints": op(TICK, 3, 3) + op(TICK, 200, 10) + op(HUNT_RESET) + op(UNDO)
+    + op(REDO) + op(UNDO) + op(TICK, 3, 3) + op(SEARCH_WIDER) + op(NE, 3, 3),
     "contradiction": op(NW, 114, 174) + op(NW, 114, 182) + op(SE, 116, 184) + op(NE, 116, 176)
     + op(SW, 108, 185) + op(LEAVE_OUT, 3) + op(UNDO) + op(REDO) + op(LEAVE_OUT, 1)
     + op(SEARCH_WIDER) + op(UNDO),
