@@ -129,7 +129,7 @@ bool worth_a_hint(int32_t ruled_out, size_t count) {
 
 // The spots a hint could still be taken at once the hunt has ended: every one in a set this
 // small, the usual end; in a larger one, the spot nearest the set's middle, where the best one
-// lies, and a few drawn from the input.
+// lies, and a few drawn at random, seeded by where the operation lies in the input.
 constexpr size_t kMostSpotsWeighed = 400;
 constexpr int kSpotsDrawn = 8;
 
