@@ -104,6 +104,50 @@ LOG = {
 }
 
 
+# Operations for the hunt fuzzer, three bytes each: an opcode, then x and y (0..255). The
+# opcode's low four bits choose a Draw at (x, y) (0..4, the direction code), a Draw at the last
+# hint's position (5..8, directions NE to SW), a Draw at the cross toward a grate at (x, y), as a
+# true hint points (9), Undo, Redo, leaving out hint x % 32 (12), searching wider (13), a tick
+# (14; with the top bit, of the position to search numbered 256 * x + y) or Reset (15).
+AT_CROSS, SEARCH_WIDER, TICK, HUNT_RESET = 9, 13, 14, 15
+TO_SEARCH = 0x80
+
+
+def op(code, x=0, y=0):
+    return bytes((code, x, y))
+
+
+def toward(x, y, draws):
+    """Draws at the cross, the first at (0, 0), each toward the grate at (x, y)."""
+    return op(AT_CROSS, x, y) * draws
+
+
+def tick_to_search(*numbers):
+    return b"".join(op(TICK | TO_SEARCH, number // 256, number % 256) for number in numbers)
+
+
+TRUE_HUNT = toward(140, 90, 9)  # ends after its eighth hint, 60 positions to search
+
+HUNT = {
+    "true_hunt_to_its_end": TRUE_HUNT + op(UNDO) * 2 + op(REDO) * 2,
+    "ticks": toward(140, 90, 8) + tick_to_search(0, 1, 59) + op(UNDO) + op(REDO)
+    + op(TICK, 3, 3) + op(TICK, 3, 3) + tick_to_search(0) + op(HUNT_RESET) + op(UNDO)
+    + op(REDO) + op(UNDO),
+    "ticks_without_hints": op(TICK, 3, 3) + op(TICK, 200, 10) + op(HUNT_RESET) + op(UNDO)
+    + op(REDO) + op(UNDO) + op(TICK, 3, 3) + op(SEARCH_WIDER) + op(NE, 3, 3),
+    "contradiction": op(NW, 114, 174) + op(NW, 114, 182) + op(SE, 116, 184) + op(NE, 116, 176)
+    + op(SW, 108, 185) + op(LEAVE_OUT, 3) + op(UNDO) + op(REDO) + op(LEAVE_OUT, 1)
+    + op(SEARCH_WIDER) + op(UNDO),
+    "widening": toward(140, 90, 8) + tick_to_search(5) + op(SEARCH_WIDER) + toward(120, 60, 3)
+    + op(SEARCH_WIDER) + op(UNDO) * 3 + op(REDO) * 2 + op(TICK, 140, 90),
+    "direction_change": op(NE, 0, 0) + op(NE, 0, 0) + op(NE + 4, 0, 0) + op(SW + 4, 0, 0)
+    + op(AT_CROSS, 200, 30) + op(NW, 200, 30) + op(SE + 4) + op(UNDO) + op(REDO) + op(UNDO) * 2,
+    "every_hint_left_out_after_widening": op(NE, 100, 100) + op(SW, 150, 120)
+    + op(SEARCH_WIDER) + op(LEAVE_OUT, 1) + op(LEAVE_OUT, 1) + op(SEARCH_WIDER) + op(UNDO)
+    + op(REDO) + op(NONE, 30, 30) + op(HUNT_RESET) + op(UNDO),
+}
+
+
 def write_folder(name, seeds):
     folder = SEEDS / name
     shutil.rmtree(folder, ignore_errors=True)
@@ -117,6 +161,7 @@ def main():
     write_folder("numbers", NUMBERS)
     write_folder("lookups", LOOKUPS)
     write_folder("log", LOG)
+    write_folder("hunt", HUNT)
 
 
 if __name__ == "__main__":
