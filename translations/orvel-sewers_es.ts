@@ -55,6 +55,11 @@
         <extracomment>Stands in the close-up&apos;s list of the positions to search while the hunt goes on.</extracomment>
         <translation>Al final de la búsqueda, aquí aparecen las posiciones por revisar.</translation>
     </message>
+    <message>
+        <source>%1: spot to check the hints</source>
+        <extracomment>A tile of the close-up, named in its tooltip; %1 is a position as &quot;( 99 , 150 )&quot;. One more hint taken there checks the hints recorded.</extracomment>
+        <translation>%1: sitio para comprobar las pistas</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -625,16 +625,25 @@ void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles) co
     painter.restore();
 }
 
-// The cross where to stand next, and with the keyboard focus a frame around the keyboard's tile.
+// The cross where to stand next, or the upright cross in a ring where to check the hints, as
+// the map draws them; and with the keyboard focus a frame around the keyboard's tile.
 void CloseUpMap::draw_cross_and_focus(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const double arm = kCrossArm * view_.tile;
     if (const std::optional<GamePosition>& cross = hunt_.state().cross) {
         const QPointF centre = tile_middle(*cross);
-        const double arm = kCrossArm * view_.tile;
         painter.setPen(QPen(kBestSpotColour, kStrokeWidth));
         painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
         painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    }
+    if (const std::optional<GamePosition>& check = hunt_.state().check) {
+        const QPointF centre = tile_middle(*check);
+        painter.setPen(QPen(kCheckSpotColour, kStrokeWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(centre + QPointF(-arm, 0), centre + QPointF(arm, 0));
+        painter.drawLine(centre + QPointF(0, -arm), centre + QPointF(0, arm));
+        painter.drawEllipse(centre, 0.75 * arm, 0.75 * arm);
     }
     const std::optional<GamePosition> keyboard = keyboard_tile();
     if (keyboard && hasFocus()) {
@@ -666,6 +675,12 @@ QString CloseUpMap::tile_text(GamePosition position) const {
     const HuntState& hunt = hunt_.state();
     const int32_t i = position_index(position);
     const QString where = QString::fromStdString(position_text(position));
+    if (hunt.check == position) {
+        //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
+        //: One more hint taken there checks the hints recorded.
+        return QCoreApplication::translate("CloseUpWindow", "%1: spot to check the hints")
+            .arg(where);
+    }
     if (hunt.ticked[i]) {
         //: A tile of the close-up, named in its tooltip; %1 is a position as "( 99 , 150 )".
         return QCoreApplication::translate("CloseUpWindow", "%1: ticked off as searched")

@@ -207,6 +207,14 @@ void check_state(const Hunt& hunt, const Model& model, const ToSearch& expected)
               "no hint with a direction is recorded at the cross");
     }
     check(!state.ended || !state.cross, "there is no cross once the hunt has ended");
+    if (state.check) {
+        check(state.ended && state.left_count > 0,
+              "a check is offered only at the end, while a position is left unticked");
+        check(!expected.positions[index_of(*state.check)] &&
+                  !has_directed_hint(state.hints, *state.check),
+              "the check spot lies outside the positions to search, where no hint with a "
+              "direction is recorded");
+    }
 
     const SearchRegion box = hunt.log().region();
     for (int32_t i = 0; i < kPositions; ++i) {
@@ -250,6 +258,7 @@ void check_same(const HuntState& now, const HuntState& then, const char* rule) {
         now.to_search_count == then.to_search_count,
         now.ruled_out == then.ruled_out,
         now.cross == then.cross,
+        now.check == then.check,
         now.stand_exactly == then.stand_exactly,
         now.ended == then.ended,
         now.can_widen == then.can_widen,

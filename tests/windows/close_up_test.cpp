@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "locator/close_up_view.h"
+#include "locator/map_texts.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 #include "windows/close_up_window.h"
@@ -597,6 +598,35 @@ class CloseUpTest : public testing::MainWindowFixture {
         QCOMPARE(main_window_->frameGeometry(), main_place);
         QCOMPARE(place.left() > main_place.right(), on_the_right);
         QCOMPARE(place.top(), main_place.top());
+    }
+
+    // At the end of the hunt for the grate at (100, 150) the close-up frames the check spot the
+    // caption names, marks it in blue and names it in its tooltip.
+    void shows_the_check_spot() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        const QRegularExpressionMatch named =
+            QRegularExpression(R"(check the hints at \( (\d+) , (\d+) \)$)")
+                .match(hunt_caption_of(*main_window_));
+        QVERIFY2(named.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
+        const GamePosition check{static_cast<int16_t>(named.captured(1).toInt()),
+                                 static_cast<int16_t>(named.captured(2).toInt())};
+        open_close_up();
+        const QPoint middle =
+            dynamic_cast<const CloseUpMap&>(*close_up_map_).tile_middle(check).toPoint();
+        QVERIFY(close_up_map_->rect().contains(middle));
+        QCOMPARE(tooltip_on_map(middle),
+                 QString::fromStdString(position_text(check)) + ": spot to check the hints");
+        const QImage shown = shown_map_without_keyboard();
+        const QColor blue(0x00, 0x50, 0xFF);
+        int blue_pixels = 0;
+        const QPoint centre = (QPointF(middle) * ratio()).toPoint();
+        const int reach = static_cast<int>(8 * ratio());
+        for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+            for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+                blue_pixels += shown.pixelColor(x, y) == blue ? 1 : 0;
+            }
+        }
+        QVERIFY(blue_pixels > 0);
     }
 
     // Every item of the close-up's menu has an access key of its own, on a key every keyboard
