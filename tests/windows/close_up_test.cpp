@@ -106,7 +106,7 @@ int pixels_in(const std::vector<Area>& areas) {
 
 // A whole tile, crossed by nothing: of the areas as wide as most are, the largest. (Where two
 // tiles' corners touch at a pixel, they make one area wider than any tile.)
-const Area& whole_tile(const std::vector<Area>& areas) {
+Area whole_tile(const std::vector<Area>& areas) {
     std::map<int, int> widths;
     for (const Area& area : areas) {
         ++widths[area.bounds.width()];
