@@ -213,8 +213,8 @@ void Hunt::work_out() {
         s.stand_exactly = next.stand_exactly;
     }
     if (s.ended && s.left_count > 0 && to_search_ != checked_) {
-        s.check =
-            check_spot(to_search_, one_misfit_more(misfit_counts, fewest, s.searched), s.hints);
+        s.check = check_spot(to_search_, one_misfit_more(misfit_counts, fewest, search_.searched),
+                             s.hints);
     }
 }
 
