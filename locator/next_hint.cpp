@@ -403,16 +403,18 @@ NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) 
 }
 
 // The check weighs the two ways the hunt can stand. Either every hint is true and the grate is
-// in `left`: a true answer keeps it, and keeps the most of `left` from a spot outside it. Or one
-// hint more is wrong and the grate is in `other`: then every position of `left` the answer keeps
-// would be searched in vain, and an answer that keeps none of them shows at once that no
-// position fits every hint. Neither is known to be likelier, so the spot is the one that keeps
-// the fewest positions of `left` on average over the grates of both sets, weighed alike: in
-// practice a spot a few tiles beyond a corner of `left`, from which `left` lies one way and much
-// of `other` the other ways, past the 75 twips a side reaches. A hint costs a walk and Ratlings,
-// a grate searched in vain about as much, and a wrong hint is common; so the check is worth a
-// hint once it would rule out, on average over the grates of `other`, at least half of `left`:
-// some 25 grates not searched in vain for one hint.
+// in `left`: a true answer keeps it, and the fewer of the others it keeps, the better (at the
+// end, from most spots, it keeps them all). Or one hint more is wrong and the grate is in `other`:
+// then every position of `left` the answer keeps would be searched in vain, and an answer that
+// keeps none of them shows at once that no position fits every hint. Neither is known to be
+// likelier, so the spot is the one that keeps the fewest positions of `left` on average over the
+// grates of both sets, weighed alike: in practice a spot a few tiles beyond a corner of `left`,
+// from which `left` lies one way and much of `other` the other ways, past the 75 twips a side
+// reaches. A hint costs a walk and Ratlings, and a wrong hint is common; so the check is worth a
+// hint once it would rule out, on average over the grates of `other`, at least half of `left`: some
+// 25 grates not searched in vain for one hint. In simulated hunts a lower bar (a quarter) cost
+// every true hunt a hint more for little, and a higher one (three quarters) left most wrong hints
+// to the search.
 std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSet& other,
                                        std::span<const Observation> hints) {
     const Outlook left_outlook(left);
