@@ -412,9 +412,9 @@ NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) 
 // from which `left` lies one way and much of `other` the other ways, past the 75 twips a side
 // reaches. A hint costs a walk and Ratlings, and a wrong hint is common; so the check is worth a
 // hint once it would rule out, on average over the grates of `other`, at least half of `left`: some
-// 25 grates not searched in vain for one hint. In simulated hunts a lower bar (a quarter) cost
-// every true hunt a hint more for little, and a higher one (three quarters) left most wrong hints
-// to the search.
+// 25 grates not searched in vain for one hint. In simulated hunts a lower bar (a quarter) searched
+// fewer positions after a wrong hint but cost the true hunts a hint more at the median; a higher
+// one (three quarters) left most wrong hints to the search.
 std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSet& other,
                                        std::span<const Observation> hints) {
     const Outlook left_outlook(left);
