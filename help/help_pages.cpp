@@ -144,6 +144,14 @@ constexpr std::string_view kExiting[] = {
               "without it."),
     "",
     //: Words in single quotes are the captions of the program's buttons, boxes and menu items:
+    //: use the words of their translations. Home, Page Up, End and Page Down are keys: use the
+    //: names printed on the language's keyboards.
+    TEXT_NOOP("Help",
+              "Short of room? Ctrl+M or 'Small window' on the map's menu swaps the map for a "
+              "strip with the boxes, the directions, 'Draw' and where to stand; Ctrl+M brings the "
+              "map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE."),
+    "",
+    //: Words in single quotes are the captions of the program's buttons, boxes and menu items:
     //: use the words of their translations.
     TEXT_NOOP("Help",
               "To read each spot, pick 'Close-up' on the map's menu, or press Ctrl+L: it opens "

@@ -1,8 +1,9 @@
-// Saves the README's three pictures into a folder (default: docs): the main window with five
+// Saves the README's pictures into a folder (default: docs): the main window with five
 // hints drawn, the last of them wrong, both lookups answered and the tooltip over the circle of
 // the hint it contradicts; the main window with the search widened past a box that a wrong hint
-// led astray, and the tooltip over the grate in the yellow area; and the help window at its
-// second page. Given a language ("de"), it takes them in that language, named with it
+// led astray, and the tooltip over the grate in the yellow area; the close-up at the end of a
+// hunt; the small window for play in the middle of one; and the help window at its second page.
+// Given a language ("de"), it takes them in that language, named with it
 // ("main-window-de.png"). The real windows run on Qt's headless platform and are driven through
 // the same helpers as the window tests.
 //   screenshots [FOLDER [LANGUAGE]]
@@ -191,6 +192,23 @@ int main(int argc, char* argv[]) {
     }
     ended.hide();
     close_up->hide();
+
+    // Three hints into the hunt toward (100, 150), played in the small window, the next
+    // position half typed.
+    orvel::MainWindow playing;
+    if (!show_with_hints(playing, std::span(kOneWrong).first(3))) {
+        return 1;
+    }
+    type_into(playing, "x_box", "11");
+    QTest::keyClick(orvel::testing::control(playing, "x_box"), Qt::Key_M, Qt::ControlModifier);
+    QWidget* small = orvel::testing::top_level("SmallWindow");
+    if (small == nullptr || !QTest::qWaitForWindowActive(small)) {
+        return 1;
+    }
+    if (!save(*small, folder, file_name("small-window", language))) {
+        return 1;
+    }
+    small->hide();
 
     click(main_window, "help_button");
     QWidget* help = orvel::testing::top_level("HelpWindow");

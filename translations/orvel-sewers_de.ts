@@ -236,6 +236,11 @@
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter. Ein blaues Ringkreuz: Eine Richtung von dort prüft die übrigen.</translation>
     </message>
+    <message>
+        <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
+        <translation>Wenig Platz? Strg+M oder &apos;Kleines Fenster&apos; im Menü der Karte tauscht die Karte gegen einen Streifen mit den Feldern, den Richtungen, &apos;Zeichnen&apos; und deinem nächsten Standort; Strg+M holt die Karte zurück. In einem Feld wählen Pos1, Bild↑, Ende und Bild↓ NW, NE, SW und SE.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -424,6 +429,11 @@ Ring-Symbol ebenso</translation>
         <source>&amp;Close-up</source>
         <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
         <translation>&amp;Nahansicht</translation>
+    </message>
+    <message>
+        <source>S&amp;mall window</source>
+        <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
+        <translation>Kleines &amp;Fenster</translation>
     </message>
 </context>
 <context>
@@ -883,6 +893,21 @@ Ring-Symbol ebenso</translation>
         <source>Search all, or check the hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Alles absuchen oder bei %1 prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>SmallWindow</name>
+    <message>
+        <source>X coordinate</source>
+        <translation>X-Koordinate</translation>
+    </message>
+    <message>
+        <source>Y coordinate</source>
+        <translation>Y-Koordinate</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Zeichnen</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,11 @@
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo en esa casilla? A unas casillas de distancia también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla. Cruz azul con anillo: una dirección allí comprueba las demás.</translation>
     </message>
+    <message>
+        <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
+        <translation>¿Poco espacio? Ctrl+M o &apos;Ventana pequeña&apos; en el menú del mapa cambian el mapa por una franja con los campos, las direcciones, &apos;Dibujar&apos; y dónde ponerte; Ctrl+M trae el mapa de vuelta. En un campo, Inicio, RePág, Fin y AvPág eligen NW, NE, SW y SE.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -424,6 +429,11 @@ Icono del anillo también</translation>
         <source>&amp;Close-up</source>
         <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
         <translation>&amp;Lupa</translation>
+    </message>
+    <message>
+        <source>S&amp;mall window</source>
+        <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Ventana pequeña</translation>
     </message>
 </context>
 <context>
@@ -883,6 +893,21 @@ Icono del anillo también</translation>
         <source>Search all, or check the hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Revisa o comprueba las pistas en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmallWindow</name>
+    <message>
+        <source>X coordinate</source>
+        <translation>Coordenada X</translation>
+    </message>
+    <message>
+        <source>Y coordinate</source>
+        <translation>Coordenada Y</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>D&amp;ibujar</translation>
     </message>
 </context>
 </TS>

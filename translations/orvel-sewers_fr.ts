@@ -236,6 +236,11 @@
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas. Une croix bleue cerclée peut alors apparaître&#xa0;: une direction prise là vérifie les autres, et une fausse se voit avant de fouiller.</translation>
     </message>
+    <message>
+        <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
+        <translation>Peu de place&#xa0;? Ctrl+M ou &apos;Petite fenêtre&apos; dans le menu de la carte remplace la carte par une bande avec les champs, les directions, &apos;Tracer&apos; et où te placer&#xa0;; Ctrl+M ramène la carte. Dans un champ, Origine, Page préc., Fin et Page suiv. choisissent NW, NE, SW et SE.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -424,6 +429,11 @@ Icône de l&apos;anneau aussi</translation>
         <source>&amp;Close-up</source>
         <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
         <translation>&amp;Loupe</translation>
+    </message>
+    <message>
+        <source>S&amp;mall window</source>
+        <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Petite fenêtre</translation>
     </message>
 </context>
 <context>
@@ -883,6 +893,21 @@ Icône de l&apos;anneau aussi</translation>
         <source>Search all, or check the hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Fouille, ou vérifie les indices en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmallWindow</name>
+    <message>
+        <source>X coordinate</source>
+        <translation>Coordonnée X</translation>
+    </message>
+    <message>
+        <source>Y coordinate</source>
+        <translation>Coordonnée Y</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Tracer</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,11 @@
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>Czerwony krzyżyk pokazuje najlepsze miejsce na następny kierunek: kierunek stamtąd, gdziekolwiek wskaże, na pewno wykluczy najwięcej. Nie możesz stanąć dokładnie na tym polu? Kilka pól obok też wystarczy. Części ramki wykluczone przez kierunki robią się ciemne. Gdy żaden kierunek nie wykluczy już na pewno niczego, krzyżyk znika, a każde pozostałe miejsce świeci na magentowo: sprawdź tam każdą kratkę. Może się wtedy pojawić niebieski krzyżyk w kółku: kierunek stamtąd sprawdza pozostałe, więc błędny wyjdzie przed szukaniem.</translation>
     </message>
+    <message>
+        <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
+        <translation>Mało miejsca? Ctrl+M albo &apos;Małe okno&apos; z menu mapy zamienia mapę na pasek z polami, kierunkami, &apos;Rysuj&apos; i miejscem, gdzie stanąć; Ctrl+M przywraca mapę. W polu Home, Page Up, End i Page Down wybierają NW, NE, SW i SE.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -424,6 +429,11 @@ Ikona pierścienia też</translation>
         <source>&amp;Close-up</source>
         <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
         <translation>&amp;Lupa</translation>
+    </message>
+    <message>
+        <source>S&amp;mall window</source>
+        <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
+        <translation>Mał&amp;e okno</translation>
     </message>
 </context>
 <context>
@@ -904,6 +914,21 @@ Ikona pierścienia też</translation>
         <source>Search all, or check the hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Szukaj albo sprawdź wskazówki w %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmallWindow</name>
+    <message>
+        <source>X coordinate</source>
+        <translation>Współrzędna X</translation>
+    </message>
+    <message>
+        <source>Y coordinate</source>
+        <translation>Współrzędna Y</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Rysuj</translation>
     </message>
 </context>
 </TS>

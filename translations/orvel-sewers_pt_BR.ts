@@ -236,6 +236,11 @@
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada aparece antes da busca.</translation>
     </message>
+    <message>
+        <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
+        <translation>Pouco espaço? Ctrl+M ou &apos;Janela pequena&apos; no menu do mapa troca o mapa por uma faixa com os campos, as direções, &apos;Traçar&apos; e onde ficar; Ctrl+M traz o mapa de volta. Num campo, Home, Page Up, End e Page Down escolhem NW, NE, SW e SE.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -424,6 +429,11 @@ Mapa feito para o programa
         <source>&amp;Close-up</source>
         <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
         <translation>&amp;Lupa</translation>
+    </message>
+    <message>
+        <source>S&amp;mall window</source>
+        <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Janela pequena</translation>
     </message>
 </context>
 <context>
@@ -883,6 +893,21 @@ Mapa feito para o programa
         <source>Search all, or check the hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Vasculhe ou confira as dicas em %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmallWindow</name>
+    <message>
+        <source>X coordinate</source>
+        <translation>Coordenada X</translation>
+    </message>
+    <message>
+        <source>Y coordinate</source>
+        <translation>Coordenada Y</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Traçar</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include "windows/hunt_colours.h"
 #include "windows/hunt_command.h"
 #include "windows/program_icon.h"
+#include "windows/small_window.h"
 #include "windows/toolkit.h"
 
 namespace orvel {
@@ -275,18 +276,22 @@ MainWindow::MainWindow()
     // A window shortcut like Ctrl+T: no text box has a use for Ctrl+L.
     close_up_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     addAction(close_up_item_);
+    //: An item of the map's menu that turns the main window into a small one for play beside
+    //: the game, and back; & comes before its access key.
+    small_window_item_ =
+        new QAction(QCoreApplication::translate("MainWindow", "S&mall window"), this);
+    small_window_item_->setCheckable(true);
+    // A window shortcut like Ctrl+T: no text box has a use for Ctrl+M.
+    small_window_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    addAction(small_window_item_);
     show_hunt();
 
-    connect(draw_button_, &QPushButton::clicked, this, &MainWindow::draw_hint);
+    take_hints_from(own_entry());
     connect(reset_button_, &QPushButton::clicked, this, &MainWindow::reset);
     connect(quit_button_, &QPushButton::clicked, this, &MainWindow::quit);
     connect(help_button_, &QPushButton::clicked, this, &MainWindow::show_help);
     connect(show_button_, &QPushButton::clicked, this, &MainWindow::show_sewer_level);
     connect(where_button_, &QPushButton::clicked, this, &MainWindow::advise_start_area);
-    on_focus_moved_away(*x_box_, [this] { validate_box(*x_box_); });
-    on_focus_moved_away(*y_box_, [this] { validate_box(*y_box_); });
-    connect(x_box_, &QLineEdit::returnPressed, this, [this] { draw_from(*x_box_); });
-    connect(y_box_, &QLineEdit::returnPressed, this, [this] { draw_from(*y_box_); });
     connect(sewer_level_box_, &QLineEdit::returnPressed, this, &MainWindow::show_sewer_level);
     connect(character_level_box_, &QLineEdit::returnPressed, this, &MainWindow::advise_start_area);
     connect(search_wider_, &QAction::triggered, this, &MainWindow::search_wider);
@@ -296,8 +301,12 @@ MainWindow::MainWindow()
         if (close_up_) {
             close_up_->keep_above_others(above);
         }
+        if (small_) {
+            small_->keep_above_others(above);
+        }
     });
     connect(close_up_item_, &QAction::triggered, this, &MainWindow::show_close_up);
+    connect(small_window_item_, &QAction::toggled, this, &MainWindow::play_in_small_window);
 }
 
 MainWindow::~MainWindow() = default;
@@ -315,30 +324,32 @@ void MainWindow::on_drawing_wiped() {
 // Draw: records the hint in the boxes and draws the whole overlay again.
 void MainWindow::draw_hint() {
     clear_drawing();
+    const HintEntry entry = shown_entry();
     // A drop or assistive software can set a box's text without the focus passing through it,
     // so Draw applies the focus-loss rule itself. A box that never had a text stays empty.
-    for (QLineEdit* box : {x_box_, y_box_}) {
+    for (QLineEdit* box : {entry.x_box, entry.y_box}) {
         if (!box->text().isEmpty()) {
             validate_box(*box);
         }
     }
     // Every box forgets its typing, so that the Undo key next takes back a hint rather than the
     // digits of one already drawn, until the player types again.
-    for (QLineEdit* box : {x_box_, y_box_, sewer_level_box_, character_level_box_}) {
+    for (QLineEdit* box : {entry.x_box, entry.y_box, sewer_level_box_, character_level_box_}) {
         toolkit::forget_typing(*box);
     }
+    QWidget& shown = *entry.x_box->window();
     const std::optional<GamePosition> position =
-        read_coordinates(toolkit::box_text(x_box_), toolkit::box_text(y_box_));
+        read_coordinates(toolkit::box_text(entry.x_box), toolkit::box_text(entry.y_box));
     if (!position) {
         on_drawing_wiped();  // as Draw cleared it
-        toolkit::show_message(*this, refusal_message());
+        toolkit::show_message(shown, refusal_message());
         return;
     }
-    Hunt::DrawChange change = hunt_.draw(*position, chosen_direction());
+    Hunt::DrawChange change = hunt_.draw(*position, chosen_direction(entry));
     // A Draw that records nothing may still have moved the edges: that is no step of its own.
     push_step(std::move(change.step));
     if (change.outcome == DrawOutcome::LogFull) {
-        toolkit::show_message(*this, log_full_message());
+        toolkit::show_message(shown, log_full_message());
     }
 }
 
@@ -385,6 +396,49 @@ void MainWindow::validate_box(QLineEdit& box) {
     const std::string valid = validate_coordinate(text);
     if (valid != text) {
         box.setText(QString::fromStdString(valid));
+    }
+}
+
+HintEntry MainWindow::shown_entry() const {
+    return small_window_item_->isChecked() ? small_->entry() : own_entry();
+}
+
+HintEntry MainWindow::own_entry() const {
+    return {x_box_, y_box_, nw_option_, ne_option_, sw_option_, se_option_, draw_button_};
+}
+
+void MainWindow::take_hints_from(const HintEntry& entry) {
+    connect(entry.draw_button, &QPushButton::clicked, this, &MainWindow::draw_hint);
+    for (QLineEdit* box : {entry.x_box, entry.y_box}) {
+        toolkit::on_focus_moved_away(*box, [this, box] { validate_box(*box); });
+        connect(box, &QLineEdit::returnPressed, this, [this, box] { draw_from(*box); });
+    }
+    choose_direction_by_keys(entry);
+}
+
+void MainWindow::play_in_small_window(bool small) {
+    if (small) {
+        if (!small_) {
+            QAction* const items[] = {undo_, redo_, close_up_item_, keep_above_,
+                                      small_window_item_};
+            small_ = std::make_unique<SmallWindow>(items, *small_window_item_);
+            take_hints_from(small_->entry());
+            show_hunt();
+        }
+        carry_over(own_entry(), small_->entry());
+        small_->keep_above_others(keep_above_->isChecked());
+        small_->open_at_corner_of(*this);
+        place_ = pos();
+        hide();
+        small_->show();
+        small_->activateWindow();
+    } else {
+        carry_over(small_->entry(), own_entry());
+        small_->hide();
+        move(place_);
+        show();
+        activateWindow();
+        show_hunt();  // hiding wiped the drawing
     }
 }
 
@@ -452,7 +506,8 @@ void MainWindow::name_history_items() {
 void MainWindow::show_hunt() {
     const HuntState& hunt = hunt_.state();
     map_->setAccessibleDescription(toolkit::caption_text(map_description(hunt)));
-    hunt_caption_->setText(toolkit::caption_text(hunt_caption(hunt)));
+    const QString caption = toolkit::caption_text(hunt_caption(hunt));
+    hunt_caption_->setText(caption);
     search_wider_->setText(QString::fromStdString(search_wider_item(hunt.yellow.has_value())));
     search_wider_->setEnabled(hunt.can_widen);
 
@@ -482,6 +537,9 @@ void MainWindow::show_hunt() {
     map_->renew_tooltip();
     if (close_up_) {
         close_up_->show_hunt();
+    }
+    if (small_) {
+        small_->show_next_step(caption);
     }
 }
 
@@ -599,24 +657,10 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
             &QAction::triggered, this, &MainWindow::leave_out_hint_by_number);
     menu.addAction(search_wider_);
     menu.addAction(copy_);
+    menu.addAction(small_window_item_);
     menu.addAction(close_up_item_);
     menu.addSeparator();
     menu.addAction(keep_above_);
-}
-
-// The options are tested in the order NE, NW, SE, SW, and the first chosen one counts; none
-// chosen gives Direction::None.
-Direction MainWindow::chosen_direction() const {
-    const std::pair<QRadioButton*, Direction> options[] = {{ne_option_, Direction::NE},
-                                                           {nw_option_, Direction::NW},
-                                                           {se_option_, Direction::SE},
-                                                           {sw_option_, Direction::SW}};
-    for (const auto& [option, direction] : options) {
-        if (option->isChecked()) {
-            return direction;
-        }
-    }
-    return Direction::None;
 }
 
 }  // namespace orvel

@@ -12,6 +12,7 @@
 
 #include "common/types.h"
 #include "locator/hunt.h"
+#include "windows/hint_entry.h"
 #include "windows/map_area.h"
 #include "windows/picture_window.h"
 #include "windows/toolkit.h"
@@ -27,6 +28,7 @@ namespace orvel {
 
 class CloseUpWindow;
 class HelpWindow;
+class SmallWindow;
 
 class MainWindow : public toolkit::PictureWindow {
   public:
@@ -49,7 +51,14 @@ class MainWindow : public toolkit::PictureWindow {
     void show_sewer_level();
     void advise_start_area();
     void validate_box(QLineEdit& box);
-    Direction chosen_direction() const;
+    // The boxes, the options and Draw of the window shown: this one's, or the small window's.
+    HintEntry shown_entry() const;
+    HintEntry own_entry() const;
+    // Return in a box, Draw, leaving a box and the direction keys, in either window.
+    void take_hints_from(const HintEntry& entry);
+    // The small window takes this window's place, or gives it back; everything the player left
+    // in the boxes and options goes along.
+    void play_in_small_window(bool small);
 
     // Return or Enter in a coordinate box: Draw, then the box's text selected for the next one.
     void draw_from(QLineEdit& box);
@@ -113,9 +122,12 @@ class MainWindow : public toolkit::PictureWindow {
     QAction* search_wider_;  // "Not in the box: search wider", then "Not in the yellow area: …"
     QAction* copy_;          // "Copy map"
     QAction* keep_above_;    // "Keep above other windows", checkable, also on Ctrl+T
-    QAction* close_up_item_;                   // "Close-up", also on Ctrl+L
-    std::unique_ptr<HelpWindow> help_;         // created by the first Help!
+    QAction* close_up_item_;            // "Close-up", also on Ctrl+L
+    QAction* small_window_item_;        // "Small window", checkable, also on Ctrl+M
+    QPoint place_;                      // where this window stood when the small window took over
+    std::unique_ptr<HelpWindow> help_;  // created by the first Help!
     std::unique_ptr<CloseUpWindow> close_up_;  // created when first asked for
+    std::unique_ptr<SmallWindow> small_;       // created when first asked for
 };
 
 }  // namespace orvel

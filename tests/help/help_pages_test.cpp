@@ -62,7 +62,7 @@ TEST(ChText, SetsAHeadingAboveParagraphsApartByOneEmptyLine) {
         }
         EXPECT_FALSE(lines.back().empty()) << "page " << page;
     }
-    EXPECT_EQ(lines_of_page(5).size(), 7u);
+    EXPECT_EQ(lines_of_page(5).size(), 9u);
     EXPECT_EQ(lines_of_page(6).size(), 25u);
 }
 

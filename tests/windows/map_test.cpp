@@ -276,6 +276,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"&Leave out a hint", true},
                                                     {"Not in the yellow area: search &wider", true},
                                                     {"Co&py map", true},
+                                                    {"S&mall window", true},
                                                     {"&Close-up", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
@@ -297,6 +298,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"&Leave out a hint", false},
                                                     {"Not in the box: search &wider", false},
                                                     {"Co&py map", true},
+                                                    {"S&mall window", true},
                                                     {"&Close-up", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
@@ -314,9 +316,9 @@ class MapTest : public testing::MainWindowFixture {
         for (const auto& hint : kRoad) {
             enter_hint(*main_window_, hint);
         }
-        // Over hint 2's circle, its item and the eight of the menu elsewhere, the separator
+        // Over hint 2's circle, its item and the nine of the menu elsewhere, the separator
         // among them.
-        for (const auto& [at, items] : {std::pair{kCircle2.toPoint(), 9}, {kNearCentre, 8}}) {
+        for (const auto& [at, items] : {std::pair{kCircle2.toPoint(), 10}, {kNearCentre, 9}}) {
             qsizetype shown = 0;
             QStringList faults;
             QVERIFY(testing::look_at_context_menu(*map_of(*main_window_), at, [&](QMenu& menu) {
@@ -344,6 +346,7 @@ class MapTest : public testing::MainWindowFixture {
                                {"&Leave out a hint", true},
                                {"Not in the yellow area: search &wider", true},
                                {"Co&py map", true},
+                               {"S&mall window", true},
                                {"&Close-up", true},
                                {"", true},
                                {kKeepAbove, true}}));
