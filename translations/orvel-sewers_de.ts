@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
-        <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter. Ein blaues Ringkreuz: Eine Richtung von dort prüft die übrigen.</translation>
+        <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter. Ein blaues Kreuz im Ring? Eine Richtung von dort prüft die übrigen, bevor du umsonst suchst.</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
-        <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas. Une croix bleue cerclée peut alors apparaître&#xa0;: une direction prise là vérifie les autres, et une fausse se voit avant de fouiller.</translation>
+        <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas. Une croix bleue cerclée peut alors apparaître&#xa0;: une direction prise là vérifie les autres, et une fausse se voit avant la fouille.</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@ Icône de l&apos;anneau aussi</translation>
     <message>
         <source>Every position is ticked: search wider</source>
         <extracomment>The map&apos;s caption; &quot;search wider&quot; stands for the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
-        <translation>Tout est coché&#xa0;: élargis</translation>
+        <translation>Tout est coché&#xa0;: élargir</translation>
     </message>
     <message numerus="yes">
         <source>Hint %1 cut nothing: %n positions left</source>

@@ -569,9 +569,9 @@ Ikona pierścienia też</translation>
         <source>%n hints recorded; the box holds %1, %2 of them left.</source>
         <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;; %2 the number of them that no hint has ruled out.</extracomment>
         <translation>
-            <numerusform>%n wskazówka zapisana; w ramce: %1, z tego w grze: %2.</numerusform>
-            <numerusform>%n wskazówki zapisane; w ramce: %1, z tego w grze: %2.</numerusform>
-            <numerusform>%n wskazówek zapisanych; w ramce: %1, z tego w grze: %2.</numerusform>
+            <numerusform>%n wskazówka zapisana; w ramce: %1, z tego nadal możliwe: %2.</numerusform>
+            <numerusform>%n wskazówki zapisane; w ramce: %1, z tego nadal możliwe: %2.</numerusform>
+            <numerusform>%n wskazówek zapisanych; w ramce: %1, z tego nadal możliwe: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -893,7 +893,7 @@ Ikona pierścienia też</translation>
     <message>
         <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
         <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
-        <translation>Żeby sprawdzić wskazówki przed szukaniem, weź jeszcze jedną wskazówkę w %1: jeśli któraś z nich była błędna, najpewniej od razu to wyjdzie.</translation>
+        <translation>Żeby sprawdzić wskazówki przed szukaniem, zdobądź jeszcze jedną wskazówkę na %1: jeśli któraś z nich była błędna, najpewniej od razu to wyjdzie.</translation>
     </message>
     <message>
         <source>spot to check the hints: %1</source>

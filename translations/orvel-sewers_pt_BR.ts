@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
-        <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada aparece antes da busca.</translation>
+        <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada se revela antes da busca.</translation>
     </message>
 </context>
 <context>
@@ -854,7 +854,7 @@ Mapa feito para o programa
     <message>
         <source>tick %1</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
-        <translation>marcar %1</translation>
+        <translation>a marcação de %1</translation>
     </message>
     <message>
         <source>x %1: y %2</source>
@@ -872,7 +872,7 @@ Mapa feito para o programa
     <message>
         <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
         <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
-        <translation>Para conferir as dicas antes de vasculhar, pegue mais uma dica em %1: se uma delas estiver errada, isso provavelmente vai aparecer.</translation>
+        <translation>Para conferir as dicas antes de vasculhar, pegue mais uma dica em %1: se alguma delas estiver errada, é provável que isso apareça na hora.</translation>
     </message>
     <message>
         <source>spot to check the hints: %1</source>
