@@ -834,19 +834,19 @@ Ikona pierścienia też</translation>
         <translation>Rysuj pokaże znowu rysunek mapy</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3, pewnie zła</translation>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, pewnie zła</translation>
     </message>
     <message>
-        <source>Leave &amp;out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>P&amp;omiń wskazówkę %1</translation>
+        <source>Leave out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, with &amp; before its access key.</extracomment>
+        <translation>Pomiń wskazówkę %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>

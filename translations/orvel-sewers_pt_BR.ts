@@ -816,19 +816,19 @@ Mapa feito para o programa
         <translation>Traçar mostra o desenho do mapa de novo</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3, deve estar errada</translation>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, deve estar errada</translation>
     </message>
     <message>
-        <source>Leave &amp;out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>I&amp;gnorar a dica %1</translation>
+        <source>Leave out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, with &amp; before its access key.</extracomment>
+        <translation>Ignorar a dica %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>
