@@ -442,13 +442,13 @@ std::string map_description(const HuntState& hunt) {
 }
 
 // "50 positions left: search every grate", or in the yellow area "5 yellow positions: …"; while
-// a check is offered and nothing is ticked, "Search all, or check the hints at …"; once
+// a check is offered and nothing is ticked, "Search all grates, or check hints at …"; once
 // some are ticked, "12 of 50 positions still to search".
 std::string search_caption(const HuntState& hunt) {
     if (hunt.check && hunt.left_count == hunt.to_search_count) {
         //: The map's caption at the end; %1 is a position on the map, as in "( 130 , 110 )",
         //: where one more hint checks the hints recorded.
-        return filled(translated("Map", "Search all, or check the hints at %1"),
+        return filled(translated("Map", "Search all grates, or check hints at %1"),
                       {position_text(*hunt.check)});
     }
     if (hunt.left_count < hunt.to_search_count) {

@@ -880,9 +880,9 @@ Ring-Symbol ebenso</translation>
         <translation>Standort zum Prüfen der Hinweise: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Alles absuchen oder bei %1 prüfen</translation>
+        <translation>Alle Gitter absuchen oder bei %1 prüfen</translation>
     </message>
 </context>
 </TS>

@@ -901,9 +901,9 @@ Ikona pierścienia też</translation>
         <translation>miejsce do sprawdzenia wskazówek: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Szukaj albo sprawdź wskazówki w %1</translation>
+        <translation>Szukaj albo sprawdź wskazówki na %1</translation>
     </message>
 </context>
 </TS>

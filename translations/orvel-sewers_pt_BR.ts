@@ -880,9 +880,9 @@ Mapa feito para o programa
         <translation>lugar para conferir as dicas: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Vasculhe ou confira as dicas em %1</translation>
+        <translation>Vasculhe tudo ou confira dicas em %1</translation>
     </message>
 </context>
 </TS>
