@@ -618,7 +618,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     void shows_the_check_spot() {
         testing::play_to_the_end(*main_window_, {100, 150});
         const QRegularExpressionMatch named =
-            QRegularExpression(R"(check the hints at \( (\d+) , (\d+) \)$)")
+            QRegularExpression(R"(check hints at \( (\d+) , (\d+) \)$)")
                 .match(hunt_caption_of(*main_window_));
         QVERIFY2(named.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
         const GamePosition check{static_cast<int16_t>(named.captured(1).toInt()),
