@@ -93,12 +93,11 @@ class HuntEndTest : public testing::MainWindowFixture {
         const QPoint grate(100, 150);
         testing::play_to_the_end(*main_window_, grate);
         const QString caption = hunt_caption_of(*main_window_);
-        QVERIFY2(
-            QRegularExpression(R"(^(\d+ positions left: search every grate|)"
-                               R"(Search all grates, or check hints at \( \d+ , \d+ \))$)")
-                .match(caption)
-                .hasMatch(),
-            qPrintable(caption));
+        QVERIFY2(QRegularExpression(R"(^(\d+ positions left: search every grate|)"
+                                    R"(Search all grates, or check hints at \( \d+ , \d+ \))$)")
+                     .match(caption)
+                     .hasMatch(),
+                 qPrintable(caption));
         const QRegularExpressionMatch end =
             QRegularExpression(R"(the box holds (\d+) positions(, (\d+) of them left)?\.)")
                 .match(description_of_map(*main_window_));
