@@ -442,13 +442,13 @@ std::string map_description(const HuntState& hunt) {
 }
 
 // "50 positions left: search every grate", or in the yellow area "5 yellow positions: …"; while
-// a check is offered and nothing is ticked, "Search all, or check the hints at …"; once
+// a check is offered and nothing is ticked, "Search all grates, or check hints at …"; once
 // some are ticked, "12 of 50 positions still to search".
 std::string search_caption(const HuntState& hunt) {
     if (hunt.check && hunt.left_count == hunt.to_search_count) {
         //: The map's caption at the end; %1 is a position on the map, as in "( 130 , 110 )",
         //: where one more hint checks the hints recorded.
-        return filled(translated("Map", "Search all, or check the hints at %1"),
+        return filled(translated("Map", "Search all grates, or check hints at %1"),
                       {position_text(*hunt.check)});
     }
     if (hunt.left_count < hunt.to_search_count) {
@@ -623,23 +623,40 @@ std::string likely_wrong_sentence(const LikelyWrong& likely_wrong) {
     return filled(for_count(likely_wrong.others, one, many), {decimal_text(likely_wrong.hint)});
 }
 
-std::string hint_menu_item(int16_t hint, const Observation& observation, bool likely_wrong) {
-    const char* const item =
-        //: A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in
-        //: "( 130 , 110 )", %3 its direction, as in "NE".
-        TEXT_NOOP("Map", "&%1: %2 %3");
-    const char* const likely_wrong_item =
-        //: The likely wrong hint, first in the menu of hints to leave out: %1 is its number,
-        //: %2 its position, as in "( 130 , 110 )", %3 its direction, as in "NE".
-        TEXT_NOOP("Map", "&%1: %2 %3, likely wrong");
-    return filled(
-        translated("Map", likely_wrong ? likely_wrong_item : item),
-        {decimal_text(hint), position_text(observation.position), direction_text(observation.dir)});
+std::vector<std::string> keyed_numbers(const std::vector<int16_t>& numbers) {
+    std::string taken;  // the digits that items above have for their keys
+    std::vector<std::string> keyed;
+    for (const int16_t number : numbers) {
+        std::string text = decimal_text(number);
+        const auto key = text.find_last_not_of(taken);
+        if (key != std::string::npos) {
+            taken += text[key];
+            text.insert(key, 1, '&');
+        }
+        keyed.push_back(text);
+    }
+    return keyed;
 }
 
-std::string leave_out_item(int16_t hint) {
-    //: An item of the map's menu; %1 is the number of a hint, & comes before its access key.
-    return filled(translated("Map", "Leave &out hint %1"), {decimal_text(hint)});
+std::string hint_menu_item(const std::string& keyed_number, const Observation& observation,
+                           bool likely_wrong) {
+    const char* const item =
+        //: A hint in the menu of hints to leave out: %1 is its number, with & before its access
+        //: key, %2 its position, as in "( 130 , 110 )", %3 its direction, as in "NE".
+        TEXT_NOOP("Map", "%1: %2 %3");
+    const char* const likely_wrong_item =
+        //: The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with
+        //: & before its access key, %2 its position, as in "( 130 , 110 )", %3 its direction,
+        //: as in "NE".
+        TEXT_NOOP("Map", "%1: %2 %3, likely wrong");
+    return filled(
+        translated("Map", likely_wrong ? likely_wrong_item : item),
+        {keyed_number, position_text(observation.position), direction_text(observation.dir)});
+}
+
+std::string leave_out_item(const std::string& keyed_number) {
+    //: An item of the map's menu; %1 is the number of a hint, with & before its access key.
+    return filled(translated("Map", "Leave out hint %1"), {keyed_number});
 }
 
 std::string leave_out_number_item() {

@@ -77,13 +77,18 @@ std::string hints_lines(std::span<const Observation> hints, const std::vector<in
 // "Hint 2 contradicts 3 others: it is most likely the wrong one."
 std::string likely_wrong_sentence(const LikelyWrong& likely_wrong);
 
-// A hint in the menu of hints to leave out, with '&' before its access key, the first digit of
-// its number: "&3: ( 130 , 110 ) NE"; the likely wrong hint, which heads the menu, says so:
-// "&3: ( 130 , 110 ) NE, likely wrong".
-std::string hint_menu_item(int16_t hint, const Observation& observation, bool likely_wrong);
+// The numbers of a menu's items, each with '&' before its access key: the rightmost of its
+// digits that no item above it has taken, and none once every digit is taken. The latest hints
+// come first in the menus, so they keep their keys: {23, 13, 3} gives "2&3", "&13", "3".
+std::vector<std::string> keyed_numbers(const std::vector<int16_t>& numbers);
 
-// "Leave &out hint 2", the menu's item over that hint's circle, with '&' before its access key.
-std::string leave_out_item(int16_t hint);
+// A hint in the menu of hints to leave out, by its keyed number: "2&3: ( 130 , 110 ) NE"; the
+// likely wrong hint, which heads the menu, says so: "2&3: ( 130 , 110 ) NE, likely wrong".
+std::string hint_menu_item(const std::string& keyed_number, const Observation& observation,
+                           bool likely_wrong);
+
+// "Leave out hint 2&3", the menu's item over that hint's circle, by its keyed number.
+std::string leave_out_item(const std::string& keyed_number);
 
 // The last item of the list of hints to leave out, which asks for a hint's number.
 std::string leave_out_number_item();  // "Leave out hint &number…"

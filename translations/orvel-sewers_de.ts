@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
-        <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter. Ein blaues Ringkreuz: Eine Richtung von dort prüft die übrigen.</translation>
+        <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter. Ein blaues Kreuz im Ring? Eine Richtung von dort prüft die übrigen, bevor du umsonst suchst.</translation>
     </message>
     <message>
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
@@ -826,19 +826,19 @@ Ring-Symbol ebenso</translation>
         <translation>„Zeichnen“ zeigt die Zeichnung wieder</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3, wohl falsch</translation>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, wohl falsch</translation>
     </message>
     <message>
-        <source>Leave &amp;out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>H&amp;inweis %1 weglassen</translation>
+        <source>Leave out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, with &amp; before its access key.</extracomment>
+        <translation>Hinweis %1 weglassen</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>
@@ -890,9 +890,9 @@ Ring-Symbol ebenso</translation>
         <translation>Standort zum Prüfen der Hinweise: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Alles absuchen oder bei %1 prüfen</translation>
+        <translation>Alle Gitter absuchen oder bei %1 prüfen</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
-        <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo en esa casilla? A unas casillas de distancia también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla. Cruz azul con anillo: una dirección allí comprueba las demás.</translation>
+        <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo ahí? A unas casillas también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla. Puede salir una cruz azul con anillo: una dirección allí comprueba las demás.</translation>
     </message>
     <message>
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
@@ -826,19 +826,19 @@ Icono del anillo también</translation>
         <translation>Dibujar vuelve a mostrar el dibujo</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3, seguramente mal</translation>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, seguramente mal</translation>
     </message>
     <message>
-        <source>Leave &amp;out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>De&amp;scartar pista %1</translation>
+        <source>Leave out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, with &amp; before its access key.</extracomment>
+        <translation>Descartar pista %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>
@@ -864,7 +864,7 @@ Icono del anillo también</translation>
     <message>
         <source>tick %1</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
-        <translation>marcar %1</translation>
+        <translation>la marca de %1</translation>
     </message>
     <message>
         <source>x %1: y %2</source>
@@ -890,9 +890,9 @@ Icono del anillo también</translation>
         <translation>sitio para comprobar las pistas: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Revisa o comprueba las pistas en %1</translation>
+        <translation>Revisa todo o comprueba pistas en %1</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
-        <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas. Une croix bleue cerclée peut alors apparaître&#xa0;: une direction prise là vérifie les autres, et une fausse se voit avant de fouiller.</translation>
+        <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas. Une croix bleue cerclée peut alors apparaître&#xa0;: une direction prise là vérifie les autres, et une fausse se voit avant la fouille.</translation>
     </message>
     <message>
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
@@ -802,7 +802,7 @@ Icône de l&apos;anneau aussi</translation>
     <message>
         <source>Every position is ticked: search wider</source>
         <extracomment>The map&apos;s caption; &quot;search wider&quot; stands for the map menu&apos;s item &quot;Not in the box: search &amp;wider&quot;.</extracomment>
-        <translation>Tout est coché&#xa0;: élargis</translation>
+        <translation>Tout est coché&#xa0;: élargir</translation>
     </message>
     <message numerus="yes">
         <source>Hint %1 cut nothing: %n positions left</source>
@@ -826,19 +826,19 @@ Icône de l&apos;anneau aussi</translation>
         <translation>Tracer réaffiche le dessin de la carte</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1&#xa0;: %2 %3</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 %3</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1&#xa0;: %2 %3, sûrement faux</translation>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 %3, sûrement faux</translation>
     </message>
     <message>
-        <source>Leave &amp;out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>Écarter l&apos;in&amp;dice %1</translation>
+        <source>Leave out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, with &amp; before its access key.</extracomment>
+        <translation>Écarter l&apos;indice %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>
@@ -890,9 +890,9 @@ Icône de l&apos;anneau aussi</translation>
         <translation>endroit pour vérifier les indices&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Fouille, ou vérifie les indices en %1</translation>
+        <translation>Fouille tout ou vérifie les indices en %1</translation>
     </message>
 </context>
 <context>

@@ -579,9 +579,9 @@ Ikona pierścienia też</translation>
         <source>%n hints recorded; the box holds %1, %2 of them left.</source>
         <extracomment>%n is a number of hints; %1 a count of positions, as in &quot;1715 positions&quot;; %2 the number of them that no hint has ruled out.</extracomment>
         <translation>
-            <numerusform>%n wskazówka zapisana; w ramce: %1, z tego w grze: %2.</numerusform>
-            <numerusform>%n wskazówki zapisane; w ramce: %1, z tego w grze: %2.</numerusform>
-            <numerusform>%n wskazówek zapisanych; w ramce: %1, z tego w grze: %2.</numerusform>
+            <numerusform>%n wskazówka zapisana; w ramce: %1, z tego nadal możliwe: %2.</numerusform>
+            <numerusform>%n wskazówki zapisane; w ramce: %1, z tego nadal możliwe: %2.</numerusform>
+            <numerusform>%n wskazówek zapisanych; w ramce: %1, z tego nadal możliwe: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -844,19 +844,19 @@ Ikona pierścienia też</translation>
         <translation>Rysuj pokaże znowu rysunek mapy</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3, pewnie zła</translation>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, pewnie zła</translation>
     </message>
     <message>
-        <source>Leave &amp;out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>P&amp;omiń wskazówkę %1</translation>
+        <source>Leave out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, with &amp; before its access key.</extracomment>
+        <translation>Pomiń wskazówkę %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>
@@ -903,7 +903,7 @@ Ikona pierścienia też</translation>
     <message>
         <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
         <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
-        <translation>Żeby sprawdzić wskazówki przed szukaniem, weź jeszcze jedną wskazówkę w %1: jeśli któraś z nich była błędna, najpewniej od razu to wyjdzie.</translation>
+        <translation>Żeby sprawdzić wskazówki przed szukaniem, zdobądź jeszcze jedną wskazówkę na %1: jeśli któraś z nich była błędna, najpewniej od razu to wyjdzie.</translation>
     </message>
     <message>
         <source>spot to check the hints: %1</source>
@@ -911,9 +911,9 @@ Ikona pierścienia też</translation>
         <translation>miejsce do sprawdzenia wskazówek: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Szukaj albo sprawdź wskazówki w %1</translation>
+        <translation>Szukaj albo sprawdź wskazówki na %1</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
-        <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada aparece antes da busca.</translation>
+        <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada se revela antes da busca.</translation>
     </message>
     <message>
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
@@ -826,19 +826,19 @@ Mapa feito para o programa
         <translation>Traçar mostra o desenho do mapa de novo</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3</source>
-        <extracomment>A hint in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A hint in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <source>&amp;%1: %2 %3, likely wrong</source>
-        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
-        <translation>&amp;%1: %2 %3, deve estar errada</translation>
+        <source>%1: %2 %3, likely wrong</source>
+        <extracomment>The likely wrong hint, first in the menu of hints to leave out: %1 is its number, with &amp; before its access key, %2 its position, as in &quot;( 130 , 110 )&quot;, %3 its direction, as in &quot;NE&quot;.</extracomment>
+        <translation>%1: %2 %3, deve estar errada</translation>
     </message>
     <message>
-        <source>Leave &amp;out hint %1</source>
-        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, &amp; comes before its access key.</extracomment>
-        <translation>I&amp;gnorar a dica %1</translation>
+        <source>Leave out hint %1</source>
+        <extracomment>An item of the map&apos;s menu; %1 is the number of a hint, with &amp; before its access key.</extracomment>
+        <translation>Ignorar a dica %1</translation>
     </message>
     <message>
         <source>Leave out hint &amp;number…</source>
@@ -864,7 +864,7 @@ Mapa feito para o programa
     <message>
         <source>tick %1</source>
         <extracomment>A step the Undo and Redo items name, as in &quot;Undo tick ( 99 , 150 )&quot;: a position ticked off as searched, or unticked; %1 is the position.</extracomment>
-        <translation>marcar %1</translation>
+        <translation>a marcação de %1</translation>
     </message>
     <message>
         <source>x %1: y %2</source>
@@ -882,7 +882,7 @@ Mapa feito para o programa
     <message>
         <source>To check the hints before you search, take one more hint at %1: if one of them was wrong, it will most likely show.</source>
         <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A hint there most likely shows at once whether one of the hints recorded was wrong; then the grate is not among the positions left, and the map shows the yellow area.</extracomment>
-        <translation>Para conferir as dicas antes de vasculhar, pegue mais uma dica em %1: se uma delas estiver errada, isso provavelmente vai aparecer.</translation>
+        <translation>Para conferir as dicas antes de vasculhar, pegue mais uma dica em %1: se alguma delas estiver errada, é provável que isso apareça na hora.</translation>
     </message>
     <message>
         <source>spot to check the hints: %1</source>
@@ -890,9 +890,9 @@ Mapa feito para o programa
         <translation>lugar para conferir as dicas: %1</translation>
     </message>
     <message>
-        <source>Search all, or check the hints at %1</source>
+        <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
-        <translation>Vasculhe ou confira as dicas em %1</translation>
+        <translation>Vasculhe tudo ou confira dicas em %1</translation>
     </message>
 </context>
 <context>

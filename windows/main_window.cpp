@@ -634,12 +634,17 @@ std::optional<QString> MainWindow::map_tooltip_at(MapPoint point) const {
 
 // Over hints' circles the menu first offers to leave each of those hints out, the latest first;
 // the submenu lists the latest hints, the likely wrong one first, then asks for any hint's number.
+// A hint's item takes a digit of its number for its access key, as the menu's other items take
+// letters.
 void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
     const HuntState& hunt = hunt_.state();
-    for (const int16_t hint :
-         at ? hints_at(hunt.hints, *at, kCircleReach) : std::vector<int16_t>()) {
-        connect(menu.addAction(QString::fromStdString(leave_out_item(hint))), &QAction::triggered,
-                this, [this, hint] { leave_out_hint(hint); });
+    const std::vector<int16_t> under =
+        at ? hints_at(hunt.hints, *at, kCircleReach) : std::vector<int16_t>();
+    const std::vector<std::string> under_numbers = keyed_numbers(under);
+    for (size_t i = 0; i < under.size(); ++i) {
+        const int16_t hint = under[i];
+        connect(menu.addAction(QString::fromStdString(leave_out_item(under_numbers[i]))),
+                &QAction::triggered, this, [this, hint] { leave_out_hint(hint); });
     }
     menu.addAction(undo_);
     menu.addAction(redo_);
@@ -648,8 +653,12 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
         menu.addMenu(QCoreApplication::translate("MainWindow", "&Leave out a hint"));
     every_hint->setEnabled(!hunt.hints.empty());
     const std::optional<LikelyWrong>& wrong = hunt.contradictions.likely_wrong;
-    for (const int16_t h : listed_hints(hunt.hint_count(), wrong)) {
-        const std::string item = hint_menu_item(h, hunt.hints[h - 1], wrong && wrong->hint == h);
+    const std::vector<int16_t> listed = listed_hints(hunt.hint_count(), wrong);
+    const std::vector<std::string> listed_numbers = keyed_numbers(listed);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const int16_t h = listed[i];
+        const std::string item =
+            hint_menu_item(listed_numbers[i], hunt.hints[h - 1], wrong && wrong->hint == h);
         connect(every_hint->addAction(QString::fromStdString(item)), &QAction::triggered, this,
                 [this, h] { leave_out_hint(h); });
     }

@@ -684,5 +684,26 @@ TEST(Hunt, TheCheckIsOfferedOnceForEachSetOfPositions) {
     }
 }
 
+// The check stays while some of the positions to search are ticked, and goes once every one of
+// them is: the grate was in none, and a hint no longer helps to search them. Unticking the last
+// brings it back.
+TEST(Hunt, TheCheckGoesOnceEveryPositionToSearchIsTicked) {
+    Hunt hunt = played({{190, 73}, {48, 138}, 0, 0});
+    const HuntState& state = hunt.state();
+    ASSERT_TRUE(state.check);
+    const GamePosition check = *state.check;
+    const std::vector<GamePosition> to_search = positions_in(state.left);
+    for (size_t i = 0; i + 1 < to_search.size(); ++i) {
+        ASSERT_TRUE(hunt.tick(to_search[i]));
+    }
+    EXPECT_EQ(state.check, check);
+    std::optional<HuntStep> last = hunt.tick(to_search.back());
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(state.all_ticked());
+    EXPECT_FALSE(state.check);
+    hunt.undo(*last);
+    EXPECT_EQ(state.check, check);
+}
+
 }  // namespace
 }  // namespace orvel

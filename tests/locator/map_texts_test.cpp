@@ -355,6 +355,30 @@ TEST(MapTexts, CaptionLeadsWithWhatToDo) {
     }
 }
 
+// A menu's hints keep apart by the digits of their numbers: the rightmost digit that no hint
+// above has taken, and none once every digit is taken.
+TEST(MapTexts, HintsInAMenuTakeDigitsNoneAboveThemTook) {
+    struct Case {
+        std::vector<int16_t> numbers;
+        std::vector<std::string> keyed;
+    };
+    const Case kCases[] = {
+        {{3, 2, 1}, {"&3", "&2", "&1"}},
+        {{23, 13, 3}, {"2&3", "&13", "3"}},
+        {{11, 1}, {"1&1", "1"}},
+        {{100, 10, 1}, {"10&0", "&10", "1"}},
+        // Twenty hints, the latest first: the latest ten keep a digit each.
+        {{20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         {"2&0", "1&9", "1&8", "1&7", "1&6", "1&5", "1&4", "1&3", "1&2", "1&1",
+          "10",  "9",   "8",   "7",   "6",   "5",   "4",   "3",   "2",   "1"}},
+        // The likely wrong hint heads the list and keeps its digit.
+        {{7, 12, 11, 10}, {"&7", "1&2", "1&1", "1&0"}},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(keyed_numbers(c.numbers), c.keyed);
+    }
+}
+
 TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
     const Observation sw{{150, 120}, Direction::SW};
     const Observation none{{0, 255}, Direction::None};
@@ -365,11 +389,11 @@ TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
               "hint 4 of 9 at ( 150 , 120 ): SW, contradicts hints 1, 3 and 9");
     EXPECT_EQ(hint_line(1, 9, sw, {2, 3, 4, 5, 6, 7}),
               "hint 1 of 9 at ( 150 , 120 ): SW, contradicts hints 2, 3, 4, 5, 6 and more");
-    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}, false), "&3: ( 130 , 110 ) NE");
-    EXPECT_EQ(hint_menu_item(3, {{130, 110}, Direction::NE}, true),
-              "&3: ( 130 , 110 ) NE, likely wrong");
-    EXPECT_EQ(hint_menu_item(1, none, false), "&1: ( 0 , 255 ) no direction");
-    EXPECT_EQ(leave_out_item(2), "Leave &out hint 2");
+    EXPECT_EQ(hint_menu_item("&3", {{130, 110}, Direction::NE}, false), "&3: ( 130 , 110 ) NE");
+    EXPECT_EQ(hint_menu_item("2&3", {{130, 110}, Direction::NE}, true),
+              "2&3: ( 130 , 110 ) NE, likely wrong");
+    EXPECT_EQ(hint_menu_item("1", none, false), "1: ( 0 , 255 ) no direction");
+    EXPECT_EQ(leave_out_item("1&2"), "Leave out hint 1&2");
     EXPECT_EQ(leave_out_number_item(), "Leave out hint &number\u2026");
     EXPECT_EQ(hint_number_question(1000), "Which hint do you want to leave out? (1 to 1000)");
     EXPECT_EQ(hint_number_question(1), "Which hint do you want to leave out? (1)");
@@ -522,8 +546,8 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
         hints_lines(contradicted, {3, 1}, LikelyWrong{1, 1}),
         hints_lines(contradicted, {4, 2}, std::nullopt),
         hint_line(1, 9, contradicted[2], {2, 3, 4, 5, 6, 7}),
-        hint_menu_item(3, contradicted[2], true),
-        leave_out_item(2),
+        hint_menu_item("&3", contradicted[2], true),
+        leave_out_item("&2"),
         leave_out_number_item(),
         hint_number_question(30),
         hint_number_refusal("2", 1),

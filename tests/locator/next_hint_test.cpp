@@ -537,5 +537,31 @@ TEST(NextHint, TheBoxDoesNotEndWhileASpotBesideAHintCanStillCut) {
     }
 }
 
+// The check is worth a hint once its answer, on average over the grates of the other set,
+// rules out at least half of the positions left. One position is left, at (100, 100); the
+// other set's positions beside it lie within a side's reach of it from any spot, so an answer
+// pointing at them keeps it, and those far off can be told apart from it. The average kept is
+// then the share of the other set beside it.
+TEST(CheckSpot, IsOfferedOnceItsAnswerRulesOutHalfOfThePositionsLeft) {
+    struct Case {
+        std::vector<GamePosition> beside;
+        std::vector<GamePosition> far_off;
+        bool offered;
+    };
+    const Case kCases[] = {
+        {{{101, 100}}, {{200, 30}, {30, 200}}, true},               // rules out two thirds
+        {{{101, 100}}, {{200, 30}}, true},                          // rules out half
+        {{{101, 100}, {99, 100}}, {{200, 30}}, false},              // rules out a third
+        {{{101, 100}, {99, 100}, {100, 101}}, {{200, 30}}, false},  // a quarter
+    };
+    const std::vector<GamePosition> left{{100, 100}};
+    for (const Case& c : kCases) {
+        std::vector<GamePosition> other = c.beside;
+        other.insert(other.end(), c.far_off.begin(), c.far_off.end());
+        const std::optional<GamePosition> spot = check_spot(set_of(left), set_of(other), {});
+        EXPECT_EQ(spot.has_value(), c.offered) << other.size() << " others";
+    }
+}
+
 }  // namespace
 }  // namespace orvel

@@ -28,7 +28,8 @@ using testing::hunt_caption_of;
 
 const QRgb kToSearchMagenta = qRgb(255, 0, 255);
 const QRgb kSearchedGrey = qRgb(96, 96, 96);
-const QRgb kLineGrey = qRgb(0x8F, 0x8F, 0x8F);  // the labelled lines and their labels' marks
+const QRgb kLineGrey = qRgb(0x8F, 0x8F, 0x8F);   // the labelled lines and their labels' marks
+const QRgb kCheckBlue = qRgb(0x00, 0x50, 0xFF);  // the ringed cross where to check the hints
 
 // The positions in the list "x 96: y 147 to 150, 152", one line for each x.
 QSet<QPoint> listed_positions(const QString& list) {
@@ -330,7 +331,9 @@ class CloseUpTest : public testing::MainWindowFixture {
 
     // Ticking every position to search, one click after the other where each showed before the
     // first: each click ticks the tile it was aimed at, though the list empties on the way, and
-    // the tiles stay where they were. A click again on the first unticks it.
+    // the tiles stay where they were. With every one ticked, the grate was in none: the check
+    // spot goes from the close-up and the map. A click again on the first unticks it, and the
+    // check spot is back.
     void the_tiles_stay_under_the_pointer_while_ticking() {
         testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
@@ -357,8 +360,13 @@ class CloseUpTest : public testing::MainWindowFixture {
         for (const auto& [at, position] : aimed) {
             QCOMPARE(named_position(tooltip_on_map(at)), position);
         }
+        QCOMPARE(hunt_caption_of(*main_window_), "Every position is ticked: search wider");
+        QVERIFY(areas_of_colour(shown_map_without_keyboard(), kCheckBlue).empty());
+        QVERIFY(areas_of_colour(testing::shown(*main_window_), kCheckBlue).empty());
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, aimed.front().first);
         QCOMPARE(listed_positions(positions_to_search()), QSet<QPoint>{aimed.front().second});
+        QVERIFY(!areas_of_colour(shown_map_without_keyboard(), kCheckBlue).empty());
+        QVERIFY(!areas_of_colour(testing::shown(*main_window_), kCheckBlue).empty());
     }
 
     // A press near a tile's right corner, slipped a few pixels onto its neighbour before the
@@ -476,7 +484,8 @@ class CloseUpTest : public testing::MainWindowFixture {
     }
 
     // An arrow key names the keyboard's tile in a tooltip that leaves its frame in sight, a frame
-    // at least 2 pixels wide all round the tile.
+    // at least 2 pixels wide all round the tile: a white band with black showing on both sides
+    // of it, so that it stands out on every tile's colour.
     void an_arrow_key_names_the_keyboards_tile_beside_its_frame() {
         testing::play_to_the_end(*main_window_, {100, 150});
         open_close_up();
@@ -508,13 +517,17 @@ class CloseUpTest : public testing::MainWindowFixture {
                                  (middle + QPointF(half + 3, half + 3)) * ratio())
                               .toAlignedRect();
         int changed = 0;
+        int darkened = 0;  // turned near black
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 changed += shown.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+                darkened += qGray(shown.pixel(x, y)) < 64 && qGray(without.pixel(x, y)) >= 64;
             }
         }
         const double sides = 4 * half * std::sqrt(2.0) * ratio();
         QVERIFY2(changed >= 2 * sides, qPrintable(QString("%1 of %2").arg(changed).arg(sides)));
+        // Black a pixel wide on either side of the white: at least half the pixels that makes.
+        QVERIFY2(darkened >= sides, qPrintable(QString("%1 of %2").arg(darkened).arg(sides)));
     }
 
     // Opened while the main window is kept above other windows, the close-up is kept above too.
@@ -605,7 +618,7 @@ class CloseUpTest : public testing::MainWindowFixture {
     void shows_the_check_spot() {
         testing::play_to_the_end(*main_window_, {100, 150});
         const QRegularExpressionMatch named =
-            QRegularExpression(R"(check the hints at \( (\d+) , (\d+) \)$)")
+            QRegularExpression(R"(check hints at \( (\d+) , (\d+) \)$)")
                 .match(hunt_caption_of(*main_window_));
         QVERIFY2(named.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
         const GamePosition check{static_cast<int16_t>(named.captured(1).toInt()),
@@ -617,13 +630,12 @@ class CloseUpTest : public testing::MainWindowFixture {
         QCOMPARE(tooltip_on_map(middle),
                  QString::fromStdString(position_text(check)) + ": spot to check the hints");
         const QImage shown = shown_map_without_keyboard();
-        const QColor blue(0x00, 0x50, 0xFF);
         int blue_pixels = 0;
         const QPoint centre = (QPointF(middle) * ratio()).toPoint();
         const int reach = static_cast<int>(8 * ratio());
         for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
             for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
-                blue_pixels += shown.pixelColor(x, y) == blue ? 1 : 0;
+                blue_pixels += shown.pixel(x, y) == kCheckBlue ? 1 : 0;
             }
         }
         QVERIFY(blue_pixels > 0);

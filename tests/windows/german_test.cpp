@@ -102,7 +102,7 @@ class GermanTest : public testing::MainWindowFixture {
         QCOMPARE(hint_line_at(kCircle1),
                  QString("Hinweis 1 von 3 bei ( 100 , 100 ): NE, widerspricht Hinweis 2"));
         testing::choose_from_context_menu(*control(*main_window_, "map"), kCircle2,
-                                          "H&inweis 2 weglassen");
+                                          "Hinweis &2 weglassen");
         QCOMPARE(hint_line_at(kCircle1), QString("Hinweis 1 von 2 bei ( 100 , 100 ): NE"));
     }
 

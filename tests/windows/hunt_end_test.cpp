@@ -93,8 +93,8 @@ class HuntEndTest : public testing::MainWindowFixture {
         const QPoint grate(100, 150);
         testing::play_to_the_end(*main_window_, grate);
         const QString caption = hunt_caption_of(*main_window_);
-        QVERIFY2(QRegularExpression(R"(^(\d+ positions left: search every grate|Search all, or )"
-                                    R"(check the hints at \( \d+ , \d+ \))$)")
+        QVERIFY2(QRegularExpression(R"(^(\d+ positions left: search every grate|)"
+                                    R"(Search all grates, or check hints at \( \d+ , \d+ \))$)")
                      .match(caption)
                      .hasMatch(),
                  qPrintable(caption));
@@ -127,7 +127,7 @@ class HuntEndTest : public testing::MainWindowFixture {
         const QPoint grate(100, 150);
         testing::play_to_the_end(*main_window_, grate);
         const QRegularExpressionMatch named =
-            QRegularExpression(R"(^Search all, or check the hints at \( (\d+) , (\d+) \)$)")
+            QRegularExpression(R"(^Search all grates, or check hints at \( (\d+) , (\d+) \)$)")
                 .match(hunt_caption_of(*main_window_));
         QVERIFY2(named.hasMatch(), qPrintable(hunt_caption_of(*main_window_)));
         const QPoint check(named.captured(1).toInt(), named.captured(2).toInt());

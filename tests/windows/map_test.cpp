@@ -310,15 +310,26 @@ class MapTest : public testing::MainWindowFixture {
     }
 
     // Every item of the map's menu and of its list of hints has an access key of its own, on a
-    // key every keyboard types: over a circle, where the menu first offers to leave its hint
-    // out, and elsewhere. Run in each language the program speaks.
+    // key every keyboard types, with 20 hints: over the overlapping circles of hints 18 to 20,
+    // where the menu first offers to leave each of them out, and elsewhere. Hints 1 to 17 stand
+    // apart along the top edge, hints 18 to 20 at (128, 128) and beside it, all drawn with no
+    // direction. Run in each language the program speaks.
     void every_item_of_the_menu_has_an_access_key_of_its_own() {
-        for (const auto& hint : kRoad) {
-            enter_hint(*main_window_, hint);
+        auto* x_box = testing::control<QLineEdit>(*main_window_, "x_box");
+        auto* y_box = testing::control<QLineEdit>(*main_window_, "y_box");
+        for (int i = 1; i <= 17; ++i) {
+            x_box->setText(QString::number(i * 12));
+            y_box->setText("0");
+            testing::control<QPushButton>(*main_window_, "draw_button")->click();
         }
-        // Over hint 2's circle, its item and the nine of the menu elsewhere, the separator
-        // among them.
-        for (const auto& [at, items] : {std::pair{kCircle2.toPoint(), 10}, {kNearCentre, 9}}) {
+        for (const auto& [x, y] : {std::pair{"128", "128"}, {"129", "128"}, {"128", "129"}}) {
+            x_box->setText(x);
+            y_box->setText(y);
+            testing::control<QPushButton>(*main_window_, "draw_button")->click();
+        }
+        // Over the three circles, their items and the nine of the menu elsewhere, the
+        // separator among them.
+        for (const auto& [at, items] : {std::pair{kNearCentre, 12}, {kBareCorner, 9}}) {
             qsizetype shown = 0;
             QStringList faults;
             QVERIFY(testing::look_at_context_menu(*map_of(*main_window_), at, [&](QMenu& menu) {
@@ -339,8 +350,8 @@ class MapTest : public testing::MainWindowFixture {
         }
         const std::vector<DrawCommand> three = main_window_->drawing();
         const Items items = testing::choose_from_context_menu(
-            *map_of(*main_window_), kCircle2.toPoint(), "Leave &out hint 2");
-        QCOMPARE(items, (Items{{"Leave &out hint 2", true},
+            *map_of(*main_window_), kCircle2.toPoint(), "Leave out hint &2");
+        QCOMPARE(items, (Items{{"Leave out hint &2", true},
                                {"&Undo hint 3", true},
                                {"&Redo", false},
                                {"&Leave out a hint", true},
@@ -382,9 +393,14 @@ class MapTest : public testing::MainWindowFixture {
             first->setText(QString::number(i));
             testing::control<QPushButton>(*main_window_, "draw_button")->click();
         }
+        // The latest ten take their last digits; the older ones find every digit taken.
+        const QStringList numbers{"2&5", "2&4", "2&3", "2&2", "2&1", "2&0", "1&9",
+                                  "1&8", "1&7", "1&6", "15",  "14",  "13",  "12",
+                                  "11",  "10",  "9",   "8",   "7",   "6"};
         QStringList latest;
-        for (int i = 25; i >= 6; --i) {
-            latest.append(QString("&%1: ( %1 , 0 ) no direction").arg(i));
+        for (const QString& number : numbers) {
+            latest.append(
+                QString("%1: ( %2 , 0 ) no direction").arg(number, QString(number).remove('&')));
         }
         QCOMPARE(submenu_items(), latest + QStringList{kByNumber});
 
@@ -640,7 +656,7 @@ class MapTest : public testing::MainWindowFixture {
 
         // Without hint 2 nothing contradicts: the circles are green again.
         testing::choose_from_context_menu(*map_of(*main_window_), kCircle2.toPoint(),
-                                          "Leave &out hint 2");
+                                          "Leave out hint &2");
         for (const QPointF circle : {kCircle1, kCircle3}) {
             QCOMPARE(orange_near(circle, 5), 0);
             QVERIFY(testing::green_pixels_near(testing::shown(*main_window_), circle, 5) > 0);
@@ -661,9 +677,9 @@ class MapTest : public testing::MainWindowFixture {
         QVERIFY(
             tooltip_at(*main_window_, at).startsWith("hints 1 and 3 at ( 132 , 58 ): SW, NE\n"));
         const Items items =
-            testing::choose_from_context_menu(*map_of(*main_window_), at, "Leave &out hint 1");
+            testing::choose_from_context_menu(*map_of(*main_window_), at, "Leave out hint &1");
         QCOMPARE(items.mid(0, 2),
-                 (Items{{"Leave &out hint 3", true}, {"Leave &out hint 1", true}}));
+                 (Items{{"Leave out hint &3", true}, {"Leave out hint &1", true}}));
         QCOMPARE(submenu_items(),
                  (QStringList{"&2: ( 132 , 58 ) NE", "&1: ( 132 , 64 ) NE", kByNumber}));
         QVERIFY(tooltip_at(*main_window_, at).startsWith("hint 2 of 2 at ( 132 , 58 ): NE\n"));

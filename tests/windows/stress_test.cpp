@@ -370,10 +370,11 @@ class StressTest : public testing::MainWindowFixture {
                             static_cast<int>(point.Y / kTwipsPerPixel));
         if (pick(2) == 0 && main_window_->childAt(circle) == map()) {
             // The menu offers every hint whose circle lies under the pointer, this one among them.
-            choose_from_map_menu(QString::fromStdString(leave_out_item(hint)), circle);
+            choose_from_map_menu(item_of(hint, leave_out_items(testing_pixel_centre(circle))),
+                                 circle);
         } else if (const std::vector<int16_t> list = expected_list();
                    std::ranges::find(list, hint) != list.end() && pick(4) != 0) {
-            choose_from_map_menu("&Leave out a hint/" + listed_item(hint),
+            choose_from_map_menu("&Leave out a hint/" + item_of(hint, listed_items()),
                                  QPoint(pick(main_window_->width()), pick(main_window_->height())));
         } else {
             leave_out_by_number(hint,
@@ -439,7 +440,7 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     // Opens the map's menu at a point of the window (on a control, no menu opens) and chooses
-    // the item: "&Undo …", "&Redo …", "Leave &out hint N", "&Leave out a hint/…", "Not in the …:
+    // the item: "&Undo …", "&Redo …", "Leave out hint 2&3", "&Leave out a hint/…", "Not in the …:
     // search &wider" or "Co&py map".
     void choose_from_map_menu(const QString& item, QPoint at) {
         step("choose " + item + " from the map's menu", [&] {
@@ -456,7 +457,7 @@ class StressTest : public testing::MainWindowFixture {
                 undos_from_menu_ += expect_undo() ? 1 : 0;
             } else if (item.startsWith("&Redo")) {
                 redos_ += expect_redo() ? 1 : 0;
-            } else if (item.startsWith("Leave &out") || item.startsWith("&Leave out")) {
+            } else if (item.startsWith("Leave out") || item.startsWith("&Leave out")) {
                 expect_leave_out(hint_named_by(item));
             } else if (item.startsWith("Not in the")) {
                 expect_search_wider();
@@ -634,7 +635,7 @@ class StressTest : public testing::MainWindowFixture {
         return true;
     }
 
-    // The hint of "Leave &out hint 3", or of "&Leave out a hint/&3: ( 130 , 110 ) NE".
+    // The hint of "Leave out hint 2&3", or of "&Leave out a hint/2&3: ( 130 , 110 ) NE".
     static int16_t hint_named_by(const QString& item) {
         const QString last_part = QString(item.section('/', -1)).remove('&');
         const QString number =
@@ -675,15 +676,15 @@ class StressTest : public testing::MainWindowFixture {
     // above others.
     QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) {
         QList<std::pair<QString, bool>> items;
-        for (const int16_t hint : hints_at(hunt().hints, testing_pixel_centre(at), kCircleReach)) {
-            items.append({QString::fromStdString(leave_out_item(hint)), true});
+        for (const auto& [hint, item] : leave_out_items(testing_pixel_centre(at))) {
+            items.append({item, true});
         }
         items.append({history_item(true), done_ > 0});
         items.append({history_item(false), done_ < history_.size()});
         if (chosen.startsWith("&Leave out a hint/")) {
             items.clear();  // the items of the list, then the item that asks for a number
-            for (const int16_t h : expected_list()) {
-                items.append({listed_item(h), true});
+            for (const auto& [hint, item] : listed_items()) {
+                items.append({item, true});
             }
             items.append({shown(leave_out_number_item()), true});
             return items;
@@ -699,11 +700,37 @@ class StressTest : public testing::MainWindowFixture {
         return items;
     }
 
-    // A hint's item in the list to leave out, which says whether it is the likely wrong one.
-    QString listed_item(int16_t hint) {
+    using HintItems = std::vector<std::pair<int16_t, QString>>;
+
+    // The map's items over a point that leave out each hint whose circle lies under it, the
+    // latest first.
+    HintItems leave_out_items(MapPoint at) const {
+        const std::vector<int16_t> hints = hints_at(hunt().hints, at, kCircleReach);
+        const std::vector<std::string> numbers = keyed_numbers(hints);
+        HintItems items;
+        for (size_t i = 0; i < hints.size(); ++i) {
+            items.emplace_back(hints[i], QString::fromStdString(leave_out_item(numbers[i])));
+        }
+        return items;
+    }
+
+    // The items of the list to leave out, each saying whether its hint is the likely wrong one.
+    HintItems listed_items() {
         const std::optional<LikelyWrong>& wrong = hunt().contradictions.likely_wrong;
-        return QString::fromStdString(
-            hint_menu_item(hint, hunt().hints[hint - 1], wrong && wrong->hint == hint));
+        const std::vector<int16_t> hints = expected_list();
+        const std::vector<std::string> numbers = keyed_numbers(hints);
+        HintItems items;
+        for (size_t i = 0; i < hints.size(); ++i) {
+            const int16_t hint = hints[i];
+            items.emplace_back(
+                hint, QString::fromStdString(hint_menu_item(numbers[i], hunt().hints[hint - 1],
+                                                            wrong && wrong->hint == hint)));
+        }
+        return items;
+    }
+
+    static QString item_of(int16_t hint, const HintItems& items) {
+        return std::ranges::find(items, hint, &HintItems::value_type::first)->second;
     }
 
     // The hints of the list to leave out: the likely wrong one, then the others of the latest

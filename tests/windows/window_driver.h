@@ -441,9 +441,19 @@ inline bool look_at_context_menu(QWidget& widget, QPoint at,
     return look_at_menu([&] { right_click(widget, at); }, look);
 }
 
+// Whether every digit of the first number in an item ("Leave out hint 11", "11: ( 130 , 110 )
+// NE") is a key that items above it have taken: a hint's item may then go without a key.
+inline bool digits_taken(const QString& item, const QMap<int, QString>& taken) {
+    const QString number = QRegularExpression(R"(\d+)").match(item).captured();
+    return !number.isEmpty() && std::ranges::all_of(number, [&](QChar digit) {
+        return taken.contains(Qt::Key_0 + digit.digitValue());
+    });
+}
+
 // What is wrong with the access keys of a menu and of its submenus, one line for each item at
-// fault: an item without a key, a key another item of its menu has too, or a key that not every
-// keyboard types (only A to Z and 0 to 9 do). Empty when every item has a sound key.
+// fault: an item without a key (but for a hint's item whose digits are all taken), a key
+// another item of its menu has too, or a key that not every keyboard types (only A to Z and 0
+// to 9 do). Empty when every item has a sound key.
 inline QStringList access_key_faults(const QMenu& menu) {
     QStringList faults;
     QMap<int, QString> taken;  // each key, with the item that has it
@@ -455,7 +465,9 @@ inline QStringList access_key_faults(const QMenu& menu) {
         const QKeySequence sequence = QKeySequence::mnemonic(item);
         const int key = sequence.isEmpty() ? 0 : sequence[0].key();
         if (key == 0) {
-            faults.append("no access key: " + item);
+            if (!digits_taken(item, taken)) {
+                faults.append("no access key: " + item);
+            }
         } else if (!(key >= Qt::Key_A && key <= Qt::Key_Z) &&
                    !(key >= Qt::Key_0 && key <= Qt::Key_9)) {
             faults.append("a key not on every keyboard: " + item);
