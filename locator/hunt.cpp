@@ -162,10 +162,49 @@ void Hunt::put_ticks(const HuntStep& step, bool after) {
     }
 }
 
+void Hunt::count_misfits(const std::vector<Observation>& hints) {
+    // A change of the player's touches a hint or two, wherever they lie in the log: the hints
+    // the two lists share at either end keep their misfits.
+    const std::vector<Observation>& counted = state_.hints;
+    const auto shared_first = std::ranges::mismatch(counted, hints);
+    const auto before_shared_first = shared_first.in1 - counted.begin();
+    const auto shared_last =
+        std::ranges::mismatch(counted.rbegin(), counted.rend() - before_shared_first,
+                              hints.rbegin(), hints.rend() - before_shared_first);
+    const std::span<const Observation> gone(shared_first.in1, shared_last.in1.base());
+    const std::span<const Observation> come(shared_first.in2, shared_last.in2.base());
+    // Past a few hints, one pass over the map counts them all faster.
+    constexpr size_t kMostChanged = 8;
+    if (misfits_.empty() || gone.size() + come.size() > kMostChanged) {
+        misfits_ = misfits(hints);
+        return;
+    }
+    for (const Observation& hint : gone) {
+        add_misfits(misfits_, hint, -1);
+    }
+    for (const Observation& hint : come) {
+        add_misfits(misfits_, hint, 1);
+    }
+}
+
 void Hunt::work_out() {
     HuntState& s = state_;
-    s.hints = log_.tail(1).observations;
-    s.contradictions = find_contradictions(s.hints);
+    std::vector<Observation> hints = log_.tail(1).observations;
+    bool course_changed = false;
+    if (hints != s.hints) {
+        count_misfits(hints);
+        s.hints = std::move(hints);
+        s.contradictions = find_contradictions(s.hints);
+        course_changed = true;
+    }
+    if (search_.searched != weighed_searched_) {
+        weighed_searched_ = search_.searched;
+        course_changed = true;
+    }
+    if (course_changed) {
+        next_.reset();
+        check_.reset();
+    }
     s.searched = search_.searched | ticked_;
     s.ticked = ticked_;
     s.widenings = search_.widenings;
@@ -190,14 +229,18 @@ void Hunt::work_out() {
     // anywhere on the map: while the hints agree, those that fit every hint, which lie inside the
     // box. The yellow area shows them once no position fits every hint, or once the search has
     // been widened.
-    const std::vector<int16_t> misfit_counts = misfits(s.hints);
-    const YellowArea fewest = yellow_area(misfit_counts, search_.searched);
-    if (fewest.misfits > 0 || s.widenings > 0) {
-        s.yellow = fewest;
+    if (course_changed) {
+        fewest_ = search_.searched.none() ? fitting_every_hint(s.hints) : YellowArea{};
+        if (fewest_.count == 0) {
+            fewest_ = yellow_area(misfits_, search_.searched);
+        }
+    }
+    if (fewest_.misfits > 0 || s.widenings > 0) {
+        s.yellow = fewest_;
     }
     // What is ticked has been searched: it is neither left nor ruled out.
-    to_search_ = fewest.positions;
-    s.to_search_count = static_cast<int32_t>(to_search_.count());
+    to_search_ = fewest_.positions;
+    s.to_search_count = fewest_.count;
     s.left = to_search_ & ~ticked_;
     s.ruled_out = positions_inside(log_.region()) & ~s.left & ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
@@ -207,14 +250,19 @@ void Hunt::work_out() {
     // fewer positions, a hint could again be sure to cut a tenth, and ticking would take the end
     // away from a player who stands among the grates.
     if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
-        const NextHint next = next_hint(to_search_, s.hints);
-        s.cross = next.cross;
-        s.ended = next.settled;
-        s.stand_exactly = next.stand_exactly;
+        if (!next_) {
+            next_ = next_hint(to_search_, s.hints);
+        }
+        s.cross = next_->cross;
+        s.ended = next_->settled;
+        s.stand_exactly = next_->stand_exactly;
     }
     if (s.ended && s.left_count > 0 && to_search_ != checked_) {
-        s.check = check_spot(to_search_, one_misfit_more(misfit_counts, fewest, search_.searched),
-                             s.hints);
+        if (!check_) {
+            check_ = check_spot(to_search_, one_misfit_more(misfits_, fewest_, search_.searched),
+                                s.hints);
+        }
+        s.check = *check_;
     }
 }
 

@@ -136,6 +136,7 @@ class Hunt {
     void put_search(const SearchChange& change, bool after);
     void put_ticks(const HuntStep& step, bool after);
     void work_out();
+    void count_misfits(const std::vector<Observation>& hints);
 
     ObservationLog log_;
     WiderSearch search_;
@@ -143,6 +144,17 @@ class Hunt {
     PositionSet to_search_;  // the positions to search, ticked or not
     PositionSet checked_;    // the positions to search when a hint last agreed with the check
     HuntState state_;
+
+    // What the last working out found, kept so that the next one works out only what changed.
+    // The hunt's course (the positions to search, the cross, the end, the check) follows from
+    // the hints and the positions the widenings marked alone: a tick or a Draw that records
+    // nothing leaves it as it was.
+    std::vector<int16_t> misfits_;  // of every position, for state_.hints; empty before a hint
+    PositionSet weighed_searched_;  // the positions the widenings had marked, for fewest_
+    YellowArea fewest_;             // of the positions those left, the ones with fewest misfits
+    // Weighed when first needed on this course; none while not weighed yet.
+    std::optional<NextHint> next_;
+    std::optional<std::optional<GamePosition>> check_;
 };
 
 }  // namespace orvel
