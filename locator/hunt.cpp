@@ -175,9 +175,12 @@ void Hunt::count_misfits(const std::vector<Observation>& hints) {
     const std::span<const Observation> come(shared_first.in2, shared_last.in2.base());
     // Past a few hints, one pass over the map counts them all faster.
     constexpr size_t kMostChanged = 8;
-    if (misfits_.empty() || gone.size() + come.size() > kMostChanged) {
+    if (gone.size() + come.size() > kMostChanged) {
         misfits_ = misfits(hints);
         return;
+    }
+    if (misfits_.empty()) {
+        misfits_.assign(kPositionCount, 0);  // no hint counted yet
     }
     for (const Observation& hint : gone) {
         add_misfits(misfits_, hint, -1);
