@@ -29,7 +29,7 @@ Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
     const int16_t last = log_.count();
     LogTail before = log_.tail(std::max<int16_t>(last, 1));
     const PositionSet left_before = state_.left;
-    const PositionSet to_search_before = to_search_;
+    const PositionSet to_search_before = to_search_.positions;
     const bool check_offered = state_.check.has_value();
     const DrawOutcome outcome = log_.record_draw(position.x, position.y, dir).outcome;
     work_out();
@@ -39,12 +39,12 @@ Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
                 state_.cut_nothing = log_.count();
             }
             HuntStep step = step_from(StepKind::Draw, log_.count(), std::move(before));
-            if (check_offered && to_search_ == to_search_before) {
+            if (check_offered && to_search_.positions == to_search_before) {
                 // The hint agreed with the positions to search: the check is not offered again
                 // for them.
                 step.checked = std::make_unique<const std::pair<PositionSet, PositionSet>>(
-                    checked_, to_search_);
-                checked_ = to_search_;
+                    checked_, to_search_.positions);
+                checked_ = to_search_.positions;
                 state_.check.reset();
             }
             return {outcome, std::move(step)};
@@ -76,7 +76,7 @@ std::optional<HuntStep> Hunt::search_wider() {
     // The ticked positions to search are marked too, so that the next positions to search
     // follow; the player has searched only those left unticked.
     auto change = std::make_unique<const SearchChange>(
-        SearchChange{to_search_ & ~search_.searched, true, search_.widenings, widenings});
+        SearchChange{to_search_.positions & ~search_.searched, true, search_.widenings, widenings});
     HuntStep step = step_from(StepKind::SearchWider, 0, log_.tail(log_.count() + 1));
     put_search(*change, true);
     step.search_change = std::move(change);
@@ -215,7 +215,6 @@ void Hunt::work_out() {
     s.survey.reset();
     s.yellow.reset();
     s.left.reset();
-    to_search_.reset();
     s.to_search_count = 0;
     s.ruled_out.reset();
     s.cross.reset();
@@ -224,6 +223,7 @@ void Hunt::work_out() {
     s.stand_exactly = false;
     s.cut_nothing.reset();
     if (s.hints.empty()) {
+        to_search_ = {};
         s.left_count = 0;
         return;
     }
@@ -233,18 +233,17 @@ void Hunt::work_out() {
     // box. The yellow area shows them once no position fits every hint, or once the search has
     // been widened.
     if (course_changed) {
-        fewest_ = search_.searched.none() ? fitting_every_hint(s.hints) : YellowArea{};
-        if (fewest_.count == 0) {
-            fewest_ = yellow_area(misfits_, search_.searched);
+        to_search_ = search_.searched.none() ? fitting_every_hint(s.hints) : YellowArea{};
+        if (to_search_.count == 0) {
+            to_search_ = yellow_area(misfits_, search_.searched);
         }
     }
-    if (fewest_.misfits > 0 || s.widenings > 0) {
-        s.yellow = fewest_;
+    if (to_search_.misfits > 0 || s.widenings > 0) {
+        s.yellow = to_search_;
     }
     // What is ticked has been searched: it is neither left nor ruled out.
-    to_search_ = fewest_.positions;
-    s.to_search_count = fewest_.count;
-    s.left = to_search_ & ~ticked_;
+    s.to_search_count = to_search_.count;
+    s.left = to_search_.positions & ~ticked_;
     s.ruled_out = positions_inside(log_.region()) & ~s.left & ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
     // No hint has cut the box yet while it is the start region: there is nothing to suggest.
@@ -254,16 +253,16 @@ void Hunt::work_out() {
     // away from a player who stands among the grates.
     if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
         if (!next_) {
-            next_ = next_hint(to_search_, s.hints);
+            next_ = next_hint(to_search_.positions, s.hints);
         }
         s.cross = next_->cross;
         s.ended = next_->settled;
         s.stand_exactly = next_->stand_exactly;
     }
-    if (s.ended && s.left_count > 0 && to_search_ != checked_) {
+    if (s.ended && s.left_count > 0 && to_search_.positions != checked_) {
         if (!check_) {
-            check_ = check_spot(to_search_, one_misfit_more(misfits_, fewest_, search_.searched),
-                                s.hints);
+            check_ = check_spot(to_search_.positions,
+                                one_misfit_more(misfits_, to_search_, search_.searched), s.hints);
         }
         s.check = *check_;
     }
