@@ -24,26 +24,20 @@ constexpr int kCellsDown = kMostSum + 1;           // x + y, from 0
 class CellCounts {
   public:
     explicit CellCounts(const PositionSet& set) {
-        std::vector<GamePosition> positions;
-        for (int32_t i = 0; i < kPositionCount; ++i) {
-            if (set[i]) {
-                positions.push_back(position_of(i));
-            }
-        }
-        for (const GamePosition p : positions) {
-            across_first_ = std::min(across_first_, p.x - p.y);
-            across_last_ = std::max(across_last_, p.x - p.y);
-            sum_first_ = std::min(sum_first_, p.x + p.y);
-            sum_last_ = std::max(sum_last_, p.x + p.y);
-        }
-        if (positions.empty()) {
-            return;
+        for_each_position(set, [this](int across, int sum) {
+            across_first_ = std::min(across_first_, across);
+            across_last_ = std::max(across_last_, across);
+            sum_first_ = std::min(sum_first_, sum);
+            sum_last_ = std::max(sum_last_, sum);
+        });
+        if (across_first_ > across_last_) {
+            return;  // an empty set
         }
         columns_ = sum_last_ - sum_first_ + 2;
         corners_.assign(static_cast<size_t>(across_last_ - across_first_ + 2) * columns_, 0);
-        for (const GamePosition p : positions) {
-            at(p.x - p.y - across_first_ + 1, p.x + p.y - sum_first_ + 1) = 1;
-        }
+        for_each_position(set, [this](int across, int sum) {
+            at(across - across_first_ + 1, sum - sum_first_ + 1) = 1;
+        });
         for (int i = 1; i <= across_last_ - across_first_ + 1; ++i) {
             for (int j = 1; j < columns_; ++j) {
                 at(i, j) += at(i - 1, j) + at(i, j - 1) - at(i - 1, j - 1);
@@ -63,6 +57,17 @@ class CellCounts {
     }
 
   private:
+    // Gives each position of the set to `cell` as its x - y and x + y.
+    template <class Cell>
+    static void for_each_position(const PositionSet& set, Cell cell) {
+        for (int32_t i = 0; i < kPositionCount; ++i) {
+            if (set[i]) {
+                const GamePosition p = position_of(i);
+                cell(p.x - p.y, p.x + p.y);
+            }
+        }
+    }
+
     int32_t& at(int i, int j) { return corners_[static_cast<size_t>(i) * columns_ + j]; }
     int32_t at(int i, int j) const { return corners_[static_cast<size_t>(i) * columns_ + j]; }
 
