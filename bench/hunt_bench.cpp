@@ -103,14 +103,16 @@ GamePosition next_spot(const Hunt& hunt) {
     return kGrate;
 }
 
-// Each Draw starts from a copy of the hunt, made while the clock is stopped.
+// Each Draw starts from a copy of the hunt, made while the clock is stopped into one hunt that
+// lives on, as the window's does: its lists keep their memory from one Draw to the next.
 void BM_Draw(benchmark::State& state) {
     const Hunt start = start_of(state).make();
     const GamePosition spot = next_spot(start);
     const Direction dir = orvel::toward(spot, kGrate);
+    Hunt hunt;
     for (auto _ : state) {
         state.PauseTiming();
-        Hunt hunt = start;
+        hunt = start;
         state.ResumeTiming();
         benchmark::DoNotOptimize(hunt.draw(spot, dir).outcome);
     }
@@ -120,9 +122,10 @@ BENCHMARK(BM_Draw)->DenseRange(0, std::size(kStarts) - 1)->Unit(benchmark::kMicr
 
 void BM_LeaveOutFirst(benchmark::State& state) {
     const Hunt start = start_of(state).make();
+    Hunt hunt;
     for (auto _ : state) {
         state.PauseTiming();
-        Hunt hunt = start;
+        hunt = start;
         state.ResumeTiming();
         benchmark::DoNotOptimize(hunt.leave_out(1));
     }
@@ -169,9 +172,10 @@ BENCHMARK(BM_Tick)->DenseRange(1, std::size(kStarts) - 1)->Unit(benchmark::kMicr
 
 void BM_SearchWider(benchmark::State& state) {
     const Hunt start = start_of(state).make();
+    Hunt hunt;
     for (auto _ : state) {
         state.PauseTiming();
-        Hunt hunt = start;
+        hunt = start;
         state.ResumeTiming();
         benchmark::DoNotOptimize(hunt.search_wider());
     }
