@@ -29,7 +29,7 @@ Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
     const int16_t last = log_.count();
     LogTail before = log_.tail(std::max<int16_t>(last, 1));
     const PositionSet left_before = state_.left;
-    const PositionSet to_search_before = to_search_;
+    const PositionSet to_search_before = to_search_.positions;
     const bool check_offered = state_.check.has_value();
     const DrawOutcome outcome = log_.record_draw(position.x, position.y, dir).outcome;
     work_out();
@@ -39,12 +39,12 @@ Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
                 state_.cut_nothing = log_.count();
             }
             HuntStep step = step_from(StepKind::Draw, log_.count(), std::move(before));
-            if (check_offered && to_search_ == to_search_before) {
+            if (check_offered && to_search_.positions == to_search_before) {
                 // The hint agreed with the positions to search: the check is not offered again
                 // for them.
                 step.checked = std::make_unique<const std::pair<PositionSet, PositionSet>>(
-                    checked_, to_search_);
-                checked_ = to_search_;
+                    checked_, to_search_.positions);
+                checked_ = to_search_.positions;
                 state_.check.reset();
             }
             return {outcome, std::move(step)};
@@ -76,7 +76,7 @@ std::optional<HuntStep> Hunt::search_wider() {
     // The ticked positions to search are marked too, so that the next positions to search
     // follow; the player has searched only those left unticked.
     auto change = std::make_unique<const SearchChange>(
-        SearchChange{to_search_ & ~search_.searched, true, search_.widenings, widenings});
+        SearchChange{to_search_.positions & ~search_.searched, true, search_.widenings, widenings});
     HuntStep step = step_from(StepKind::SearchWider, 0, log_.tail(log_.count() + 1));
     put_search(*change, true);
     step.search_change = std::move(change);
@@ -162,10 +162,52 @@ void Hunt::put_ticks(const HuntStep& step, bool after) {
     }
 }
 
+void Hunt::count_misfits(const std::vector<Observation>& hints) {
+    // A change of the player's touches a hint or two, wherever they lie in the log: the hints
+    // the two lists share at either end keep their misfits.
+    const std::vector<Observation>& counted = state_.hints;
+    const auto shared_first = std::ranges::mismatch(counted, hints);
+    const auto before_shared_first = shared_first.in1 - counted.begin();
+    const auto shared_last =
+        std::ranges::mismatch(counted.rbegin(), counted.rend() - before_shared_first,
+                              hints.rbegin(), hints.rend() - before_shared_first);
+    const std::span<const Observation> gone(shared_first.in1, shared_last.in1.base());
+    const std::span<const Observation> come(shared_first.in2, shared_last.in2.base());
+    // Past a few hints, one pass over the map counts them all faster.
+    constexpr size_t kMostChanged = 8;
+    if (gone.size() + come.size() > kMostChanged) {
+        misfits_ = misfits(hints);
+        return;
+    }
+    if (misfits_.empty()) {
+        misfits_.assign(kPositionCount, 0);  // no hint counted yet
+    }
+    for (const Observation& hint : gone) {
+        add_misfits(misfits_, hint, -1);
+    }
+    for (const Observation& hint : come) {
+        add_misfits(misfits_, hint, 1);
+    }
+}
+
 void Hunt::work_out() {
     HuntState& s = state_;
-    s.hints = log_.tail(1).observations;
-    s.contradictions = find_contradictions(s.hints);
+    std::vector<Observation> hints = log_.tail(1).observations;
+    bool course_changed = false;
+    if (hints != s.hints) {
+        count_misfits(hints);
+        s.hints = std::move(hints);
+        s.contradictions = find_contradictions(s.hints);
+        course_changed = true;
+    }
+    if (search_.searched != weighed_searched_) {
+        weighed_searched_ = search_.searched;
+        course_changed = true;
+    }
+    if (course_changed) {
+        next_.reset();
+        check_.reset();
+    }
     s.searched = search_.searched | ticked_;
     s.ticked = ticked_;
     s.widenings = search_.widenings;
@@ -173,7 +215,6 @@ void Hunt::work_out() {
     s.survey.reset();
     s.yellow.reset();
     s.left.reset();
-    to_search_.reset();
     s.to_search_count = 0;
     s.ruled_out.reset();
     s.cross.reset();
@@ -182,6 +223,7 @@ void Hunt::work_out() {
     s.stand_exactly = false;
     s.cut_nothing.reset();
     if (s.hints.empty()) {
+        to_search_ = {};
         s.left_count = 0;
         return;
     }
@@ -190,15 +232,18 @@ void Hunt::work_out() {
     // anywhere on the map: while the hints agree, those that fit every hint, which lie inside the
     // box. The yellow area shows them once no position fits every hint, or once the search has
     // been widened.
-    const std::vector<int16_t> misfit_counts = misfits(s.hints);
-    const YellowArea fewest = yellow_area(misfit_counts, search_.searched);
-    if (fewest.misfits > 0 || s.widenings > 0) {
-        s.yellow = fewest;
+    if (course_changed) {
+        to_search_ = search_.searched.none() ? fitting_every_hint(s.hints) : YellowArea{};
+        if (to_search_.count == 0) {
+            to_search_ = yellow_area(misfits_, search_.searched);
+        }
+    }
+    if (to_search_.misfits > 0 || s.widenings > 0) {
+        s.yellow = to_search_;
     }
     // What is ticked has been searched: it is neither left nor ruled out.
-    to_search_ = fewest.positions;
-    s.to_search_count = static_cast<int32_t>(to_search_.count());
-    s.left = to_search_ & ~ticked_;
+    s.to_search_count = to_search_.count;
+    s.left = to_search_.positions & ~ticked_;
     s.ruled_out = positions_inside(log_.region()) & ~s.left & ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
     // No hint has cut the box yet while it is the start region: there is nothing to suggest.
@@ -207,14 +252,19 @@ void Hunt::work_out() {
     // fewer positions, a hint could again be sure to cut a tenth, and ticking would take the end
     // away from a player who stands among the grates.
     if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
-        const NextHint next = next_hint(to_search_, s.hints);
-        s.cross = next.cross;
-        s.ended = next.settled;
-        s.stand_exactly = next.stand_exactly;
+        if (!next_) {
+            next_ = next_hint(to_search_.positions, s.hints);
+        }
+        s.cross = next_->cross;
+        s.ended = next_->settled;
+        s.stand_exactly = next_->stand_exactly;
     }
-    if (s.ended && s.left_count > 0 && to_search_ != checked_) {
-        s.check = check_spot(to_search_, one_misfit_more(misfit_counts, fewest, search_.searched),
-                             s.hints);
+    if (s.ended && s.left_count > 0 && to_search_.positions != checked_) {
+        if (!check_) {
+            check_ = check_spot(to_search_.positions,
+                                one_misfit_more(misfits_, to_search_, search_.searched), s.hints);
+        }
+        s.check = *check_;
     }
 }
 

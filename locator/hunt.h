@@ -136,13 +136,27 @@ class Hunt {
     void put_search(const SearchChange& change, bool after);
     void put_ticks(const HuntStep& step, bool after);
     void work_out();
+    void count_misfits(const std::vector<Observation>& hints);
 
     ObservationLog log_;
     WiderSearch search_;
     PositionSet ticked_;
-    PositionSet to_search_;  // the positions to search, ticked or not
-    PositionSet checked_;    // the positions to search when a hint last agreed with the check
+    // The positions to search, ticked or not: of those no widening marked, the ones with the
+    // fewest misfits. Kept while the hints and the positions the widenings marked stay as they
+    // were; none while no hint is recorded.
+    YellowArea to_search_;
+    PositionSet checked_;  // the positions to search when a hint last agreed with the check
     HuntState state_;
+
+    // What the last working out found, kept so that the next one works out only what changed.
+    // The hunt's course (the positions to search, the cross, the end, the check) follows from
+    // the hints and the positions the widenings marked alone: a tick or a Draw that records
+    // nothing leaves it as it was.
+    std::vector<int16_t> misfits_;  // of every position, for state_.hints; empty before a hint
+    PositionSet weighed_searched_;  // the positions the widenings had marked, for to_search_
+    // Weighed when first needed on this course; none while not weighed yet.
+    std::optional<NextHint> next_;
+    std::optional<std::optional<GamePosition>> check_;
 };
 
 }  // namespace orvel

@@ -18,29 +18,38 @@ constexpr int kCellsDown = kMostSum + 1;           // x + y, from 0
 
 // How many positions of a set lie in any rectangle of cells, one cell for each x - y and x + y,
 // in constant time: the grid holds the count of the set's positions above and left of each
-// corner. A position is the cell of its own x - y and x + y, and a hint's side a rectangle.
+// corner. A position is the cell of its own x - y and x + y, and a hint's side a rectangle. The
+// grid spans only the cells the set's positions lie in: a set late in a hunt is a few hundred
+// cells, where the whole map would be a quarter of a million to clear and add up.
 class CellCounts {
   public:
-    explicit CellCounts(const PositionSet& set)
-        : corners_((kCellsAcross + 1) * (kCellsDown + 1), 0) {
-        for (int32_t i = 0; i < kPositionCount; ++i) {
-            if (set[i]) {
-                const GamePosition p = position_of(i);
-                at(across_index(p.x - p.y) + 1, p.x + p.y + 1) = 1;
-            }
+    explicit CellCounts(const PositionSet& set) {
+        for_each_position(set, [this](int across, int sum) {
+            across_first_ = std::min(across_first_, across);
+            across_last_ = std::max(across_last_, across);
+            sum_first_ = std::min(sum_first_, sum);
+            sum_last_ = std::max(sum_last_, sum);
+        });
+        if (across_first_ > across_last_) {
+            return;  // an empty set
         }
-        for (int i = 1; i <= kCellsAcross; ++i) {
-            for (int j = 1; j <= kCellsDown; ++j) {
+        columns_ = sum_last_ - sum_first_ + 2;
+        corners_.assign(static_cast<size_t>(across_last_ - across_first_ + 2) * columns_, 0);
+        for_each_position(set, [this](int across, int sum) {
+            at(across - across_first_ + 1, sum - sum_first_ + 1) = 1;
+        });
+        for (int i = 1; i <= across_last_ - across_first_ + 1; ++i) {
+            for (int j = 1; j < columns_; ++j) {
                 at(i, j) += at(i - 1, j) + at(i, j - 1) - at(i - 1, j - 1);
             }
         }
     }
 
     int32_t on(const HintSide& side) const {
-        const int a0 = across_index(std::max(side.across_first, -kMostAcross));
-        const int a1 = across_index(std::min(side.across_last, kMostAcross)) + 1;
-        const int s0 = std::max(side.sum_first, 0);
-        const int s1 = std::min(side.sum_last, kMostSum) + 1;
+        const int a0 = std::max(side.across_first, across_first_) - across_first_;
+        const int a1 = std::min(side.across_last, across_last_) - across_first_ + 1;
+        const int s0 = std::max(side.sum_first, sum_first_) - sum_first_;
+        const int s1 = std::min(side.sum_last, sum_last_) - sum_first_ + 1;
         if (a0 >= a1 || s0 >= s1) {
             return 0;
         }
@@ -48,10 +57,26 @@ class CellCounts {
     }
 
   private:
-    static int across_index(int across) { return across + kMostAcross; }
-    int32_t& at(int i, int j) { return corners_[i * (kCellsDown + 1) + j]; }
-    int32_t at(int i, int j) const { return corners_[i * (kCellsDown + 1) + j]; }
+    // Gives each position of the set to `cell` as its x - y and x + y.
+    template <class Cell>
+    static void for_each_position(const PositionSet& set, Cell cell) {
+        for (int32_t i = 0; i < kPositionCount; ++i) {
+            if (set[i]) {
+                const GamePosition p = position_of(i);
+                cell(p.x - p.y, p.x + p.y);
+            }
+        }
+    }
 
+    int32_t& at(int i, int j) { return corners_[static_cast<size_t>(i) * columns_ + j]; }
+    int32_t at(int i, int j) const { return corners_[static_cast<size_t>(i) * columns_ + j]; }
+
+    // The cells the set's positions lie in; first > last for an empty set.
+    int across_first_ = kMostAcross + 1;
+    int across_last_ = -kMostAcross - 1;
+    int sum_first_ = kMostSum + 1;
+    int sum_last_ = -1;
+    int columns_ = 0;
     std::vector<int32_t> corners_;
 };
 

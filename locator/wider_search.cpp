@@ -74,15 +74,49 @@ CellRect cells_of(const HintSide& side) {
     return {side.across_first, side.across_last, side.sum_first, side.sum_last};
 }
 
+// The positions of a rectangle of cells lie, on each row of one first coordinate x, in one run
+// of second coordinates; `row` is given each run that is not empty, as the first and last
+// position_index.
+template <class Row>
+void for_each_row(const CellRect& r, Row row) {
+    for (int x = 0; x <= kLargestCoordinate; ++x) {
+        const int first = std::max({0, x - r.across_last, r.sum_first - x});
+        const int last =
+            std::min({static_cast<int>(kLargestCoordinate), x - r.across_first, r.sum_last - x});
+        if (first <= last) {
+            const int32_t row_start = x * (kLargestCoordinate + 1);
+            row(row_start + first, row_start + last);
+        }
+    }
+}
+
 }  // namespace
 
 PositionSet positions_inside(const SearchRegion& box) {
-    PositionSet inside;
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        const GamePosition p = position_of(i);
-        inside[i] = contains(box, project(p.x, p.y));
+    // The projected X grows with x - y alone and Y with x + y alone, so the box holds a run of
+    // each, a rectangle of cells.
+    CellRect inside{kMostAcross + 1, -kMostAcross - 1, kMostSum + 1, -1};
+    for (int across = -kMostAcross; across <= kMostAcross; ++across) {
+        const double x = across_x(across);
+        if (box.p_left < x && x < box.p_right) {
+            inside.across_first = std::min(inside.across_first, across);
+            inside.across_last = across;
+        }
     }
-    return inside;
+    for (int sum = 0; sum <= kMostSum; ++sum) {
+        const double y = down_y(sum - kLargestCoordinate);
+        if (box.p_up < y && y < box.p_down) {
+            inside.sum_first = std::min(inside.sum_first, sum);
+            inside.sum_last = sum;
+        }
+    }
+    PositionSet positions;
+    for_each_row(inside, [&positions](int32_t first, int32_t last) {
+        for (int32_t i = first; i <= last; ++i) {
+            positions[i] = true;
+        }
+    });
+    return positions;
 }
 
 std::vector<int16_t> misfits(std::span<const Observation> hints) {
@@ -100,16 +134,62 @@ std::vector<int16_t> misfits(std::span<const Observation> hints) {
     return counts;
 }
 
+void add_misfits(std::span<int16_t> misfits, const Observation& hint, int16_t by) {
+    const std::optional<HintSide> side = side_of(hint);
+    if (!side) {
+        return;
+    }
+    // Every position misfits the hint, then those on its side are taken back.
+    for (int16_t& count : misfits) {
+        count = static_cast<int16_t>(count + by);
+    }
+    for_each_row(cells_of(*side), [misfits, by](int32_t first, int32_t last) {
+        for (int32_t i = first; i <= last; ++i) {
+            misfits[i] = static_cast<int16_t>(misfits[i] - by);
+        }
+    });
+}
+
+YellowArea fitting_every_hint(std::span<const Observation> hints) {
+    // The sides are rectangles of cells, and so is where they all meet.
+    CellRect every{-kMostAcross, kMostAcross, 0, kMostSum};
+    for (const Observation& hint : hints) {
+        if (const std::optional<HintSide> side = side_of(hint)) {
+            every = {std::max(every.across_first, side->across_first),
+                     std::min(every.across_last, side->across_last),
+                     std::max(every.sum_first, side->sum_first),
+                     std::min(every.sum_last, side->sum_last)};
+        }
+    }
+    YellowArea area;
+    if (!empty(every)) {
+        for_each_row(every, [&area](int32_t first, int32_t last) {
+            for (int32_t i = first; i <= last; ++i) {
+                area.positions[i] = true;
+            }
+            area.count += last - first + 1;
+        });
+    }
+    return area;
+}
+
 YellowArea yellow_area(std::span<const int16_t> misfits, const PositionSet& searched) {
+    // Before the first widening nothing is searched, and the plain loops run many times faster.
+    const bool any_searched = searched.any();
+    const auto unsearched = [&](int32_t i) { return !any_searched || !searched[i]; };
     YellowArea area;
     area.misfits = std::numeric_limits<int16_t>::max();
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (!searched[i]) {
-            area.misfits = std::min(area.misfits, misfits[i]);
+    if (!any_searched) {
+        area.misfits = std::ranges::min(misfits);
+    } else {
+        for (int32_t i = 0; i < kPositionCount; ++i) {
+            if (unsearched(i)) {
+                area.misfits = std::min(area.misfits, misfits[i]);
+            }
         }
     }
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        area.positions[i] = !searched[i] && misfits[i] == area.misfits;
+        area.positions[i] = misfits[i] == area.misfits && unsearched(i);
     }
     area.count = static_cast<int32_t>(area.positions.count());
     if (area.count == 0) {

@@ -36,6 +36,10 @@ PositionSet positions_inside(const SearchRegion& box);
 // misfits. A hint with no direction fits every position.
 std::vector<int16_t> misfits(std::span<const Observation> hints);
 
+// Brings the misfits (for every position, by position_index) up to date for a hint counted
+// (by 1) or taken away (by -1): the positions off its side misfit it.
+void add_misfits(std::span<int16_t> misfits, const Observation& hint, int16_t by);
+
 // The unsearched positions with the fewest misfits: if that many hints are wrong, the grate is
 // among them.
 struct YellowArea {
@@ -43,6 +47,10 @@ struct YellowArea {
     int32_t count = 0;    // 0 once every position has been searched
     int16_t misfits = 0;  // of each of its positions
 };
+
+// The positions that fit every hint, with no misfits: the yellow area of an unsearched map, found
+// from the hints' sides alone while any position fits them all. Empty when none does.
+YellowArea fitting_every_hint(std::span<const Observation> hints);
 
 // `misfits` holds a count for every position, by position_index, as `misfits` gives them.
 YellowArea yellow_area(std::span<const int16_t> misfits, const PositionSet& searched);

@@ -705,5 +705,195 @@ TEST(Hunt, TheCheckGoesOnceEveryPositionToSearchIsTicked) {
     EXPECT_EQ(state.check, check);
 }
 
+// The hunt as a new one works it out from the log, the positions the widenings marked and the
+// ticks put in place at once, by taking back a Reset that forgot them: nothing is kept from
+// earlier changes.
+HuntState from_scratch(const Hunt& played, const WiderSearch& widened) {
+    HuntStep forgotten{StepKind::Reset,
+                       0,
+                       played.log().tail(1),
+                       {},
+                       std::make_unique<const SearchChange>(
+                           SearchChange{widened.searched, false, widened.widenings, 0}),
+                       {},
+                       std::make_unique<const PositionSet>(played.state().ticked),
+                       nullptr};
+    Hunt fresh;
+    fresh.undo(forgotten);
+    return fresh.state();
+}
+
+// Field by field, so that a failure names what the hunt kept wrong. `cut_nothing` tells of the
+// Draw just made, and a new hunt does not know which check agreed with its positions: where the
+// played hunt offers a check, it is the one a new hunt offers.
+void expect_same(const HuntState& kept, const HuntState& fresh) {
+    EXPECT_EQ(kept.hints, fresh.hints);
+    ASSERT_EQ(kept.survey.has_value(), fresh.survey.has_value());
+    if (kept.survey) {
+        EXPECT_EQ(kept.survey->region, fresh.survey->region);
+        EXPECT_EQ(kept.survey->positions, fresh.survey->positions);
+    }
+    EXPECT_EQ(kept.contradictions.contradicted, fresh.contradictions.contradicted);
+    EXPECT_EQ(kept.contradictions.pairs, fresh.contradictions.pairs);
+    EXPECT_EQ(kept.contradictions.likely_wrong, fresh.contradictions.likely_wrong);
+    EXPECT_EQ(kept.searched, fresh.searched);
+    EXPECT_EQ(kept.ticked, fresh.ticked);
+    EXPECT_EQ(kept.widenings, fresh.widenings);
+    ASSERT_EQ(kept.yellow.has_value(), fresh.yellow.has_value());
+    if (kept.yellow) {
+        EXPECT_EQ(kept.yellow->positions, fresh.yellow->positions);
+        EXPECT_EQ(kept.yellow->count, fresh.yellow->count);
+        EXPECT_EQ(kept.yellow->misfits, fresh.yellow->misfits);
+    }
+    EXPECT_EQ(kept.left, fresh.left);
+    EXPECT_EQ(kept.left_count, fresh.left_count);
+    EXPECT_EQ(kept.to_search_count, fresh.to_search_count);
+    EXPECT_EQ(kept.ruled_out, fresh.ruled_out);
+    EXPECT_EQ(kept.cross, fresh.cross);
+    EXPECT_EQ(kept.stand_exactly, fresh.stand_exactly);
+    EXPECT_EQ(kept.ended, fresh.ended);
+    if (kept.check) {
+        EXPECT_EQ(kept.check, fresh.check);
+    }
+    EXPECT_EQ(kept.can_widen, fresh.can_widen);
+}
+
+// One of the player's moves: a Draw at a position, or at the cross (or (128, 128) while there is
+// none) toward the grate; leaving out a hint; searching wider; a tick on the first position left;
+// Reset; Undo; Redo.
+struct Move {
+    enum What { Draw, AtCross, LeaveOut, Widen, Tick, ResetAll, Undo, Redo } what;
+    GamePosition at{};
+    Direction dir = None;
+    int16_t hint = 0;
+};
+
+// Plays the moves as the main window does, each step kept on a history with the positions the
+// widenings had marked before and after it, and after every move weighs what the hunt kept
+// against a new hunt's working out.
+void play_against_scratch(std::span<const Move> moves, GamePosition grate) {
+    struct Kept {
+        HuntStep step;
+        WiderSearch before;
+        WiderSearch after;
+    };
+    Hunt hunt;
+    WiderSearch widened;
+    std::vector<Kept> history;
+    size_t done = 0;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "move " << i + 1);
+        const Move& move = moves[i];
+        const HuntState& state = hunt.state();
+        const WiderSearch before = widened;
+        std::optional<HuntStep> step;
+        switch (move.what) {
+            case Move::Draw:
+                step = hunt.draw(move.at, move.dir).step;
+                break;
+            case Move::AtCross: {
+                const GamePosition spot = state.cross.value_or(GamePosition{128, 128});
+                step = hunt.draw(spot, toward(spot, grate)).step;
+                break;
+            }
+            case Move::LeaveOut:
+                step = hunt.leave_out(move.hint);
+                break;
+            case Move::Widen:
+                step = hunt.search_wider();
+                ASSERT_TRUE(step);
+                widened.searched |= step->search_change->positions;
+                widened.widenings = step->search_change->widenings_after;
+                break;
+            case Move::Tick:
+                ASSERT_GT(state.left_count, 0);
+                step = hunt.tick(positions_in(state.left).front());
+                break;
+            case Move::ResetAll:
+                step = hunt.reset();
+                widened = {};
+                break;
+            case Move::Undo:
+                ASSERT_GT(done, 0U);
+                hunt.undo(history[--done].step);
+                widened = history[done].before;
+                break;
+            case Move::Redo:
+                ASSERT_LT(done, history.size());
+                hunt.redo(history[done].step);
+                widened = history[done++].after;
+                break;
+        }
+        if (step) {
+            history.resize(done);
+            history.push_back({std::move(*step), before, widened});
+            ++done;
+        }
+        expect_same(hunt.state(), from_scratch(hunt, widened));
+    }
+}
+
+// Whatever a change touched, what the hunt keeps between changes agrees with a new hunt's
+// working out: hints come and go at either end and in the middle, the direction of the last
+// changes, widenings, ticks and Reset are taken back across one another.
+TEST(Hunt, WhatIsKeptAgreesWithANewHuntAfterEveryMove) {
+    using enum Move::What;
+    struct Case {
+        const char* name;
+        GamePosition grate;
+        std::vector<Move> moves;
+    };
+    const Case kCases[] = {
+        {"a true hunt to its end, with ticks and a widening",
+         {100, 150},
+         {{AtCross}, {AtCross},  {AtCross}, {Undo},    {Redo}, {AtCross}, {AtCross},
+          {AtCross}, {AtCross},  {AtCross}, {AtCross}, {Tick}, {Tick},    {LeaveOut, {}, None, 1},
+          {Undo},    {Tick},     {Widen},   {Tick},    {Undo}, {Undo},    {Undo},
+          {Redo},    {ResetAll}, {Undo},    {Redo},    {Undo}}},
+        {"a wrong second hint, left out, taken back and widened over",
+         {186, 199},
+         {{Draw, {142, 23}, SE},
+          {Draw, {113, 232}, NW},
+          {AtCross},
+          {AtCross},
+          {AtCross},
+          {LeaveOut, {}, None, 2},
+          {AtCross},
+          {Undo},
+          {Undo},
+          {Widen},
+          {AtCross},
+          {Widen},
+          {LeaveOut, {}, None, 1},
+          {Undo},
+          {Undo},
+          {Undo},
+          {Redo},
+          {Redo}}},
+        {"a changed direction, a hint with none, every hint left out after a widening",
+         {40, 60},
+         {{Draw, {200, 30}, NE},
+          {Draw, {200, 30}, SW},
+          {Draw, {90, 90}, None},
+          {Draw, {60, 200}, NW},
+          {Draw, {60, 200}, NE},
+          {Undo},
+          {Widen},
+          {LeaveOut, {}, None, 1},
+          {LeaveOut, {}, None, 1},
+          {LeaveOut, {}, None, 1},
+          {Draw, {10, 10}, SE},
+          {Undo},
+          {Undo},
+          {Undo},
+          {ResetAll},
+          {Undo}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        play_against_scratch(c.moves, c.grate);
+    }
+}
+
 }  // namespace
 }  // namespace orvel
