@@ -425,6 +425,11 @@ Icône de l&apos;anneau aussi</translation>
         <extracomment>An item of the map&apos;s menu that opens the close-up; &amp; comes before its access key.</extracomment>
         <translation>&amp;Loupe</translation>
     </message>
+    <message>
+        <source>&amp;Tick the typed position</source>
+        <extracomment>An item of the map&apos;s menu that ticks off the position typed in the boxes as searched; &amp; comes before its access key.</extracomment>
+        <translation>Cocher la position &amp;saisie</translation>
+    </message>
 </context>
 <context>
     <name>Map</name>
@@ -883,6 +888,16 @@ Icône de l&apos;anneau aussi</translation>
         <source>Search all, or check the hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Fouille, ou vérifie les indices en %1</translation>
+    </message>
+    <message>
+        <source>%1 is already ticked</source>
+        <extracomment>The map&apos;s caption after the position typed was ticked again; %1 is the position, as in &quot;( 90 , 150 )&quot;, which stays ticked.</extracomment>
+        <translation>%1 est déjà cochée</translation>
+    </message>
+    <message>
+        <source>%1 is not a position to search</source>
+        <extracomment>The map&apos;s caption after the position typed was to be ticked; %1 is the position, as in &quot;( 90 , 150 )&quot;, which is ruled out, searched or off the map.</extracomment>
+        <translation>%1 n&apos;est pas une position à fouiller</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,9 @@ class MainWindow : public toolkit::PictureWindow {
     void show_close_up();
     // Ticks the position off as searched, or unticks it: a click or Space in the close-up.
     void tick(GamePosition position);
+    // Ticks the position typed in the boxes off as searched, and never unticks it: the caption
+    // says when it ticks nothing. The box's text is left selected for the next grate's.
+    void tick_typed_position();
     // Makes a step the hunt has just made one that can be undone and redone, and shows it.
     void push_step(std::optional<HuntStep> step);
     // Names the steps the Undo and Redo items take back and put again, and enables them.
@@ -113,7 +116,8 @@ class MainWindow : public toolkit::PictureWindow {
     QAction* search_wider_;  // "Not in the box: search wider", then "Not in the yellow area: …"
     QAction* copy_;          // "Copy map"
     QAction* keep_above_;    // "Keep above other windows", checkable, also on Ctrl+T
-    QAction* close_up_item_;                   // "Close-up", also on Ctrl+L
+    QAction* close_up_item_;  // "Close-up", also on Ctrl+L
+    QAction* tick_typed_;     // "Tick the typed position", also on Ctrl+Return in either box
     std::unique_ptr<HelpWindow> help_;         // created by the first Help!
     std::unique_ptr<CloseUpWindow> close_up_;  // created when first asked for
 };

@@ -272,6 +272,56 @@ class CloseUpTest : public testing::MainWindowFixture {
         QCOMPARE(shown_map(), undone);
     }
 
+    // Ctrl+Return in a box ticks the position typed, as the close-up shows, and records no hint:
+    // the caption counts down, the box's text stays selected, and Ctrl+Z takes the tick back.
+    // Typed again, a ticked position stays ticked; one not to search ticks nothing. Each says so.
+    void ctrl_return_ticks_the_typed_position() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const int to_search = static_cast<int>(listed_positions(positions_to_search()).size());
+        const QString caption_before = hunt_caption_of(*main_window_);
+        const QString hints_before = testing::description_of_map(*main_window_).section(';', 0, 0);
+        main_window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
+        const auto tick_typed = [this](const char* x, const char* y) {
+            testing::type_into(*main_window_, "x_box", x);
+            testing::type_into(*main_window_, "y_box", y);
+            QTest::keyClick(control(*main_window_, "y_box"), Qt::Key_Return, Qt::ControlModifier);
+        };
+        const QPoint tile =
+            static_cast<CloseUpMap*>(close_up_map_)->tile_middle({100, 150}).toPoint();
+        tick_typed("100", "150");
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 QString("%1 of %2 positions still to search").arg(to_search - 1).arg(to_search));
+        QVERIFY(!listed_positions(positions_to_search()).contains({100, 150}));
+        QVERIFY(tooltip_on_map(tile).endsWith("ticked off as searched"));
+        QCOMPARE(testing::description_of_map(*main_window_).section(';', 0, 0), hints_before);
+        QCOMPARE(control<QLineEdit>(*main_window_, "y_box")->selectedText(), QString("150"));
+        QCOMPARE(undo_text(), QString("&Undo tick ( 100 , 150 )"));
+
+        QTest::keyClick(control(*main_window_, "y_box"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(hunt_caption_of(*main_window_), caption_before);
+        QVERIFY(listed_positions(positions_to_search()).contains({100, 150}));
+
+        tick_typed("100", "150");
+        tick_typed("100", "150");
+        QCOMPARE(hunt_caption_of(*main_window_), QString("( 100 , 150 ) is already ticked"));
+        QVERIFY(tooltip_on_map(tile).endsWith("ticked off as searched"));
+        tick_typed("30", "200");
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 QString("( 30 , 200 ) is not a position to search"));
+        QCOMPARE(listed_positions(positions_to_search()).size(), to_search - 1);
+
+        // Ctrl+Z takes back the tick typed first; the map's menu ticks it again.
+        QTest::keyClick(control(*main_window_, "y_box"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listed_positions(positions_to_search()).size(), to_search);
+        testing::type_into(*main_window_, "x_box", "100");
+        testing::type_into(*main_window_, "y_box", "150");
+        testing::choose_from_context_menu(*testing::map_of(*main_window_), {300, 300},
+                                          "&Tick the typed position");
+        QCOMPARE(listed_positions(positions_to_search()).size(), to_search - 1);
+    }
+
     // The arrow keys move the focus tile, left and right along x, up and down along y, and Space
     // ticks it: the Undo item names each tile ticked.
     void space_ticks_the_focus_tile() {

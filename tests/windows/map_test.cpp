@@ -277,6 +277,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"Not in the yellow area: search &wider", true},
                                                     {"Co&py map", true},
                                                     {"&Close-up", true},
+                                                    {"&Tick the typed position", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         testing::give_activation_back(*main_window_);
@@ -298,6 +299,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"Not in the box: search &wider", false},
                                                     {"Co&py map", true},
                                                     {"&Close-up", true},
+                                                    {"&Tick the typed position", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         // A new Draw drops what could have been redone; the first hint again is new to the log.
@@ -314,9 +316,9 @@ class MapTest : public testing::MainWindowFixture {
         for (const auto& hint : kRoad) {
             enter_hint(*main_window_, hint);
         }
-        // Over hint 2's circle, its item and the eight of the menu elsewhere, the separator
+        // Over hint 2's circle, its item and the nine of the menu elsewhere, the separator
         // among them.
-        for (const auto& [at, items] : {std::pair{kCircle2.toPoint(), 9}, {kNearCentre, 8}}) {
+        for (const auto& [at, items] : {std::pair{kCircle2.toPoint(), 10}, {kNearCentre, 9}}) {
             qsizetype shown = 0;
             QStringList faults;
             QVERIFY(testing::look_at_context_menu(*map_of(*main_window_), at, [&](QMenu& menu) {
@@ -345,6 +347,7 @@ class MapTest : public testing::MainWindowFixture {
                                {"Not in the yellow area: search &wider", true},
                                {"Co&py map", true},
                                {"&Close-up", true},
+                               {"&Tick the typed position", true},
                                {"", true},
                                {kKeepAbove, true}}));
         QCOMPARE(main_window_->drawing().size(), size_t{6});
