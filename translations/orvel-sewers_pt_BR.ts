@@ -228,13 +228,13 @@
         <translation>Pág. %1</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
-        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Para ler cada lugar, escolha &apos;Lupa&apos; no menu do mapa ou aperte Ctrl+L: ela abre ao lado do mapa e mostra os lugares grandes, com x e y escritos nas pontas de cada quinta linha. Clique num lugar que você vasculhou para marcá-lo, e de novo para desmarcar. Lá as setas movem o lugar emoldurado e a barra de espaço o marca; +, = e −, ou a roda do mouse, com ou sem Ctrl, mudam o zoom; arrastar, ou Ctrl com uma seta, move a vista; Esc a fecha.</translation>
-    </message>
-    <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada aparece antes da busca.</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line and beside the spots to search. Click a spot you searched to tick it off, and again to untick it; or type its x and y in the boxes and press Ctrl+Return. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Para ler cada lugar, escolha &apos;Lupa&apos; no menu do mapa ou aperte Ctrl+L: ela abre ao lado do mapa e mostra os lugares grandes, com x e y escritos nas pontas de uma linha a cada cinco e ao lado dos lugares a vasculhar. Clique num lugar que você vasculhou para marcá-lo, e de novo para desmarcar; ou digite o x e o y dele nos campos e aperte Ctrl+Enter. Lá as setas movem o lugar emoldurado e a barra de espaço o marca; +, = e −, ou a roda do mouse, com ou sem Ctrl, mudam o zoom; arrastar, ou Ctrl com uma seta, move a visualização; Esc a fecha.</translation>
     </message>
 </context>
 <context>
