@@ -671,7 +671,8 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     // The map's menu at a point: leaving out each hint under it, the latest first, then Undo,
-    // Redo, the list of hints, Copy map, Close-up and, set apart, keeping the window above others.
+    // Redo, the list of hints, Copy map, Close-up, ticking the typed position and, set apart,
+    // keeping the window above others.
     QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) {
         QList<std::pair<QString, bool>> items;
         for (const int16_t hint : hints_at(hunt().hints, testing_pixel_centre(at), kCircleReach)) {
@@ -692,6 +693,7 @@ class StressTest : public testing::MainWindowFixture {
                       hunt().can_widen});
         items.append({"Co&py map", true});
         items.append({"&Close-up", true});
+        items.append({"&Tick the typed position", true});
         items.append({"", true});  // the separator
         items.append({"&Keep above other windows", true});
         return items;
