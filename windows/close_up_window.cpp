@@ -283,10 +283,11 @@ void CloseUpMap::paintEvent(QPaintEvent* /*event*/) {
         draw_hints(painter, *tiles);
     }
     draw_cross_and_focus(painter);
-    if (tiles) {
-        draw_hint_numbers(painter, *tiles);
-    }
+    // The hints' numbers stand over the labels beside the positions, which may reach them.
     draw_labels_beside(painter, beside, font(), kLabelColour, kHaloColour);
+    if (tiles) {
+        draw_hint_numbers(painter, *tiles, beside);
+    }
     draw_labels(painter);
 }
 
@@ -595,7 +596,8 @@ void CloseUpMap::draw_hints(QPainter& painter, const TileRange& tiles) const {
 
 // Over all the rest, each hint's number in a white halo: beside its ring at the first corner
 // where no other ring or number stands, else at the first corner, and never on its own arrow.
-void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles) const {
+void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles,
+                                   const std::vector<LineLabel>& beside) const {
     if (view_.tile < kNarrowestTileWithNumbers) {
         return;
     }
@@ -608,6 +610,9 @@ void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles) co
     for (const size_t i : shown) {
         const QPointF centre = tile_middle(hints[i].position);
         taken.emplace_back(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
+    }
+    for (const LineLabel& label : beside) {
+        taken.push_back(label.outline().boundingRect());
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

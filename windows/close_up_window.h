@@ -89,7 +89,10 @@ class CloseUpMap : public QWidget {
     // The hints whose spots lie in the tiles, by their index.
     std::vector<size_t> hints_in(const TileRange& tiles) const;
     void draw_hints(QPainter& painter, const TileRange& tiles) const;
-    void draw_hint_numbers(QPainter& painter, const TileRange& tiles) const;
+    // Each number beside its hint's spot, clear of the rings and the labels beside the positions
+    // where it can be.
+    void draw_hint_numbers(QPainter& painter, const TileRange& tiles,
+                           const std::vector<LineLabel>& beside) const;
     void draw_cross_and_focus(QPainter& painter) const;
     QTransform grid_to_view() const;
     QString tile_text(GamePosition position) const;
