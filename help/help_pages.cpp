@@ -156,10 +156,11 @@ constexpr std::string_view kExiting[] = {
     TEXT_NOOP("Help",
               "To read each spot, pick 'Close-up' on the map's menu, or press Ctrl+L: it opens "
               "beside the map and shows the spots large, with x and y written at the ends of every "
-              "fifth line. Click a spot you searched to tick it off, and again to untick it. There "
-              "the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse "
-              "wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the "
-              "view; Escape closes it."),
+              "fifth line and beside the spots to search. Click a spot you searched to tick it "
+              "off, and again to untick it; or type its x and y in the boxes and press "
+              "Ctrl+Return. There the arrow keys move the framed spot and Space ticks it; +, = and "
+              "−, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow "
+              "key, moves the view; Escape closes it."),
 };
 
 constexpr std::string_view kFinalNotes[] = {

@@ -96,6 +96,17 @@ std::optional<HuntStep> Hunt::tick(GamePosition position) {
     return step;
 }
 
+Hunt::TypedTickChange Hunt::tick_typed(GamePosition position) {
+    if (!on_the_map(position.x) || !on_the_map(position.y) ||
+        !to_search_[position_index(position)]) {
+        return {TypedTick::NotToSearch, std::nullopt};
+    }
+    if (ticked_[position_index(position)]) {
+        return {TypedTick::AlreadyTicked, std::nullopt};
+    }
+    return {TypedTick::Ticked, tick(position)};
+}
+
 std::optional<HuntStep> Hunt::reset() {
     if (log_.count() == 0 && search_.widenings == 0 && ticked_.none()) {
         return std::nullopt;

@@ -118,6 +118,20 @@ class Hunt {
     // Ticks the position off as searched in vain, or unticks it when it is ticked. None for a
     // position off the map or one a widening has marked searched.
     std::optional<HuntStep> tick(GamePosition position);
+    // What a tick of a typed position found there.
+    enum class TypedTick {
+        Ticked,         // a position to search, ticked off now
+        AlreadyTicked,  // a position to search, ticked before: it stays ticked
+        NotToSearch,    // off the map, ruled out, or searched by a widening: nothing ticked
+    };
+    struct TypedTickChange {
+        TypedTick outcome;
+        std::optional<HuntStep> step;  // only for Ticked
+    };
+    // Ticks the position off as searched in vain when it is one to search. Unlike a click, it
+    // never unticks: the player types each grate's position as they search it, and a position
+    // typed twice must not come back.
+    TypedTickChange tick_typed(GamePosition position);
     // Forgets every hint, the positions searched and the ticks; none when there is nothing to
     // forget.
     std::optional<HuntStep> reset();
@@ -129,6 +143,8 @@ class Hunt {
     void redo(const HuntStep& step);
 
     const HuntState& state() const { return state_; }
+    // The positions to search, ticked or not.
+    const PositionSet& to_search() const { return to_search_; }
     const ObservationLog& log() const { return log_; }
 
   private:

@@ -259,9 +259,9 @@ std::string way_on(const HuntState& hunt, std::string_view separator) {
 }
 
 // At the end, the list of the positions left after a line break: "The positions left:", then
-// a line for each x.
+// a line for each x; nothing once every one is ticked, which way_on says.
 std::string positions_listed(const HuntState& hunt) {
-    if (!hunt.ended) {
+    if (!hunt.ended || hunt.left_count == 0) {
         return "";
     }
     //: Heads the list of the positions left to search, a line for each x, as in
@@ -467,6 +467,23 @@ std::string search_caption(const HuntState& hunt) {
     //: The map's caption; %n is a number of positions.
     const char* const many = TEXT_N_NOOP("Map", "%n positions left: search every grate");
     return for_count(hunt.left_count, "1 position left: search every grate", many);
+}
+
+std::string typed_tick_caption(GamePosition position, Hunt::TypedTick outcome) {
+    switch (outcome) {
+        case Hunt::TypedTick::AlreadyTicked:
+            //: The map's caption after the position typed was ticked again; %1 is the position,
+            //: as in "( 90 , 150 )", which stays ticked.
+            return filled(translated("Map", "%1 is already ticked"), {position_text(position)});
+        case Hunt::TypedTick::NotToSearch:
+            //: The map's caption after the position typed was to be ticked; %1 is the position,
+            //: as in "( 90 , 150 )", which is ruled out, searched or off the map.
+            return filled(translated("Map", "%1 is not a position to search"),
+                          {position_text(position)});
+        case Hunt::TypedTick::Ticked:
+            break;
+    }
+    return "";
 }
 
 std::string hunt_caption(const HuntState& hunt) {

@@ -54,6 +54,11 @@ std::string map_description(const HuntState& hunt);
 // left", or "Stand exactly at" when a few tiles off would likely cut nothing.
 std::string hunt_caption(const HuntState& hunt);
 
+// The caption after a typed position ticked nothing: "( 90 , 150 ) is already ticked", or
+// "( 90 , 150 ) is not a position to search". Empty after a tick, when hunt_caption says what is
+// left.
+std::string typed_tick_caption(GamePosition position, Hunt::TypedTick outcome);
+
 // The caption while hiding or minimising the window has wiped the map's drawing: "Draw shows
 // the map's drawing again".
 std::string drawing_wiped_caption();

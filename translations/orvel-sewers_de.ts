@@ -228,11 +228,6 @@
         <translation>Willst du die Karte beim Spielen im Blick behalten? Klick mit der rechten Maustaste auf die Karte und wähle &apos;Immer im Vordergrund&apos;, oder drück Strg+T: Das Fenster der Karte bleibt dann über dem des Spiels, auch während du darin spielst. Noch einmal, und es darf wieder dahinter. Jeder Start beginnt ohne.</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
-        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Willst du jede Stelle lesen? Wähl &apos;Nahansicht&apos; im Menü der Karte, oder drück Strg+L: Sie öffnet sich neben der Karte und zeigt die Stellen groß, mit x und y an den Enden jeder fünften Linie. Klick auf eine abgesuchte Stelle, um sie abzuhaken, und noch einmal, um den Haken zu entfernen. Dort bewegen die Pfeiltasten die umrahmte Stelle, und die Leertaste hakt sie ab; +, = und − oder das Mausrad, mit oder ohne Strg, zoomen; Ziehen oder Strg mit einer Pfeiltaste verschiebt die Ansicht; Esc schließt sie.</translation>
-    </message>
-    <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>Das rote Kreuz zeigt den besten Standort für deine nächste Richtung: Von dort schließt sie sicher am meisten aus, egal wohin sie zeigt. Kommst du nicht genau auf dieses Feld? Ein paar Felder daneben geht es auch. Ausgeschlossene Teile des Suchfelds werden dunkel. Schließt keine Richtung mehr sicher etwas aus, verschwindet das Kreuz und jede übrige Stelle wird magenta: Prüf dort jedes Gitter. Ein blaues Kreuz im Ring? Eine Richtung von dort prüft die übrigen, bevor du umsonst suchst.</translation>
     </message>
@@ -240,6 +235,11 @@
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
         <translation>Wenig Platz? Strg+M oder &apos;Kleines Fenster&apos; im Menü der Karte tauscht die Karte gegen einen Streifen mit den Feldern, den Richtungen, &apos;Zeichnen&apos; und deinem nächsten Standort; Strg+M holt die Karte zurück. In einem Feld wählen Pos1, Bild↑, Ende und Bild↓ NW, NE, SW und SE.</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line and beside the spots to search. Click a spot you searched to tick it off, and again to untick it; or type its x and y in the boxes and press Ctrl+Return. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Willst du jede Stelle lesen? Wähl &apos;Nahansicht&apos; im Menü der Karte, oder drück Strg+L: Die Nahansicht öffnet sich neben der Karte und zeigt die Stellen groß, mit x und y an den Enden jeder fünften Linie und neben den abzusuchenden Stellen. Klick auf eine abgesuchte Stelle, um sie abzuhaken, und noch einmal, um den Haken zu entfernen; oder tipp ihr x und y in die Felder und drück Strg+Enter. Dort bewegen die Pfeiltasten die umrahmte Stelle, und die Leertaste hakt sie ab; +, = und − oder das Mausrad, mit oder ohne Strg, zoomen; Ziehen oder Strg mit einer Pfeiltaste verschiebt die Ansicht; Esc schließt sie.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +434,11 @@ Ring-Symbol ebenso</translation>
         <source>S&amp;mall window</source>
         <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
         <translation>Kleines &amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Tick the typed position</source>
+        <extracomment>An item of the map&apos;s menu that ticks off the position typed in the boxes as searched; &amp; comes before its access key.</extracomment>
+        <translation>Getippte Position a&amp;bhaken</translation>
     </message>
 </context>
 <context>
@@ -893,6 +898,16 @@ Ring-Symbol ebenso</translation>
         <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Alle Gitter absuchen oder bei %1 prüfen</translation>
+    </message>
+    <message>
+        <source>%1 is already ticked</source>
+        <extracomment>The map&apos;s caption after the position typed was ticked again; %1 is the position, as in &quot;( 90 , 150 )&quot;, which stays ticked.</extracomment>
+        <translation>%1 ist schon abgehakt</translation>
+    </message>
+    <message>
+        <source>%1 is not a position to search</source>
+        <extracomment>The map&apos;s caption after the position typed was to be ticked; %1 is the position, as in &quot;( 90 , 150 )&quot;, which is ruled out, searched or off the map.</extracomment>
+        <translation>%1 ist keine abzusuchende Position</translation>
     </message>
 </context>
 <context>

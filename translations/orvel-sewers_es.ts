@@ -228,11 +228,6 @@
         <translation>Pág. %1</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
-        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Para leer cada sitio, elige &apos;Lupa&apos; en el menú del mapa o pulsa Ctrl+L: se abre junto al mapa y muestra los sitios en grande, con la x y la y escritas en los extremos de cada quinta línea. Haz clic en un sitio que hayas revisado para marcarlo, y otra vez para desmarcarlo. Allí las flechas mueven el sitio enmarcado y la barra espaciadora lo marca; +, = y −, o la rueda del ratón, con Ctrl o sin él, cambian el zoom; arrastrar, o Ctrl con una flecha, mueve la vista; Esc la cierra.</translation>
-    </message>
-    <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>La cruz roja marca el mejor sitio para tu próxima dirección: una dirección desde ahí, apunte adonde apunte, descarta seguro lo máximo. ¿No puedes ponerte justo ahí? A unas casillas también vale. Las partes del recuadro que las direcciones han descartado se oscurecen. Cuando ya ninguna dirección asegura descartar más, la cruz desaparece y cada sitio que queda se ve en magenta: revisa ahí cada rejilla. Puede salir una cruz azul con anillo: una dirección allí comprueba las demás.</translation>
     </message>
@@ -240,6 +235,11 @@
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
         <translation>¿Poco espacio? Ctrl+M o &apos;Ventana pequeña&apos; en el menú del mapa cambian el mapa por una franja con los campos, las direcciones, &apos;Dibujar&apos; y dónde ponerte; Ctrl+M trae el mapa de vuelta. En un campo, Inicio, RePág, Fin y AvPág eligen NW, NE, SW y SE.</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line and beside the spots to search. Click a spot you searched to tick it off, and again to untick it; or type its x and y in the boxes and press Ctrl+Return. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Para leer cada sitio, elige &apos;Lupa&apos; en el menú del mapa o pulsa Ctrl+L: se abre junto al mapa y muestra los sitios en grande, con la x y la y escritas en los extremos de una de cada cinco líneas y junto a los sitios por revisar. Haz clic en un sitio que hayas revisado para marcarlo, y otra vez para desmarcarlo; o escribe su x y su y en los campos y pulsa Ctrl+Intro. Allí las flechas mueven el sitio enmarcado y la barra espaciadora lo marca; +, = y −, o la rueda del ratón, con Ctrl o sin él, cambian el zoom; arrastrar, o Ctrl con una flecha, mueve la vista; Esc la cierra.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +434,11 @@ Icono del anillo también</translation>
         <source>S&amp;mall window</source>
         <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
         <translation>&amp;Ventana pequeña</translation>
+    </message>
+    <message>
+        <source>&amp;Tick the typed position</source>
+        <extracomment>An item of the map&apos;s menu that ticks off the position typed in the boxes as searched; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Marcar la posición escrita</translation>
     </message>
 </context>
 <context>
@@ -893,6 +898,16 @@ Icono del anillo también</translation>
         <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Revisa todo o comprueba pistas en %1</translation>
+    </message>
+    <message>
+        <source>%1 is already ticked</source>
+        <extracomment>The map&apos;s caption after the position typed was ticked again; %1 is the position, as in &quot;( 90 , 150 )&quot;, which stays ticked.</extracomment>
+        <translation>%1 ya está marcada</translation>
+    </message>
+    <message>
+        <source>%1 is not a position to search</source>
+        <extracomment>The map&apos;s caption after the position typed was to be ticked; %1 is the position, as in &quot;( 90 , 150 )&quot;, which is ruled out, searched or off the map.</extracomment>
+        <translation>%1 no es una posición por revisar</translation>
     </message>
 </context>
 <context>

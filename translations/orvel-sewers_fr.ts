@@ -228,11 +228,6 @@
         <translation>Page %1</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
-        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Pour lire chaque endroit, choisis &apos;Loupe&apos; dans le menu de la carte, ou appuie sur Ctrl+L&#xa0;: elle s&apos;ouvre à côté de la carte et affiche les endroits en grand, avec x et y écrits au bout d&apos;une ligne sur cinq. Clique sur un endroit fouillé pour le cocher, et encore une fois pour le décocher. Là, les flèches déplacent l&apos;endroit encadré et Espace le coche&#xa0;; +, = et −, ou la molette, avec ou sans Ctrl, zooment&#xa0;; glisser, ou Ctrl avec une flèche, déplace la vue&#xa0;; Échap la ferme.</translation>
-    </message>
-    <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>La croix rouge marque le meilleur endroit pour ta prochaine direction&#xa0;: une direction prise là, quel que soit son sens, écarte à coup sûr le plus de terrain. Impossible d&apos;aller pile sur cette case&#xa0;? Quelques cases à côté, ça marche aussi. Les parties du cadre que les directions ont écartées s&apos;assombrissent. Quand plus aucune direction ne peut écarter davantage à coup sûr, la croix disparaît et chaque endroit restant s&apos;affiche en magenta&#xa0;: fouille chaque grille là-bas. Une croix bleue cerclée peut alors apparaître&#xa0;: une direction prise là vérifie les autres, et une fausse se voit avant la fouille.</translation>
     </message>
@@ -240,6 +235,11 @@
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
         <translation>Peu de place&#xa0;? Ctrl+M ou &apos;Petite fenêtre&apos; dans le menu de la carte remplace la carte par une bande avec les champs, les directions, &apos;Tracer&apos; et où te placer&#xa0;; Ctrl+M ramène la carte. Dans un champ, Origine, Page préc., Fin et Page suiv. choisissent NW, NE, SW et SE.</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line and beside the spots to search. Click a spot you searched to tick it off, and again to untick it; or type its x and y in the boxes and press Ctrl+Return. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Pour lire chaque endroit, choisis &apos;Loupe&apos; dans le menu de la carte, ou appuie sur Ctrl+L&#xa0;: elle s&apos;ouvre à côté de la carte et affiche les endroits en grand, avec x et y écrits au bout d&apos;une ligne sur cinq et à côté des endroits à fouiller. Clique sur un endroit fouillé pour le cocher, et encore une fois pour le décocher&#xa0;; ou tape son x et son y dans les champs et appuie sur Ctrl+Entrée. Là, les flèches déplacent l&apos;endroit encadré et Espace le coche&#xa0;; +, = et −, ou la molette, avec ou sans Ctrl, zooment&#xa0;; faire glisser, ou Ctrl avec une flèche, déplace la vue&#xa0;; Échap ferme la loupe.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +434,11 @@ Icône de l&apos;anneau aussi</translation>
         <source>S&amp;mall window</source>
         <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
         <translation>&amp;Petite fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Tick the typed position</source>
+        <extracomment>An item of the map&apos;s menu that ticks off the position typed in the boxes as searched; &amp; comes before its access key.</extracomment>
+        <translation>Cocher la position &amp;saisie</translation>
     </message>
 </context>
 <context>
@@ -893,6 +898,16 @@ Icône de l&apos;anneau aussi</translation>
         <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Fouille tout ou vérifie les indices en %1</translation>
+    </message>
+    <message>
+        <source>%1 is already ticked</source>
+        <extracomment>The map&apos;s caption after the position typed was ticked again; %1 is the position, as in &quot;( 90 , 150 )&quot;, which stays ticked.</extracomment>
+        <translation>%1 est déjà cochée</translation>
+    </message>
+    <message>
+        <source>%1 is not a position to search</source>
+        <extracomment>The map&apos;s caption after the position typed was to be ticked; %1 is the position, as in &quot;( 90 , 150 )&quot;, which is ruled out, searched or off the map.</extracomment>
+        <translation>%1 n&apos;est pas une position à fouiller</translation>
     </message>
 </context>
 <context>

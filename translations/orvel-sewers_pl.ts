@@ -228,11 +228,6 @@
         <translation>Str. %1</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
-        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Żeby odczytać każde miejsce, wybierz &apos;Lupa&apos; z menu mapy albo wciśnij Ctrl+L: lupa otwiera się obok mapy i pokazuje miejsca w dużym powiększeniu, z x i y na końcach co piątej linii. Kliknij przeszukane miejsce, żeby je odhaczyć, i jeszcze raz, żeby cofnąć odhaczenie. Tam strzałki przesuwają obramowane miejsce, a Spacja je odhacza; +, = i − albo kółko myszy, z Ctrl lub bez, zmieniają powiększenie; przeciąganie albo Ctrl ze strzałką przesuwa widok; Esc zamyka lupę.</translation>
-    </message>
-    <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>Czerwony krzyżyk pokazuje najlepsze miejsce na następny kierunek: kierunek stamtąd, gdziekolwiek wskaże, na pewno wykluczy najwięcej. Nie możesz stanąć dokładnie na tym polu? Kilka pól obok też wystarczy. Części ramki wykluczone przez kierunki robią się ciemne. Gdy żaden kierunek nie wykluczy już na pewno niczego, krzyżyk znika, a każde pozostałe miejsce świeci na magentowo: sprawdź tam każdą kratkę. Może się wtedy pojawić niebieski krzyżyk w kółku: kierunek stamtąd sprawdza pozostałe, więc błędny wyjdzie przed szukaniem.</translation>
     </message>
@@ -240,6 +235,11 @@
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
         <translation>Mało miejsca? Ctrl+M albo &apos;Małe okno&apos; z menu mapy zamienia mapę na pasek z polami, kierunkami, &apos;Rysuj&apos; i miejscem, gdzie stanąć; Ctrl+M przywraca mapę. W polu Home, Page Up, End i Page Down wybierają NW, NE, SW i SE.</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line and beside the spots to search. Click a spot you searched to tick it off, and again to untick it; or type its x and y in the boxes and press Ctrl+Return. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Żeby odczytać każde miejsce, wybierz &apos;Lupa&apos; z menu mapy albo wciśnij Ctrl+L: lupa otwiera się obok mapy i pokazuje miejsca w dużym powiększeniu, z x i y na końcach co piątej linii i obok miejsc do przeszukania. Kliknij przeszukane miejsce, żeby je odhaczyć, i jeszcze raz, żeby cofnąć odhaczenie; albo wpisz jego x i y w pola i wciśnij Ctrl+Enter. Tam strzałki przesuwają obramowane miejsce, a Spacja je odhacza; +, = i − albo kółko myszy, z Ctrl lub bez, zmieniają powiększenie; przeciąganie albo Ctrl ze strzałką przesuwa widok; Esc zamyka lupę.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +434,11 @@ Ikona pierścienia też</translation>
         <source>S&amp;mall window</source>
         <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
         <translation>Mał&amp;e okno</translation>
+    </message>
+    <message>
+        <source>&amp;Tick the typed position</source>
+        <extracomment>An item of the map&apos;s menu that ticks off the position typed in the boxes as searched; &amp; comes before its access key.</extracomment>
+        <translation>O&amp;dhacz wpisaną pozycję</translation>
     </message>
 </context>
 <context>
@@ -914,6 +919,16 @@ Ikona pierścienia też</translation>
         <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Szukaj albo sprawdź wskazówki na %1</translation>
+    </message>
+    <message>
+        <source>%1 is already ticked</source>
+        <extracomment>The map&apos;s caption after the position typed was ticked again; %1 is the position, as in &quot;( 90 , 150 )&quot;, which stays ticked.</extracomment>
+        <translation>%1 jest już odhaczona</translation>
+    </message>
+    <message>
+        <source>%1 is not a position to search</source>
+        <extracomment>The map&apos;s caption after the position typed was to be ticked; %1 is the position, as in &quot;( 90 , 150 )&quot;, which is ruled out, searched or off the map.</extracomment>
+        <translation>%1 nie jest pozycją do przeszukania</translation>
     </message>
 </context>
 <context>

@@ -228,11 +228,6 @@
         <translation>Pág. %1</translation>
     </message>
     <message>
-        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line. Click a spot you searched to tick it off, and again to untick it. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
-        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
-        <translation>Para ler cada lugar, escolha &apos;Lupa&apos; no menu do mapa ou aperte Ctrl+L: ela abre ao lado do mapa e mostra os lugares grandes, com x e y escritos nas pontas de cada quinta linha. Clique num lugar que você vasculhou para marcá-lo, e de novo para desmarcar. Lá as setas movem o lugar emoldurado e a barra de espaço o marca; +, = e −, ou a roda do mouse, com ou sem Ctrl, mudam o zoom; arrastar, ou Ctrl com uma seta, move a vista; Esc a fecha.</translation>
-    </message>
-    <message>
         <source>The red cross marks the best spot to stand for your next direction: a direction from there, whichever way it points, is sure to rule out the most. Can&apos;t stand on that very tile? A few tiles off works too. The parts of the box that directions have ruled out turn dark. When no direction can be counted on to rule out more, the cross goes and every spot left shows in magenta: check every grate there. A blue ringed cross may show then: a direction taken there checks the others, so a wrong one shows before you search in vain.</source>
         <translation>A cruz vermelha marca o melhor lugar para pegar a próxima direção: uma direção dali, para onde quer que aponte, com certeza descarta mais. Não dá para ficar exatamente nesse quadrado? Alguns quadrados do lado também servem. As partes do quadro que as direções descartaram ficam escuras. Quando nenhuma direção garante descartar mais nada, a cruz some e cada lugar que sobrou aparece em magenta: confira cada grade ali. Pode surgir então uma cruz azul num anel: uma direção pega ali confere as outras, e uma errada se revela antes da busca.</translation>
     </message>
@@ -240,6 +235,11 @@
         <source>Short of room? Ctrl+M or &apos;Small window&apos; on the map&apos;s menu swaps the map for a strip with the boxes, the directions, &apos;Draw&apos; and where to stand; Ctrl+M brings the map back. In a box, Home, Page Up, End and Page Down pick NW, NE, SW and SE.</source>
         <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations. Home, Page Up, End and Page Down are keys: use the names printed on the language&apos;s keyboards.</extracomment>
         <translation>Pouco espaço? Ctrl+M ou &apos;Janela pequena&apos; no menu do mapa troca o mapa por uma faixa com os campos, as direções, &apos;Traçar&apos; e onde ficar; Ctrl+M traz o mapa de volta. Num campo, Home, Page Up, End e Page Down escolhem NW, NE, SW e SE.</translation>
+    </message>
+    <message>
+        <source>To read each spot, pick &apos;Close-up&apos; on the map&apos;s menu, or press Ctrl+L: it opens beside the map and shows the spots large, with x and y written at the ends of every fifth line and beside the spots to search. Click a spot you searched to tick it off, and again to untick it; or type its x and y in the boxes and press Ctrl+Return. There the arrow keys move the framed spot and Space ticks it; +, = and −, or the mouse wheel with or without Ctrl, zoom; dragging, or Ctrl with an arrow key, moves the view; Escape closes it.</source>
+        <extracomment>Words in single quotes are the captions of the program&apos;s buttons, boxes and menu items: use the words of their translations.</extracomment>
+        <translation>Para ler cada lugar, escolha &apos;Lupa&apos; no menu do mapa ou aperte Ctrl+L: ela abre ao lado do mapa e mostra os lugares grandes, com x e y escritos nas pontas de uma linha a cada cinco e ao lado dos lugares a vasculhar. Clique num lugar que você vasculhou para marcá-lo, e de novo para desmarcar; ou digite o x e o y dele nos campos e aperte Ctrl+Enter. Lá as setas movem o lugar emoldurado e a barra de espaço o marca; +, = e −, ou a roda do mouse, com ou sem Ctrl, mudam o zoom; arrastar, ou Ctrl com uma seta, move a visualização; Esc a fecha.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +434,11 @@ Mapa feito para o programa
         <source>S&amp;mall window</source>
         <extracomment>An item of the map&apos;s menu that turns the main window into a small one for play beside the game, and back; &amp; comes before its access key.</extracomment>
         <translation>&amp;Janela pequena</translation>
+    </message>
+    <message>
+        <source>&amp;Tick the typed position</source>
+        <extracomment>An item of the map&apos;s menu that ticks off the position typed in the boxes as searched; &amp; comes before its access key.</extracomment>
+        <translation>&amp;Marcar a posição digitada</translation>
     </message>
 </context>
 <context>
@@ -893,6 +898,16 @@ Mapa feito para o programa
         <source>Search all grates, or check hints at %1</source>
         <extracomment>The map&apos;s caption at the end; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, where one more hint checks the hints recorded.</extracomment>
         <translation>Vasculhe tudo ou confira dicas em %1</translation>
+    </message>
+    <message>
+        <source>%1 is already ticked</source>
+        <extracomment>The map&apos;s caption after the position typed was ticked again; %1 is the position, as in &quot;( 90 , 150 )&quot;, which stays ticked.</extracomment>
+        <translation>%1 já está marcada</translation>
+    </message>
+    <message>
+        <source>%1 is not a position to search</source>
+        <extracomment>The map&apos;s caption after the position typed was to be ticked; %1 is the position, as in &quot;( 90 , 150 )&quot;, which is ruled out, searched or off the map.</extracomment>
+        <translation>%1 não é uma posição a vasculhar</translation>
     </message>
 </context>
 <context>

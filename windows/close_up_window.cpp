@@ -8,10 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -37,10 +37,12 @@ constexpr QColor kOffTheMapColour(0xD8, 0xD8, 0xD8);
 constexpr QColor kTileColour(0xFF, 0xFF, 0xFF);
 constexpr QColor kLeftColour(0xC8, 0xF0, 0xC8);  // the box's green, pale: the positions left
 constexpr QColor kTileEdgeColour(0xA8, 0xA8, 0xA8);
-// A mid grey, as black at 44 % looks over a plain tile, but opaque, so it stays grey over coloured
-// tiles: Qt's raster engine strokes a see-through pen many times slower, and at 200 % the labelled
-// lines alone took more than a frame.
-constexpr QColor kFifthLineColour(0x8F, 0x8F, 0x8F);
+// A dark grey, darker than the tiles' rims, but opaque, so it stays grey over coloured tiles: Qt's
+// raster engine strokes a see-through pen many times slower, and at 200 % the labelled lines alone
+// took more than a frame.
+constexpr QColor kFifthLineColour(0x50, 0x50, 0x50);
+// The labelled lines' width in the screen's own pixels, as wide as the tiles' rims at any scale.
+constexpr double kLabelledLineWidth = 2;
 constexpr QColor kLabelColour(0x00, 0x00, 0x00);
 constexpr QColor kLabelBandColour(0xF4, 0xF4, 0xF4);
 constexpr QColor kHaloColour(0xFF, 0xFF, 0xFF);
@@ -65,6 +67,8 @@ constexpr double kRimWidth = 2;
 constexpr double kNarrowestTileWithEdges = 8;
 // Below this width a hint's number would cover its neighbours.
 constexpr double kNarrowestTileWithNumbers = 12;
+// Below this width the labels beside the positions to search would stand too far from them.
+constexpr double kNarrowestTileWithLineLabels = 12;
 // Every fifth line of x and of y is drawn through the middles of its tiles, and labelled.
 constexpr int kLabelledLines = 5;
 // The mark from a label to the end of its line: pixels long and wide.
@@ -83,10 +87,15 @@ constexpr int kFocusInnerWidth = 2;
 // Ctrl and an arrow key move the view by this many tiles.
 constexpr double kPanTiles = 3;
 // The close-up's first size, in pixels, within three quarters of the screen; to open beside the
-// main window it shrinks down to the least size.
+// main window it shrinks down to the least size, and narrower still where a laptop's screen
+// leaves no more beside it.
 constexpr QSize kFirstSize(760, 560);
 constexpr QSize kLeastSize(400, 300);
-constexpr int kListWidth = 190;  // pixels: the list of positions to search
+constexpr QSize kNarrowestSize(240, 300);
+constexpr int kListWidth = 190;  // pixels: the list of positions to search, beside the tiles
+constexpr int kListHeight = 96;  // pixels: the list folded below the tiles
+// Narrower than this, the list folds below the tiles, which keep the whole width.
+constexpr int kNarrowestWithListBeside = kListWidth * 5 / 2;
 
 // The part of the line inside the rectangle; none when it misses it.
 std::optional<QLineF> clipped(const QLineF& line, const QRectF& rect) {
@@ -265,14 +274,19 @@ void CloseUpMap::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), kOffTheMapColour);
     const std::optional<TileRange> tiles = tiles_in_view(view_, grid_size());
+    const std::vector<LineLabel> beside = line_labels();
+    const QPen line_pen(kFifthLineColour, kLabelledLineWidth / devicePixelRatioF());
     if (tiles) {
         draw_tiles(painter, *tiles);
-        draw_labelled_lines(painter);
+        draw_labelled_lines(painter, line_pen);
+        draw_lines_beside(painter, beside, line_pen);
         draw_hints(painter, *tiles);
     }
     draw_cross_and_focus(painter);
+    // The hints' numbers stand over the labels beside the positions, which may reach them.
+    draw_labels_beside(painter, beside, font(), kLabelColour, kHaloColour);
     if (tiles) {
-        draw_hint_numbers(painter, *tiles);
+        draw_hint_numbers(painter, *tiles, beside);
     }
     draw_labels(painter);
 }
@@ -461,12 +475,12 @@ void CloseUpMap::draw_ticks(QPainter& painter, const TileRange& tiles) const {
 }
 
 // Every fifth line of x and of y, through the middles of its tiles.
-void CloseUpMap::draw_labelled_lines(QPainter& painter) const {
+void CloseUpMap::draw_labelled_lines(QPainter& painter, const QPen& pen) const {
     const QTransform to_view = grid_to_view();
     const QRectF grid = grid_area();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kFifthLineColour, 1));
+    painter.setPen(pen);
     const double edge = kLargestCoordinate + 0.5;
     for (int c = 0; c <= kLargestCoordinate; c += kLabelledLines) {
         for (const QLineF line : {QLineF(c, -0.5, c, edge), QLineF(-0.5, c, edge, c)}) {
@@ -524,6 +538,13 @@ std::vector<CloseUpMap::Label> CloseUpMap::labels() const {
     return labels;
 }
 
+std::vector<LineLabel> CloseUpMap::line_labels() const {
+    if (!hunt_.state().ended || view_.tile < kNarrowestTileWithLineLabels) {
+        return {};
+    }
+    return labels_beside(hunt_.to_search(), grid_to_view(), font());
+}
+
 // The bands above and below the tiles, and in them each label with its mark: a short stroke in
 // the lines' grey, on from the end of its line.
 void CloseUpMap::draw_labels(QPainter& painter) const {
@@ -575,7 +596,8 @@ void CloseUpMap::draw_hints(QPainter& painter, const TileRange& tiles) const {
 
 // Over all the rest, each hint's number in a white halo: beside its ring at the first corner
 // where no other ring or number stands, else at the first corner, and never on its own arrow.
-void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles) const {
+void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles,
+                                   const std::vector<LineLabel>& beside) const {
     if (view_.tile < kNarrowestTileWithNumbers) {
         return;
     }
@@ -588,6 +610,9 @@ void CloseUpMap::draw_hint_numbers(QPainter& painter, const TileRange& tiles) co
     for (const size_t i : shown) {
         const QPointF centre = tile_middle(hints[i].position);
         taken.emplace_back(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
+    }
+    for (const LineLabel& label : beside) {
+        taken.push_back(label.outline().boundingRect());
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -736,13 +761,14 @@ CloseUpWindow::CloseUpWindow(QWidget& main_window, const QWidget& main_map, cons
     //: Stands in the close-up's list of the positions to search while the hunt goes on.
     positions_to_search_->setPlaceholderText(QCoreApplication::translate(
         "CloseUpWindow", "The positions to search are listed here at the end of the hunt."));
-    positions_to_search_->setFixedWidth(kListWidth);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(map_, 1);
-    layout->addWidget(positions_to_search_);
+    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(map_, 1);
+    layout_->addWidget(positions_to_search_);
+    place_list();
     setFocusProxy(map_);
+    setMinimumSize(kNarrowestSize);
 
     open_beside(main_window, main_map);
     show_hunt();
@@ -755,15 +781,32 @@ void CloseUpWindow::show_hunt() {
     map_->show_hunt();
 }
 
+void CloseUpWindow::resizeEvent(QResizeEvent* event) {
+    place_list();
+    QWidget::resizeEvent(event);
+}
+
+// Beside the tiles while the window is wide enough for both, else folded below them, so that
+// the tiles keep most of a narrow window's width.
+void CloseUpWindow::place_list() {
+    const bool beside = width() >= kNarrowestWithListBeside;
+    layout_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    positions_to_search_->setMinimumSize(beside ? kListWidth : 0, beside ? 0 : kListHeight);
+    positions_to_search_->setMaximumSize(beside ? kListWidth : QWIDGETSIZE_MAX,
+                                         beside ? QWIDGETSIZE_MAX : kListHeight);
+}
+
 void CloseUpWindow::keep_above_others(bool above) {
     toolkit::keep_above_others(*this, above);
 }
 
 // Right of the main window, else left of it, else below it, wherever the close-up fits at its
-// least size, larger where there is room; else the same beside the map, over the main window's
-// other controls. On a screen too small for any of those, it opens at its least size in the
-// largest of those rooms, as far as it reaches, and over the main window beyond. It stays level
-// with the main window where it can, and wholly on the screen.
+// least size, larger where there is room; where none of those has room for it, the first with
+// room for a narrower one, as a laptop's screen leaves beside a main window in its middle. Else
+// the same beside the map, over the main window's other controls. On a screen too small for any
+// of those, it opens at its least size in the largest of those rooms, as far as it reaches, and
+// over the main window beyond. It stays level with the main window where it can, and wholly on
+// the screen.
 void CloseUpWindow::open_beside(const QWidget& main_window, const QWidget& main_map) {
     const QRect screen = main_window.screen()->availableGeometry();
     const QRect main_frame = main_window.frameGeometry();
@@ -773,32 +816,33 @@ void CloseUpWindow::open_beside(const QWidget& main_window, const QWidget& main_
                          main_frame.right() - inside.right(),
                          main_frame.bottom() - inside.bottom());
     const QRect map(main_map.mapToGlobal(QPoint(0, 0)), main_map.size());
-    const QSize least = kLeastSize.grownBy(frame).boundedTo(screen.size());
-    const auto holds = [&](const QRect& room) {
-        return room.width() >= least.width() && room.height() >= least.height();
+    const auto holds = [&](const QRect& room, QSize size) {
+        const QSize framed = size.grownBy(frame).boundedTo(screen.size());
+        return room.width() >= framed.width() && room.height() >= framed.height();
     };
-    QRect room;
+    std::optional<QRect> room;
+    QRect largest;
     for (const QRect& beside : {main_frame, map}) {
-        for (const QRect& side :
-             {QRect(QPoint(beside.right() + 1, screen.top()), screen.bottomRight()),
-              QRect(screen.topLeft(), QPoint(beside.left() - 1, screen.bottom())),
-              QRect(QPoint(screen.left(), beside.bottom() + 1), screen.bottomRight())}) {
-            if (holds(side) || area(side) > area(room)) {
-                room = side;
+        for (const QSize least : {kLeastSize, kNarrowestSize}) {
+            for (const QRect& side :
+                 {QRect(QPoint(beside.right() + 1, screen.top()), screen.bottomRight()),
+                  QRect(screen.topLeft(), QPoint(beside.left() - 1, screen.bottom())),
+                  QRect(QPoint(screen.left(), beside.bottom() + 1), screen.bottomRight())}) {
+                if (!room && holds(side, least)) {
+                    room = side;
+                }
+                if (area(side) > area(largest)) {
+                    largest = side;
+                }
             }
-            if (holds(room)) {
-                break;
-            }
-        }
-        if (holds(room)) {
-            break;
         }
     }
     const QSize wanted = kFirstSize.grownBy(frame).boundedTo(screen.size() * 3 / 4);
-    const QSize size = holds(room) ? wanted.boundedTo(room.size()) : least;
-    const QPoint in_room(
-        kept_within(main_frame.left(), room.left(), room.right() + 1 - size.width()),
-        kept_within(main_frame.top(), room.top(), room.bottom() + 1 - size.height()));
+    const QSize size =
+        room ? wanted.boundedTo(room->size()) : kLeastSize.grownBy(frame).boundedTo(screen.size());
+    const QRect in = room.value_or(largest);
+    const QPoint in_room(kept_within(main_frame.left(), in.left(), in.right() + 1 - size.width()),
+                         kept_within(main_frame.top(), in.top(), in.bottom() + 1 - size.height()));
     resize(size.shrunkBy(frame));
     move(kept_within(in_room.x(), screen.left(), screen.right() + 1 - size.width()),
          kept_within(in_room.y(), screen.top(), screen.bottom() + 1 - size.height()));

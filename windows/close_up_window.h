@@ -17,8 +17,10 @@
 
 #include "locator/close_up_view.h"
 #include "locator/hunt.h"
+#include "windows/close_up_labels.h"
 
 class QAction;
+class QBoxLayout;
 class QPainter;
 class QPlainTextEdit;
 class QTransform;
@@ -50,6 +52,9 @@ class CloseUpMap : public QWidget {
     };
     // The labels the view shows, each line's once, none over another.
     std::vector<Label> labels() const;
+    // At the end, wherever tiles are wide enough for them, the labels of the lines through the
+    // positions to search, beside them.
+    std::vector<LineLabel> line_labels() const;
 
   protected:
     bool event(QEvent* event) override;
@@ -79,12 +84,15 @@ class CloseUpMap : public QWidget {
     void name_keyboard_tile();
     void draw_tiles(QPainter& painter, const TileRange& tiles) const;
     void draw_ticks(QPainter& painter, const TileRange& tiles) const;
-    void draw_labelled_lines(QPainter& painter) const;
+    void draw_labelled_lines(QPainter& painter, const QPen& pen) const;
     void draw_labels(QPainter& painter) const;
     // The hints whose spots lie in the tiles, by their index.
     std::vector<size_t> hints_in(const TileRange& tiles) const;
     void draw_hints(QPainter& painter, const TileRange& tiles) const;
-    void draw_hint_numbers(QPainter& painter, const TileRange& tiles) const;
+    // Each number beside its hint's spot, clear of the rings and the labels beside the positions
+    // where it can be.
+    void draw_hint_numbers(QPainter& painter, const TileRange& tiles,
+                           const std::vector<LineLabel>& beside) const;
     void draw_cross_and_focus(QPainter& painter) const;
     QTransform grid_to_view() const;
     QString tile_text(GamePosition position) const;
@@ -113,13 +121,18 @@ class CloseUpWindow : public QWidget {
     // As the main window: above other windows, or back among them.
     void keep_above_others(bool above);
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void open_beside(const QWidget& main_window, const QWidget& main_map);
+    void place_list();
     void copy_positions_to_search();
 
     const Hunt& hunt_;
     QAction* copy_;  // "Copy the positions to search"
     std::vector<QAction*> menu_;
+    QBoxLayout* layout_;
     CloseUpMap* map_;
     QPlainTextEdit* positions_to_search_;  // at the end: one line for each x with its run of y
 };

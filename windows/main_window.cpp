@@ -284,6 +284,16 @@ MainWindow::MainWindow()
     // A window shortcut like Ctrl+T: no text box has a use for Ctrl+M.
     small_window_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     addAction(small_window_item_);
+    //: An item of the map's menu that ticks off the position typed in the boxes as searched; &
+    //: comes before its access key.
+    tick_typed_ =
+        new QAction(QCoreApplication::translate("MainWindow", "&Tick the typed position"), this);
+    tick_typed_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    // Only in the boxes, where the position is typed: elsewhere Ctrl+Return keeps its own use.
+    tick_typed_->setShortcutContext(Qt::WidgetShortcut);
+    x_box_->addAction(tick_typed_);
+    y_box_->addAction(tick_typed_);
     show_hunt();
 
     take_hints_from(own_entry());
@@ -307,6 +317,7 @@ MainWindow::MainWindow()
     });
     connect(close_up_item_, &QAction::triggered, this, &MainWindow::show_close_up);
     connect(small_window_item_, &QAction::toggled, this, &MainWindow::play_in_small_window);
+    connect(tick_typed_, &QAction::triggered, this, &MainWindow::tick_typed_position);
 }
 
 MainWindow::~MainWindow() = default;
@@ -486,6 +497,34 @@ void MainWindow::show_close_up() {
 
 void MainWindow::tick(GamePosition position) {
     push_step(hunt_.tick(position));
+}
+
+// As Draw, the boxes are read by the focus-loss rule and forget their typing, so that the Undo
+// key next takes the tick back.
+void MainWindow::tick_typed_position() {
+    for (QLineEdit* box : {x_box_, y_box_}) {
+        if (!box->text().isEmpty()) {
+            validate_box(*box);
+        }
+        toolkit::forget_typing(*box);
+    }
+    const std::optional<GamePosition> position =
+        read_coordinates(toolkit::box_text(x_box_), toolkit::box_text(y_box_));
+    if (!position) {
+        toolkit::show_message(*this, refusal_message());
+        return;
+    }
+    Hunt::TypedTickChange change = hunt_.tick_typed(*position);
+    push_step(std::move(change.step));
+    if (change.outcome != Hunt::TypedTick::Ticked) {
+        hunt_caption_->setText(
+            toolkit::caption_text(typed_tick_caption(*position, change.outcome)));
+    }
+    for (QLineEdit* box : {x_box_, y_box_}) {
+        if (box->hasFocus()) {
+            box->selectAll();
+        }
+    }
 }
 
 void MainWindow::push_step(std::optional<HuntStep> step) {
@@ -668,6 +707,7 @@ void MainWindow::fill_map_menu(QMenu& menu, std::optional<MapPoint> at) {
     menu.addAction(copy_);
     menu.addAction(small_window_item_);
     menu.addAction(close_up_item_);
+    menu.addAction(tick_typed_);
     menu.addSeparator();
     menu.addAction(keep_above_);
 }

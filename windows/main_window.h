@@ -72,6 +72,9 @@ class MainWindow : public toolkit::PictureWindow {
     void show_close_up();
     // Ticks the position off as searched, or unticks it: a click or Space in the close-up.
     void tick(GamePosition position);
+    // Ticks the position typed in the boxes off as searched, and never unticks it: the caption
+    // says when it ticks nothing. The box's text is left selected for the next grate's.
+    void tick_typed_position();
     // Makes a step the hunt has just made one that can be undone and redone, and shows it.
     void push_step(std::optional<HuntStep> step);
     // Names the steps the Undo and Redo items take back and put again, and enables them.
@@ -125,6 +128,7 @@ class MainWindow : public toolkit::PictureWindow {
     QAction* close_up_item_;            // "Close-up", also on Ctrl+L
     QAction* small_window_item_;        // "Small window", checkable, also on Ctrl+M
     QPoint place_;                      // where this window stood when the small window took over
+    QAction* tick_typed_;               // "Tick the typed position", also on Ctrl+Return in a box
     std::unique_ptr<HelpWindow> help_;  // created by the first Help!
     std::unique_ptr<CloseUpWindow> close_up_;  // created when first asked for
     std::unique_ptr<SmallWindow> small_;       // created when first asked for

@@ -341,6 +341,37 @@ TEST(Hunt, ATickTakesAPositionOffTheLeftAndUndoPutsItBack) {
     EXPECT_EQ(state.left_count, 9024);
 }
 
+// A typed position ticks only a position to search, and never unticks one typed again.
+TEST(Hunt, ATypedTickTicksOnlyAPositionToSearchAndNeverUnticks) {
+    Hunt hunt = walk_through();
+    const HuntState& state = hunt.state();
+    const GamePosition cross = *state.cross;
+    using enum Hunt::TypedTick;
+    struct Case {
+        GamePosition typed;
+        Hunt::TypedTick outcome;
+        int32_t left_after;
+    };
+    // The 9025 positions left are those only hint 2 rules out; (0, 0) is none of them.
+    const Case kCases[] = {
+        {cross, Ticked, 9024},         {cross, AlreadyTicked, 9024},   {{0, 0}, NotToSearch, 9024},
+        {{-1, 20}, NotToSearch, 9024}, {{20, 256}, NotToSearch, 9024},
+    };
+    for (const Case& c : kCases) {
+        const Hunt::TypedTickChange change = hunt.tick_typed(c.typed);
+        EXPECT_EQ(change.outcome, c.outcome) << c.typed.x << ", " << c.typed.y;
+        EXPECT_EQ(change.step.has_value(), c.outcome == Ticked);
+        EXPECT_EQ(state.left_count, c.left_after);
+    }
+    EXPECT_TRUE(state.ticked[position_index(cross)]);
+    EXPECT_FALSE(state.searched[position_index({0, 0})]);
+
+    // A widening marks the positions to search searched, the ticked one too: it is no longer
+    // one to search, though it stays ticked.
+    hunt.search_wider();
+    EXPECT_EQ(hunt.tick_typed(cross).outcome, NotToSearch);
+}
+
 // Where a player who can't reach the very tile stands, 2 to 6 tiles off it, a hint after hint.
 constexpr GamePosition kOffTheCross[] = {{3, -2}, {-4, 5}, {2, 6}, {-6, -3}, {5, 2}, {-2, -5}};
 

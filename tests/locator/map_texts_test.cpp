@@ -69,10 +69,12 @@ HuntState one_left() {
 
 // The end of the hunt, with `ticked` of the 50 positions to search ticked.
 HuntState ended_with_ticks(int32_t ticked) {
-    HuntState state = state_of(3, kWalkThrough, std::nullopt, ticked < 50);
+    HuntState state = state_of(3, kWalkThrough, std::nullopt, true);
     state.to_search_count = 50;
     state.left_count = 50 - ticked;
-    state.left.set(position_index({96, 147}));
+    if (ticked < 50) {
+        state.left.set(position_index({96, 147}));
+    }
     return state;
 }
 
@@ -379,6 +381,14 @@ TEST(MapTexts, HintsInAMenuTakeDigitsNoneAboveThemTook) {
     }
 }
 
+TEST(MapTexts, ATypedPositionThatTicksNothingIsNamed) {
+    EXPECT_EQ(typed_tick_caption({90, 150}, Hunt::TypedTick::AlreadyTicked),
+              "( 90 , 150 ) is already ticked");
+    EXPECT_EQ(typed_tick_caption({90, 150}, Hunt::TypedTick::NotToSearch),
+              "( 90 , 150 ) is not a position to search");
+    EXPECT_EQ(typed_tick_caption({90, 150}, Hunt::TypedTick::Ticked), "");
+}
+
 TEST(MapTexts, HintsAreNamedByNumberPlaceAndDirection) {
     const Observation sw{{150, 120}, Direction::SW};
     const Observation none{{0, 255}, Direction::None};
@@ -559,6 +569,8 @@ TEST_F(TranslatedMapTexts, EveryWordComesFromATranslatedText) {
         search_wider_item(true),
         step_name(step_of(StepKind::SearchWider)),
         step_name(step_of(StepKind::Tick, 0, {99, 150})),
+        typed_tick_caption({90, 150}, Hunt::TypedTick::AlreadyTicked),
+        typed_tick_caption({90, 150}, Hunt::TypedTick::NotToSearch),
     };
     for (const std::string& text : kTexts) {
         EXPECT_EQ(unmarked_words(text, {"NE", "NW", "SE", "SW"}), std::vector<std::string>{})

@@ -28,7 +28,7 @@ using testing::hunt_caption_of;
 
 const QRgb kToSearchMagenta = qRgb(255, 0, 255);
 const QRgb kSearchedGrey = qRgb(96, 96, 96);
-const QRgb kLineGrey = qRgb(0x8F, 0x8F, 0x8F);   // the labelled lines and their labels' marks
+const QRgb kLineGrey = qRgb(0x50, 0x50, 0x50);  // the labelled lines and their labels' marks
 const QRgb kCheckBlue = qRgb(0x00, 0x50, 0xFF);  // the ringed cross where to check the hints
 
 // The positions in the list "x 96: y 147 to 150, 152", one line for each x.
@@ -105,8 +105,9 @@ int pixels_in(const std::vector<Area>& areas) {
     return pixels;
 }
 
-// A whole tile, crossed by nothing: of the areas as wide as most are, the largest. (Where two
-// tiles' corners touch at a pixel, they make one area wider than any tile.)
+// A whole tile, crossed by nothing: the largest area no wider than half as much again as most
+// are. (Most are whole tiles, or where the labelled lines cross many, the halves a line leaves;
+// where two tiles' corners touch at a pixel, they make one area twice as wide as a tile.)
 Area whole_tile(const std::vector<Area>& areas) {
     std::map<int, int> widths;
     for (const Area& area : areas) {
@@ -115,7 +116,7 @@ Area whole_tile(const std::vector<Area>& areas) {
     const int common =
         std::ranges::max_element(widths, {}, &std::pair<const int, int>::second)->first;
     return *std::ranges::max_element(areas, {}, [&](const Area& area) {
-        return area.bounds.width() == common ? area.pixels : -1;
+        return 2 * area.bounds.width() <= 3 * common ? area.pixels : -1;
     });
 }
 
@@ -271,6 +272,56 @@ class CloseUpTest : public testing::MainWindowFixture {
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
         QTest::mouseClick(close_up_map_, Qt::LeftButton, {}, middle);
         QCOMPARE(shown_map(), undone);
+    }
+
+    // Ctrl+Return in a box ticks the position typed, as the close-up shows, and records no hint:
+    // the caption counts down, the box's text stays selected, and Ctrl+Z takes the tick back.
+    // Typed again, a ticked position stays ticked; one not to search ticks nothing. Each says so.
+    void ctrl_return_ticks_the_typed_position() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const int to_search = static_cast<int>(listed_positions(positions_to_search()).size());
+        const QString caption_before = hunt_caption_of(*main_window_);
+        const QString hints_before = testing::description_of_map(*main_window_).section(';', 0, 0);
+        main_window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_window_.get()));
+        const auto tick_typed = [this](const char* x, const char* y) {
+            testing::type_into(*main_window_, "x_box", x);
+            testing::type_into(*main_window_, "y_box", y);
+            QTest::keyClick(control(*main_window_, "y_box"), Qt::Key_Return, Qt::ControlModifier);
+        };
+        const QPoint tile =
+            static_cast<CloseUpMap*>(close_up_map_)->tile_middle({100, 150}).toPoint();
+        tick_typed("100", "150");
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 QString("%1 of %2 positions still to search").arg(to_search - 1).arg(to_search));
+        QVERIFY(!listed_positions(positions_to_search()).contains({100, 150}));
+        QVERIFY(tooltip_on_map(tile).endsWith("ticked off as searched"));
+        QCOMPARE(testing::description_of_map(*main_window_).section(';', 0, 0), hints_before);
+        QCOMPARE(control<QLineEdit>(*main_window_, "y_box")->selectedText(), QString("150"));
+        QCOMPARE(undo_text(), QString("&Undo tick ( 100 , 150 )"));
+
+        QTest::keyClick(control(*main_window_, "y_box"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(hunt_caption_of(*main_window_), caption_before);
+        QVERIFY(listed_positions(positions_to_search()).contains({100, 150}));
+
+        tick_typed("100", "150");
+        tick_typed("100", "150");
+        QCOMPARE(hunt_caption_of(*main_window_), QString("( 100 , 150 ) is already ticked"));
+        QVERIFY(tooltip_on_map(tile).endsWith("ticked off as searched"));
+        tick_typed("30", "200");
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 QString("( 30 , 200 ) is not a position to search"));
+        QCOMPARE(listed_positions(positions_to_search()).size(), to_search - 1);
+
+        // Ctrl+Z takes back the tick typed first; the map's menu ticks it again.
+        QTest::keyClick(control(*main_window_, "y_box"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listed_positions(positions_to_search()).size(), to_search);
+        testing::type_into(*main_window_, "x_box", "100");
+        testing::type_into(*main_window_, "y_box", "150");
+        testing::choose_from_context_menu(*testing::map_of(*main_window_), {300, 300},
+                                          "&Tick the typed position");
+        QCOMPARE(listed_positions(positions_to_search()).size(), to_search - 1);
     }
 
     // The arrow keys move the focus tile, left and right along x, up and down along y, and Space
@@ -453,6 +504,43 @@ class CloseUpTest : public testing::MainWindowFixture {
                 return false;
             };
             QVERIFY(labelled_near('x', position.x()) && labelled_near('y', position.y()));
+        }
+    }
+
+    // At the end, each line of x and of y through the positions to search is labelled beside
+    // them: the tile under a label's middle lies on the line it names, a few tiles from the
+    // nearest position to search on it, and no label covers another.
+    void every_line_through_the_positions_to_search_is_labelled_beside_them() {
+        testing::play_to_the_end(*main_window_, {100, 150});
+        open_close_up();
+        const QSet<QPoint> listed = listed_positions(positions_to_search());
+        const std::vector<LineLabel> labels =
+            static_cast<CloseUpMap*>(close_up_map_)->line_labels();
+        QSet<QString> texts;
+        for (const LineLabel& label : labels) {
+            texts.insert(label.text);
+            const QPointF middle = label.place.map(label.box.center());
+            const std::optional<QPoint> under = named_position(tooltip_on_map(middle.toPoint()));
+            QVERIFY2(under, qPrintable(label.text));
+            const bool of_x = label.text.startsWith('x');
+            const int line = label.text.mid(2).toInt();
+            QCOMPARE(of_x ? under->x() : under->y(), line);
+            int nearest = 256;
+            for (const QPoint& p : listed) {
+                if ((of_x ? p.x() : p.y()) == line) {
+                    nearest =
+                        std::min(nearest, std::abs(of_x ? p.y() - under->y() : p.x() - under->x()));
+                }
+            }
+            QVERIFY2(nearest <= 6,
+                     qPrintable(QString("%1: %2 tiles off").arg(label.text).arg(nearest)));
+            for (const LineLabel& other : labels) {
+                QVERIFY(&other == &label || !other.outline().intersects(label.outline()));
+            }
+        }
+        for (const QPoint& p : listed) {
+            QVERIFY(texts.contains(QString("x %1").arg(p.x())));
+            QVERIFY(texts.contains(QString("y %1").arg(p.y())));
         }
     }
 

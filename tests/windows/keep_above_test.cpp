@@ -88,12 +88,12 @@ class KeepAboveTest : public testing::MainWindowFixture {
     }
 
   private slots:
-    // Each start begins ordinary; the item after Close-up, set apart, turns keeping above on
+    // Each start begins ordinary; the item after the typed tick, set apart, turns keeping above on
     // and off, and its check mark and a screen reader tell which.
     void the_menu_item_keeps_the_window_above_and_lets_it_go() {
         QVERIFY(!kept_above(*main_window_));
         MenuEnd end = menu_end(*main_window_);
-        QCOMPARE(end.last_items, (QStringList{"&Close-up", "-", kItem}));
+        QCOMPARE(end.last_items, (QStringList{"&Tick the typed position", "-", kItem}));
         QVERIFY(end.checkable && end.heard_checkable);
         QVERIFY(!end.checked && !end.heard_checked);
         QCOMPARE(end.heard_name, QString("Keep above other windows"));

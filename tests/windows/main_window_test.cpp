@@ -528,7 +528,9 @@ class MainWindowTest : public testing::MainWindowFixture {
               caption("Every position is ticked: search wider"),
               caption("Every position has been searched"),
               caption("Draw shows the map's drawing again"),
-              caption("Search all grates, or check hints at %1", {"( 255 , 255 )"})}) {
+              caption("Search all grates, or check hints at %1", {"( 255 , 255 )"}),
+              caption("%1 is already ticked", {"( 255 , 255 )"}),
+              caption("%1 is not a position to search", {"( 255 , 255 )"})}) {
             answers.emplace_back("hunt_caption", text);
         }
         // A count's captions in each of the language's forms, with the largest numbers they

@@ -278,6 +278,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"Co&py map", true},
                                                     {"S&mall window", true},
                                                     {"&Close-up", true},
+                                                    {"&Tick the typed position", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         testing::give_activation_back(*main_window_);
@@ -300,6 +301,7 @@ class MapTest : public testing::MainWindowFixture {
                                                     {"Co&py map", true},
                                                     {"S&mall window", true},
                                                     {"&Close-up", true},
+                                                    {"&Tick the typed position", true},
                                                     {"", true},
                                                     {kKeepAbove, true}}));
         // A new Draw drops what could have been redone; the first hint again is new to the log.
@@ -327,9 +329,9 @@ class MapTest : public testing::MainWindowFixture {
             y_box->setText(y);
             testing::control<QPushButton>(*main_window_, "draw_button")->click();
         }
-        // Over the three circles, their items and the nine of the menu elsewhere, the
+        // Over the three circles, their items and the ten of the menu elsewhere, the
         // separator among them.
-        for (const auto& [at, items] : {std::pair{kNearCentre, 12}, {kBareCorner, 9}}) {
+        for (const auto& [at, items] : {std::pair{kNearCentre, 13}, {kBareCorner, 10}}) {
             qsizetype shown = 0;
             QStringList faults;
             QVERIFY(testing::look_at_context_menu(*map_of(*main_window_), at, [&](QMenu& menu) {
@@ -359,6 +361,7 @@ class MapTest : public testing::MainWindowFixture {
                                {"Co&py map", true},
                                {"S&mall window", true},
                                {"&Close-up", true},
+                               {"&Tick the typed position", true},
                                {"", true},
                                {kKeepAbove, true}}));
         QCOMPARE(main_window_->drawing().size(), size_t{6});

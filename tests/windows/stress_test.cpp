@@ -672,8 +672,8 @@ class StressTest : public testing::MainWindowFixture {
     }
 
     // The map's menu at a point: leaving out each hint under it, the latest first, then Undo,
-    // Redo, the list of hints, Copy map, Small window, Close-up and, set apart, keeping the window
-    // above others.
+    // Redo, the list of hints, Copy map, Small window, Close-up, ticking the typed position and,
+    // set apart, keeping the window above others.
     QList<std::pair<QString, bool>> expected_menu(QPoint at, const QString& chosen) {
         QList<std::pair<QString, bool>> items;
         for (const auto& [hint, item] : leave_out_items(testing_pixel_centre(at))) {
@@ -695,6 +695,7 @@ class StressTest : public testing::MainWindowFixture {
         items.append({"Co&py map", true});
         items.append({"S&mall window", true});
         items.append({"&Close-up", true});
+        items.append({"&Tick the typed position", true});
         items.append({"", true});  // the separator
         items.append({"&Keep above other windows", true});
         return items;
