@@ -98,7 +98,7 @@ std::optional<HuntStep> Hunt::tick(GamePosition position) {
 
 Hunt::TypedTickChange Hunt::tick_typed(GamePosition position) {
     if (!on_the_map(position.x) || !on_the_map(position.y) ||
-        !to_search_[position_index(position)]) {
+        !to_search_.positions[position_index(position)]) {
         return {TypedTick::NotToSearch, std::nullopt};
     }
     if (ticked_[position_index(position)]) {

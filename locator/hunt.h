@@ -144,7 +144,7 @@ class Hunt {
 
     const HuntState& state() const { return state_; }
     // The positions to search, ticked or not.
-    const PositionSet& to_search() const { return to_search_; }
+    const PositionSet& to_search() const { return to_search_.positions; }
     const ObservationLog& log() const { return log_; }
 
   private:
