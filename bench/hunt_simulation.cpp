@@ -9,12 +9,13 @@
 // two of the first eight hints wrong, every hint taken at the cross or 2 to 6 tiles off it:
 // hints while the map shows a cross, the positions left searched, and while the grate is not
 // found, the search widened and the same again; how many hints, positions searched and
-// widenings it took, and how many hunts came to a step where no position fits every hint, with
-// the positions those hunts searched. The hunts with wrong hints are played once more with the
-// player ticking off each grate searched in vain before widening, and the first three sets once
-// more with the player taking, before searching, every hint the map offers to check the others
-// (at the check spot, or 2 to 6 tiles off it as off the cross). A hunt that does not find the
-// grate, or does not end, stops the simulation as a fault, naming the hunt and its hints.
+// widenings it took, how many hunts came to a step where no position fits every hint, with
+// the positions those hunts searched, and the share of the hints taken that cut nothing. The
+// hunts with wrong hints are played once more with the player ticking off each grate searched
+// in vain before widening, and the first three sets once more with the player taking, before
+// searching, every hint the map offers to check the others (at the check spot, or 2 to 6 tiles
+// off it as off the cross). A hunt that does not find the grate, or does not end, stops the
+// simulation as a fault, naming the hunt and its hints.
 //
 //   hunt_simulation [seed]
 #include <algorithm>
