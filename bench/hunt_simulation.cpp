@@ -9,12 +9,13 @@
 // two of the first eight hints wrong, every hint taken at the cross or 2 to 6 tiles off it:
 // hints while the map shows a cross, the positions left searched, and while the grate is not
 // found, the search widened and the same again; how many hints, positions searched and
-// widenings it took, and how many hunts came to a step where no position fits every hint, with
-// the positions those hunts searched. The hunts with wrong hints are played once more with the
-// player ticking off each grate searched in vain before widening, and the first three sets once
-// more with the player taking, before searching, every hint the map offers to check the others
-// (at the check spot, or 2 to 6 tiles off it as off the cross). A hunt that does not find the
-// grate, or does not end, stops the simulation as a fault, naming the hunt and its hints.
+// widenings it took, how many hunts came to a step where no position fits every hint, with
+// the positions those hunts searched, and the share of the hints taken that cut nothing. The
+// hunts with wrong hints are played once more with the player ticking off each grate searched
+// in vain before widening, and the first three sets once more with the player taking, before
+// searching, every hint the map offers to check the others (at the check spot, or 2 to 6 tiles
+// off it as off the cross). A hunt that does not find the grate, or does not end, stops the
+// simulation as a fault, naming the hunt and its hints.
 //
 //   hunt_simulation [seed]
 #include <algorithm>
@@ -479,7 +480,8 @@ struct HuntEnd {
     int32_t checks = 0;    // hints taken where the map offered to check the others
     int32_t searched = 0;  // positions searched, every grate of each box or area searched
     int32_t widenings = 0;
-    bool none_fit = false;  // at some step, no position fitted every hint
+    bool none_fit = false;    // at some step, no position fitted every hint
+    int32_t cut_nothing = 0;  // hints, checks among them, that left the positions left as they were
 };
 
 // Whether no position fits every hint recorded. While the grate fits them all, some position
@@ -503,8 +505,17 @@ std::string hints_text(const orvel::Hunt& hunt) {
     return text;
 }
 
-// Hints where the player stands, from the first, while the map shows a cross; notes in `end`
-// whether, after one of them, no position fits every hint.
+// Records a hint from the spot, and notes in `end` whether it cut nothing and whether no
+// position fits every hint any more.
+void take_hint(orvel::Hunt& hunt, GamePosition spot, const Ratling& ratling, GamePosition grate,
+               HuntEnd& end) {
+    const orvel::HuntState& state = hunt.state();
+    hunt.draw(spot, ratling(static_cast<int16_t>(state.hint_count() + 1), spot));
+    end.cut_nothing += state.cut_nothing ? 1 : 0;
+    end.none_fit = end.none_fit || none_fits(state, grate);
+}
+
+// Hints where the player stands, from the first, while the map shows a cross.
 void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling, GamePosition grate,
                 HuntEnd& end) {
     const orvel::HuntState& state = hunt.state();
@@ -513,9 +524,7 @@ void take_hints(orvel::Hunt& hunt, Player& player, const Ratling& ratling, GameP
         if (hints >= kMostHints) {
             stop("the hunt did not end");
         }
-        const GamePosition spot = *player.next_spot(hunt);
-        hunt.draw(spot, ratling(static_cast<int16_t>(hints + 1), spot));
-        end.none_fit = end.none_fit || none_fits(state, grate);
+        take_hint(hunt, *player.next_spot(hunt), ratling, grate, end);
     }
 }
 
@@ -552,10 +561,8 @@ HuntEnd play_to_end(Player& player, const Ratling& ratling, GamePosition grate,
         while (true) {
             take_hints(hunt, player, ratling, grate, end);
             if (habits.checking && state.check) {
-                const GamePosition spot = player.near(*state.check, hunt);
-                hunt.draw(spot, ratling(static_cast<int16_t>(state.hint_count() + 1), spot));
+                take_hint(hunt, player.near(*state.check, hunt), ratling, grate, end);
                 ++end.checks;
-                end.none_fit = end.none_fit || none_fits(state, grate);
                 continue;
             }
             end.searched += state.left_count;
@@ -638,6 +645,8 @@ struct SetEnds {
     std::vector<int32_t> searched;
     std::vector<int32_t> widenings;
     int wrong_taken = 0;  // hunts in which every wrong hint was taken before the grate was found
+    int64_t hints_taken = 0;        // over every hunt
+    int64_t hints_cut_nothing = 0;  // of those
     // Positions searched by each hunt in which, at some step, no position fitted every hint.
     std::vector<int32_t> searched_when_none_fit;
 };
@@ -667,6 +676,8 @@ SetEnds play_set(const std::vector<HuntToTheEnd>& hunts, Player& player, const s
         ends.checks.push_back(end.checks);
         ends.searched.push_back(end.searched);
         ends.widenings.push_back(end.widenings);
+        ends.hints_taken += end.hints;
+        ends.hints_cut_nothing += end.cut_nothing;
         if (end.none_fit) {
             ends.searched_when_none_fit.push_back(end.searched);
         }
@@ -710,8 +721,8 @@ void play_hunts_to_the_end(uint32_t seed) {
     std::printf(
         "| Wrong hints | Standing | Every wrong hint taken | Hints taken | Checks taken | "
         "Positions searched | Widenings | No position fits every hint: hunts, positions "
-        "searched |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+        "searched | Hints that cut nothing |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const Set& set : sets) {
         struct Way {
             const char* name;
@@ -727,11 +738,13 @@ void play_hunts_to_the_end(uint32_t seed) {
                 set.hunts, *way.player,
                 "seed " + std::to_string(seed) + ", wrong hints " + set.name + ", " + way.name,
                 set.habits);
-            std::printf("| %s | %s | %d of %zu | %s | %s | %s | %s | %s |\n", set.name, way.name,
-                        ends.wrong_taken, set.hunts.size(), spread(ends.hints).c_str(),
+            std::printf("| %s | %s | %d of %zu | %s | %s | %s | %s | %s | %.1f %% |\n", set.name,
+                        way.name, ends.wrong_taken, set.hunts.size(), spread(ends.hints).c_str(),
                         spread(ends.checks).c_str(), spread(ends.searched).c_str(),
                         spread(ends.widenings).c_str(),
-                        counted_spread(ends.searched_when_none_fit).c_str());
+                        counted_spread(ends.searched_when_none_fit).c_str(),
+                        100.0 * static_cast<double>(ends.hints_cut_nothing) /
+                            static_cast<double>(ends.hints_taken));
             std::fflush(stdout);
         }
     }

@@ -79,7 +79,8 @@ struct HuntState {
     // sure to cut the most from. None once the hunt has ended, or while nothing is to search or
     // the box is uncut. Ticks never move it: they record grates searched, not the hunt's course.
     std::optional<GamePosition> cross;
-    // A hint a few tiles off the cross would likely cut nothing: stand exactly on it.
+    // A hint a few tiles off the cross would likely cut much less than one on it: stand exactly
+    // on it.
     bool stand_exactly = false;
     // No hint can be counted on to leave fewer of the positions to search: every grate left must
     // be searched. Ticks never undo it.

@@ -123,11 +123,11 @@ std::string cut_nothing_sentence(int16_t hint) {
 }
 
 // Where to stand for the next hint: near the spot, or on it when a few tiles off would likely
-// cut nothing.
+// cut much less.
 std::string stand_near(GamePosition spot, bool exactly) {
     if (exactly) {
         //: %1 is a position on the map, as in "( 130 , 110 )". A few tiles off it, a hint would
-        //: likely rule out nothing.
+        //: likely rule out much less.
         return filled(translated("Map", "Stand exactly at %1 for the next hint."),
                       {position_text(spot)});
     }
@@ -486,6 +486,39 @@ std::string typed_tick_caption(GamePosition position, Hunt::TypedTick outcome) {
     return "";
 }
 
+// Where to stand for the next hint, after what the caption tells first: "stand at ( 102 ,
+// 120 )", or "stand exactly at" when a few tiles off would likely cut much less.
+std::string stand_clause(GamePosition cross, bool exactly) {
+    if (exactly) {
+        //: Follows what the map's caption tells first, as in "Nothing cut: stand exactly at
+        //: ( 102 , 120 )"; %1 is a position on the map. A few tiles off it, a hint would likely
+        //: rule out much less.
+        return filled(translated("Map", "stand exactly at %1"), {position_text(cross)});
+    }
+    //: Follows what the map's caption tells first, as in "Nothing cut: stand at ( 102 , 120 )";
+    //: %1 is a position on the map: where to stand for the next hint.
+    return filled(translated("Map", "stand at %1"), {position_text(cross)});
+}
+
+// The caption while the map shows a cross, after a hint that cut nothing or while hints
+// contradict each other: what happened, then where to stand, so that the spot is always said in
+// words. The spot leaves no room for hints' numbers: they are in the tooltip and the map's
+// description, and contradicting hints are drawn orange. Empty otherwise.
+std::string news_and_cross_caption(const HuntState& hunt) {
+    const std::string stand = stand_clause(*hunt.cross, hunt.stand_exactly);
+    if (hunt.cut_nothing) {
+        //: The map's caption after a hint that ruled out no position; %1 is where to stand
+        //: next, as in "stand exactly at ( 102 , 120 )".
+        return filled(translated("Map", "Nothing cut: %1"), {stand});
+    }
+    if (!hunt.contradictions.pairs.empty()) {
+        //: The map's caption while some hints contradict others (they are drawn orange); %1 is
+        //: where to stand next, as in "stand at ( 102 , 120 )".
+        return filled(translated("Map", "Hints contradict: %1"), {stand});
+    }
+    return "";
+}
+
 std::string hunt_caption(const HuntState& hunt) {
     if (hunt.hints.empty()) {
         //: The map's caption before the first hint; Draw is the main window's button.
@@ -504,6 +537,11 @@ std::string hunt_caption(const HuntState& hunt) {
     }
     if (hunt.ended) {
         return search_caption(hunt);
+    }
+    if (hunt.cross) {
+        if (std::string caption = news_and_cross_caption(hunt); !caption.empty()) {
+            return caption;
+        }
     }
     if (hunt.cut_nothing) {
         const char* const many =
@@ -533,7 +571,7 @@ std::string hunt_caption(const HuntState& hunt) {
     if (hunt.cross && hunt.stand_exactly) {
         const char* const many =
             //: The map's caption; %1 is a position on the map, as in "( 130 , 110 )", %n a number
-            //: of positions. A few tiles off it, a hint would likely rule out nothing.
+            //: of positions. A few tiles off it, a hint would likely rule out much less.
             TEXT_N_NOOP("Map", "Stand exactly at %1: %n positions left");
         return filled(for_count(hunt.left_count, "Stand exactly at %1: 1 position left", many),
                       {position_text(*hunt.cross)});

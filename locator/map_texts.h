@@ -51,7 +51,9 @@ std::string map_description(const HuntState& hunt);
 // ("12 of 50 positions still to search" once some are ticked); that every position is searched
 // or ticked; a hint that cut nothing; which hints contradict each other; then where to stand
 // for the next hint and how many positions are left: "Stand at ( 102 , 120 ): 308 positions
-// left", or "Stand exactly at" when a few tiles off would likely cut nothing.
+// left", or "Stand exactly at" when a few tiles off would likely cut much less. While the map
+// shows a cross, a hint that cut nothing and contradicting hints are told with where to stand:
+// "Nothing cut: stand exactly at ( 102 , 120 )".
 std::string hunt_caption(const HuntState& hunt);
 
 // The caption after a typed position ticked nothing: "( 90 , 150 ) is already ticked", or

@@ -27,8 +27,9 @@ struct NextHint {
     // searched. A side reaches 75 twips past the spot, so this comes once the set fits in a
     // square about 150 twips a side, give or take a step of the map's grid: 50 to 60 positions.
     bool settled = false;
-    // From most positions 2 to 6 tiles off the cross, a hint may leave every position of the
-    // set: the player must stand on the cross itself.
+    // A hint from 2 to 6 tiles off the cross would likely cut much less than one from the cross
+    // itself, which is sure to cut: it would cut nothing for more than a quarter of the set's
+    // positions as the grate and of the places off the cross. The player must stand on it.
     bool stand_exactly = false;
 };
 

@@ -750,7 +750,7 @@ Mapa feito para o programa
     </message>
     <message>
         <source>Stand exactly at %1 for the next hint.</source>
-        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <extracomment>%1 is a position on the map, as in &quot;( 130 , 110 )&quot;. A few tiles off it, a hint would likely rule out much less.</extracomment>
         <translation>Fique exatamente em %1 para a próxima dica.</translation>
     </message>
     <message numerus="yes">
@@ -878,7 +878,7 @@ Mapa feito para o programa
     </message>
     <message numerus="yes">
         <source>Stand exactly at %1: %n positions left</source>
-        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %n a number of positions. A few tiles off it, a hint would likely rule out nothing.</extracomment>
+        <extracomment>The map&apos;s caption; %1 is a position on the map, as in &quot;( 130 , 110 )&quot;, %n a number of positions. A few tiles off it, a hint would likely rule out much less.</extracomment>
         <translation>
             <numerusform>Fique bem em %1: sobra %n</numerusform>
             <numerusform>Fique bem em %1: sobram %n</numerusform>
@@ -908,6 +908,26 @@ Mapa feito para o programa
         <source>%1 is not a position to search</source>
         <extracomment>The map&apos;s caption after the position typed was to be ticked; %1 is the position, as in &quot;( 90 , 150 )&quot;, which is ruled out, searched or off the map.</extracomment>
         <translation>%1 não é uma posição a vasculhar</translation>
+    </message>
+    <message>
+        <source>stand exactly at %1</source>
+        <extracomment>Follows what the map&apos;s caption tells first, as in &quot;Nothing cut: stand exactly at ( 102 , 120 )&quot;; %1 is a position on the map. A few tiles off it, a hint would likely rule out much less.</extracomment>
+        <translation>fique bem em %1</translation>
+    </message>
+    <message>
+        <source>stand at %1</source>
+        <extracomment>Follows what the map&apos;s caption tells first, as in &quot;Nothing cut: stand at ( 102 , 120 )&quot;; %1 is a position on the map: where to stand for the next hint.</extracomment>
+        <translation>fique em %1</translation>
+    </message>
+    <message>
+        <source>Nothing cut: %1</source>
+        <extracomment>The map&apos;s caption after a hint that ruled out no position; %1 is where to stand next, as in &quot;stand exactly at ( 102 , 120 )&quot;.</extracomment>
+        <translation>Sem efeito: %1</translation>
+    </message>
+    <message>
+        <source>Hints contradict: %1</source>
+        <extracomment>The map&apos;s caption while some hints contradict others (they are drawn orange); %1 is where to stand next, as in &quot;stand at ( 102 , 120 )&quot;.</extracomment>
+        <translation>Dicas contraditórias: %1</translation>
     </message>
 </context>
 <context>

@@ -326,7 +326,11 @@ TEST(MapTexts, CaptionLeadsWithWhatToDo) {
         {walk_through(), "Stand at ( 70 , 45 ): 1715 positions left"},
         {with_ruled_out(walk_through(), 412), "Stand at ( 70 , 45 ): 412 positions left"},
         {with_ruled_out(state_of(3, kWalkThrough), 412), "412 positions left"},
-        {cut_nothing(with_ruled_out(walk_through(), 412), 4),
+        // What happened comes first, with where to stand while the map shows a cross.
+        {cut_nothing(with_ruled_out(walk_through(), 412), 4), "Nothing cut: stand at ( 70 , 45 )"},
+        {cut_nothing(standing_exactly(with_ruled_out(walk_through(), 72)), 4),
+         "Nothing cut: stand exactly at ( 70 , 45 )"},
+        {cut_nothing(with_ruled_out(state_of(3, kWalkThrough), 412), 4),
          "Hint 4 cut nothing: 412 positions left"},
         {one_left(), "1 position left: search every grate"},
         {with_ruled_out(state_of(3, kWalkThrough, std::nullopt, true), 50),
@@ -336,7 +340,9 @@ TEST(MapTexts, CaptionLeadsWithWhatToDo) {
         {ended_with_ticks(49), "1 of 50 positions still to search"},
         {ended_with_ticks(50), "Every position is ticked: search wider"},
         {none_fitting(state_of(5, kNone), 1), "No position fits every hint"},
-        {walk_through(kOnePair), "Hints 2 and 3 contradict each other"},
+        {walk_through(kOnePair), "Hints contradict: stand at ( 70 , 45 )"},
+        {state_of(3, kWalkThrough, std::nullopt, false, kOnePair),
+         "Hints 2 and 3 contradict each other"},
         {none_fitting(state_of(3, kNone, std::nullopt, false, kTwoPairs), 1),
          "Orange hints contradict each other"},
         {none_fitting(state_of(4, kNone, std::nullopt, false, kOneAgainstThree), 1),
@@ -344,12 +350,12 @@ TEST(MapTexts, CaptionLeadsWithWhatToDo) {
         {standing_exactly(with_ruled_out(walk_through(), 72)),
          "Stand exactly at ( 70 , 45 ): 72 positions left"},
         // Contradicting hints come first in the yellow area too.
-        {area_with_pairs, "Orange hints contradict each other"},
+        {area_with_pairs, "Hints contradict: stand at ( 12 , 30 )"},
         {past_the_box(1, GamePosition{12, 30}, false), "Stand at ( 12 , 30 ): 2 positions left"},
         {past_the_box(1, std::nullopt, false), "Yellow area: 2 positions"},
         {past_the_box(1, std::nullopt, true), "2 yellow positions: search every grate"},
         {cut_nothing(past_the_box(1, GamePosition{12, 30}, false), 12),
-         "Hint 12 cut nothing: 2 positions left"},
+         "Nothing cut: stand at ( 12 , 30 )"},
         {nothing_left(), "Every position has been searched"},
     };
     for (const Case& c : kCases) {

@@ -212,8 +212,9 @@ TEST(NextHint, EndsWhenNoSpotIsSureToRuleOutMoreThanATenthOfThePositions) {
 // Weighs every spot of the set without a hint by hand, and checks the cross and the end against
 // them. The spots nearly as good as the best (sure to rule out 7 in 8 of what the best is sure
 // to, and more than a tenth), then of those the spot around which true hints 2 to 6 tiles off
-// leave the fewest on average, then the nearest to the mean of the set's projected points.
-// Returns the cross.
+// leave the fewest on average, then the nearest to the mean of the set's projected points; the
+// player stands exactly on it once those hints would cut nothing for more than a quarter of the
+// grates and places. Returns the cross.
 std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
                                                   std::span<const Observation> hints) {
     double mean_x = 0;
@@ -276,7 +277,7 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
                 << "( " << spot.x << " , " << spot.y << " ) lies nearer the middle";
         }
     }
-    EXPECT_EQ(next.stand_exactly, 2 * at_cross.cutting_nothing > at_cross.places * count);
+    EXPECT_EQ(next.stand_exactly, 4 * at_cross.cutting_nothing > at_cross.places * count);
     return next.cross;
 }
 
@@ -367,6 +368,38 @@ TEST(NextHint, OfEqualSpotsTheNearestTheMiddleOfTheMapWins) {
     const NextHint next = next_hint(left, hints);
     EXPECT_EQ(next.cross, on_the_map);
     EXPECT_TRUE(next.stand_exactly);
+}
+
+// Rectangles of positions, over runs of x - y and of x + y, near the end of a hunt. Weighed by
+// hand, the hints from 2 to 6 tiles off the cross would cut nothing for these shares of the
+// grates and places: past a quarter the player is told to stand on the cross, though fewer than
+// half of those hints would cut nothing.
+TEST(NextHint, StandExactlyOnceAQuarterOfTheHintsOffTheCrossWouldCutNothing) {
+    struct Case {
+        const char* name;
+        PositionSet set;
+        double share_from;  // of the hints off the cross that would cut nothing
+        double share_below;
+        bool exactly;
+    };
+    const Case kCases[] = {
+        {"11 by 11, 61 positions", cells(0, 10, 250, 260), 0.5, 1, true},
+        {"11 by 19, 105 positions", cells(0, 10, 250, 268), 0.25, 0.5, true},
+        {"18 by 12, 108 positions", cells(0, 17, 250, 261), 0.25, 0.5, true},
+        {"11 by 20, 110 positions", cells(0, 10, 250, 269), 0, 0.25, false},
+        {"18 by 13, 117 positions", cells(0, 17, 250, 262), 0, 0.25, false},
+        {"16 by 20, 160 positions", cells(0, 15, 250, 269), 0, 0.25, false},
+    };
+    for (const Case& c : kCases) {
+        const NextHint next = next_hint(c.set, {});
+        ASSERT_TRUE(next.cross) << c.name;
+        const AroundByHand around = AroundWeigher(c.set).around(*next.cross);
+        const double share = static_cast<double>(around.cutting_nothing) /
+                             static_cast<double>(around.places * c.set.count());
+        EXPECT_GE(share, c.share_from) << c.name;
+        EXPECT_LT(share, c.share_below) << c.name;
+        EXPECT_EQ(next.stand_exactly, c.exactly) << c.name;
+    }
 }
 
 // On the whole map a hint from anywhere a few tiles off the cross rules out thousands.

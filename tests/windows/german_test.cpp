@@ -84,7 +84,7 @@ class GermanTest : public testing::MainWindowFixture {
                          "Hinweise: 1 und 2, 2 und 3. Hinweis 2 widerspricht 2 anderen: Er ist "
                          "wohl der falsche."));
         QCOMPARE(control<QLabel>(*main_window_, "hunt_caption")->text(),
-                 QString("Hinweis 2 ist wohl falsch"));
+                 QString("Widerspruch: steh auf ( 110 , 50 )"));
         const QList<std::pair<QString, bool>> items =
             testing::choose_from_context_menu(*control(*main_window_, "map"), kNearCentre, "");
         QCOMPARE(items.front(), (std::pair<QString, bool>{"Hinweis 3 &rückgängig machen", true}));

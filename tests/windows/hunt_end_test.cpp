@@ -79,8 +79,10 @@ class HuntEndTest : public testing::MainWindowFixture {
                                      kRuledOutShade));
         QCOMPARE(shown.pixel(pixel_of(50, 50)), map.pixel(pixel_of(50, 50)));
         QCOMPARE(shown.pixel(pixel_of(20, 200)), outside_before);
+        // The caption says so and still names the spot, as it did before.
+        const QString stand = caption_after_two.section(": ", 0, 0);
         QCOMPARE(hunt_caption_of(*main_window_),
-                 "Hint 3 cut nothing: " + caption_after_two.section(": ", 1));
+                 "Nothing cut: " + stand.left(1).toLower() + stand.mid(1));
         QVERIFY(description_of_map(*main_window_)
                     .contains(" of them left. Hint 3 cut nothing. Stand near"));
     }

@@ -501,6 +501,27 @@ class MainWindowTest : public testing::MainWindowFixture {
         QCOMPARE(control<QPushButton>(*main_window_, "draw_button")->text(), QString("&Draw"));
     }
 
+    // While hints contradict each other, the caption still names the spot to stand on, the one
+    // the map's description names, and a screen reader hears it. The road's hint 2 contradicts
+    // the other two; without hint 3, hint 1 alone.
+    void the_caption_names_the_spot_while_hints_contradict() {
+        const QLabel* caption = control<QLabel>(*main_window_, "hunt_caption");
+        const auto heard = [caption] {
+            return QAccessible::queryAccessibleInterface(const_cast<QLabel*>(caption))
+                ->text(QAccessible::Name);
+        };
+        for (const Hint& hint : testing::kRoad) {
+            enter_hint(*main_window_, hint);
+        }
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 QString("Hints contradict: stand at ( 110 , 50 )"));
+        QCOMPARE(heard(), hunt_caption_of(*main_window_));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(hunt_caption_of(*main_window_),
+                 QString("Hints contradict: stand at ( 173 , 158 )"));
+        QCOMPARE(heard(), hunt_caption_of(*main_window_));
+    }
+
     void every_caption_fits_its_box() {
         std::vector<std::pair<const char*, std::string>> answers;
         for (const char* level : {"", "0", "1", "3", "5", "7", "9", "11", "13", "15", ".5"}) {
@@ -532,6 +553,12 @@ class MainWindowTest : public testing::MainWindowFixture {
               caption("%1 is already ticked", {"( 255 , 255 )"}),
               caption("%1 is not a position to search", {"( 255 , 255 )"})}) {
             answers.emplace_back("hunt_caption", text);
+        }
+        // What happened, then where to stand, either way.
+        for (const char* stand : {"stand at %1", "stand exactly at %1"}) {
+            const QString spot = QString::fromStdString(caption(stand, {"( 255 , 255 )"}));
+            answers.emplace_back("hunt_caption", caption("Nothing cut: %1", {spot}));
+            answers.emplace_back("hunt_caption", caption("Hints contradict: %1", {spot}));
         }
         // A count's captions in each of the language's forms, with the largest numbers they
         // take: hint 1000, positions ( 255 , 255 ), and counts 0 and 1 (French writes both in
