@@ -120,7 +120,10 @@ class SmallWindowTest : public testing::MainWindowFixture {
         QVERIFY(!small->isVisible());
         const auto map_items = testing::choose_from_context_menu(*testing::map_of(*main_window_),
                                                                  kNearCentre, "&Close-up");
-        QCOMPARE(map_items.at(map_items.size() - 4), (std::pair<QString, bool>{kItem, true}));
+        // The item stands just before Close-up, enabled.
+        const qsizetype close_up = map_items.indexOf(std::pair<QString, bool>{"&Close-up", true});
+        QVERIFY(close_up > 0);
+        QCOMPARE(map_items.at(close_up - 1), (std::pair<QString, bool>{kItem, true}));
     }
 
     // An empty box is refused over the small window; a hint typed there, its direction by key
