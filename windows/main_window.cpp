@@ -292,8 +292,6 @@ MainWindow::MainWindow()
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     // Only in the boxes, where the position is typed: elsewhere Ctrl+Return keeps its own use.
     tick_typed_->setShortcutContext(Qt::WidgetShortcut);
-    x_box_->addAction(tick_typed_);
-    y_box_->addAction(tick_typed_);
     show_hunt();
 
     take_hints_from(own_entry());
@@ -423,6 +421,9 @@ void MainWindow::take_hints_from(const HintEntry& entry) {
     for (QLineEdit* box : {entry.x_box, entry.y_box}) {
         toolkit::on_focus_moved_away(*box, [this, box] { validate_box(*box); });
         connect(box, &QLineEdit::returnPressed, this, [this, box] { draw_from(*box); });
+        // Ctrl+Return ticks in either window: in a box without the action it would draw the
+        // grate's position as a hint.
+        box->addAction(tick_typed_);
     }
     choose_direction_by_keys(entry);
 }
@@ -502,25 +503,30 @@ void MainWindow::tick(GamePosition position) {
 // As Draw, the boxes are read by the focus-loss rule and forget their typing, so that the Undo
 // key next takes the tick back.
 void MainWindow::tick_typed_position() {
-    for (QLineEdit* box : {x_box_, y_box_}) {
+    const HintEntry entry = shown_entry();
+    for (QLineEdit* box : {entry.x_box, entry.y_box}) {
         if (!box->text().isEmpty()) {
             validate_box(*box);
         }
         toolkit::forget_typing(*box);
     }
     const std::optional<GamePosition> position =
-        read_coordinates(toolkit::box_text(x_box_), toolkit::box_text(y_box_));
+        read_coordinates(toolkit::box_text(entry.x_box), toolkit::box_text(entry.y_box));
     if (!position) {
-        toolkit::show_message(*this, refusal_message());
+        toolkit::show_message(*entry.x_box->window(), refusal_message());
         return;
     }
     Hunt::TypedTickChange change = hunt_.tick_typed(*position);
     push_step(std::move(change.step));
     if (change.outcome != Hunt::TypedTick::Ticked) {
-        hunt_caption_->setText(
-            toolkit::caption_text(typed_tick_caption(*position, change.outcome)));
+        const QString caption =
+            toolkit::caption_text(typed_tick_caption(*position, change.outcome));
+        hunt_caption_->setText(caption);
+        if (small_) {
+            small_->show_next_step(caption);
+        }
     }
-    for (QLineEdit* box : {x_box_, y_box_}) {
+    for (QLineEdit* box : {entry.x_box, entry.y_box}) {
         if (box->hasFocus()) {
             box->selectAll();
         }

@@ -154,6 +154,14 @@ class SmallWindowTest : public testing::MainWindowFixture {
                  testing::spot_to_stand(*main_window_));
         QCOMPARE(control<QLineEdit>(*small, "y_box")->selectedText(), QString("100"));
 
+        // Ctrl+Return ticks there as in the main window: a grate's position typed at the end
+        // is never drawn as a hint. West of an NE hint, ( 30 , 200 ) is not one to search.
+        type_into(*small, "x_box", "30");
+        type_into(*small, "y_box", "200");
+        QTest::keyClick(control(*small, "y_box"), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(testing::description_of_map(*main_window_).startsWith("1 hint recorded;"));
+        QCOMPARE(next_step_of(*small)->text(), QString("( 30 , 200 ) is not a position to search"));
+
         press_ctrl(Qt::Key_Z);
         QCOMPARE(next_step_of(*small)->text(), QString("Type your position, then Draw"));
     }
