@@ -811,10 +811,7 @@ void CloseUpWindow::open_beside(const QWidget& main_window, const QWidget& main_
     const QRect screen = main_window.screen()->availableGeometry();
     const QRect main_frame = main_window.frameGeometry();
     // This window's frame will be as wide as the main window's.
-    const QRect inside = main_window.geometry();
-    const QMargins frame(inside.left() - main_frame.left(), inside.top() - main_frame.top(),
-                         main_frame.right() - inside.right(),
-                         main_frame.bottom() - inside.bottom());
+    const QMargins frame = toolkit::frame_margins(main_window);
     const QRect map(main_map.mapToGlobal(QPoint(0, 0)), main_map.size());
     const auto holds = [&](const QRect& room, QSize size) {
         const QSize framed = size.grownBy(frame).boundedTo(screen.size());

@@ -96,12 +96,8 @@ void SmallWindow::show_next_step(const QString& text) {
 void SmallWindow::open_at_corner_of(const QWidget& main_window) {
     const QRect screen = main_window.screen()->availableGeometry();
     const QRect main_frame = main_window.frameGeometry();
-    const QRect inside = main_window.geometry();
     // This window's frame will be as wide as the main window's.
-    const QMargins frame(inside.left() - main_frame.left(), inside.top() - main_frame.top(),
-                         main_frame.right() - inside.right(),
-                         main_frame.bottom() - inside.bottom());
-    const QSize size = this->size().grownBy(frame);
+    const QSize size = this->size().grownBy(toolkit::frame_margins(main_window));
     const int left = main_frame.right() + 1 - size.width();
     move(
         std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())),

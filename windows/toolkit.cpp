@@ -248,6 +248,13 @@ void keep_above_others(QWidget& window, bool above) {
     }
 }
 
+QMargins frame_margins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+}
+
 // Each fault is told in one sentence with its blanks filled in, so that the program carries
 // whole sentences rather than pieces that a spelling check of its strings would run together.
 std::optional<std::string> layout_fault(std::span<const Look> looks) {

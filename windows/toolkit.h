@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +76,10 @@ void set_up_window(QWidget& window, const char* name, const char* caption, Title
 // system allows. The window stays shown throughout: it keeps its place, its size, its activation
 // and the keyboard focus.
 void keep_above_others(QWidget& window, bool above);
+
+// What the window's frame adds around its client area on each side: a window of the same kind
+// placed beside it takes as much.
+QMargins frame_margins(const QWidget& window);
 
 inline constexpr int16_t kNoTabIndex = -1;  // decorations take no part in the tab order
 
