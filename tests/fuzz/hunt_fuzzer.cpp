@@ -51,9 +51,10 @@ struct Model {
 
 // The positions to search, worked out slowly: each position's misfits counted one hint at a
 // time, and of the positions no widening searched, those with the fewest. Nothing while no hint
-// is recorded.
+// is recorded. Also as a list, in increasing order of x, then y.
 struct ToSearch {
     PositionSet positions;
+    std::vector<GamePosition> list;
     int32_t misfits = 0;  // of each of them
 };
 
@@ -77,7 +78,10 @@ ToSearch to_search(const std::vector<Observation>& hints, const PositionSet& wid
         }
     }
     for (int32_t i = 0; i < kPositions; ++i) {
-        found.positions[i] = !widened[i] && misfits[i] == found.misfits;
+        if (!widened[i] && misfits[i] == found.misfits) {
+            found.positions.set(i);
+            found.list.push_back(position_at(i));
+        }
     }
     return found;
 }
@@ -86,16 +90,6 @@ bool inside(const SearchRegion& box, GamePosition p) {
     const orvel::MapPoint point = orvel::project(p.x, p.y);
     return box.p_left < point.X && point.X < box.p_right && box.p_up < point.Y &&
            point.Y < box.p_down;
-}
-
-std::vector<GamePosition> positions_of(const PositionSet& set) {
-    std::vector<GamePosition> positions;
-    for (int32_t i = 0; i < kPositions; ++i) {
-        if (set[i]) {
-            positions.push_back(position_at(i));
-        }
-    }
-    return positions;
 }
 
 bool has_directed_hint(const std::vector<Observation>& hints, GamePosition spot) {
@@ -163,7 +157,7 @@ std::vector<GamePosition> spots_to_weigh(const std::vector<GamePosition>& spots,
 }
 
 void check_end(const HuntState& state, const ToSearch& expected, uint32_t seed) {
-    const std::vector<GamePosition> positions = positions_of(expected.positions);
+    const std::vector<GamePosition>& positions = expected.list;
     if (state.cross) {
         check(worth_a_hint(sure_to_rule_out(*state.cross, positions), positions.size()),
               "a hint at the cross is sure to rule out more than a tenth of the positions to "
@@ -347,16 +341,11 @@ std::optional<Observation> draw_of(const Operation& operation, const HuntState& 
 // With the opcode's top bit, a tick goes to a position to search, left or ticked, picked by x
 // and y; else to (x, y) itself.
 GamePosition tick_of(const Operation& operation, const ToSearch& expected) {
-    const size_t count = expected.positions.count();
+    const size_t count = expected.list.size();
     if ((operation.op & 0x80) == 0 || count == 0) {
         return at(operation);
     }
-    size_t wanted = (operation.x * 256U + operation.y) % count;
-    for (int32_t i = 0;; ++i) {
-        if (expected.positions[i] && wanted-- == 0) {
-            return position_at(i);
-        }
-    }
+    return expected.list[(operation.x * 256U + operation.y) % count];
 }
 
 // Plays one operation as the window does and keeps the model up to date; says whether the hunt
@@ -417,6 +406,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Hunt hunt;
     Model model;
     History history;
+    // Each step holds two states of the hunt, some 100 KB: room for all of them at once, so
+    // that the history never copies them as it grows.
+    history.steps.reserve(size / kOperationSize);
     std::vector<Observation> hints;  // and the positions widened over, as `expected` had them
     PositionSet widened;
     ToSearch expected;
