@@ -16,56 +16,109 @@ namespace {
 constexpr int kCellsAcross = 2 * kMostAcross + 1;  // x - y, from -255
 constexpr int kCellsDown = kMostSum + 1;           // x + y, from 0
 
-// How many positions of a set lie in any rectangle of cells, one cell for each x - y and x + y,
-// in constant time: the grid holds the count of the set's positions above and left of each
-// corner. A position is the cell of its own x - y and x + y, and a hint's side a rectangle. The
-// grid spans only the cells the set's positions lie in: a set late in a hunt is a few hundred
-// cells, where the whole map would be a quarter of a million to clear and add up.
+// How many positions of a set lie below and left of any corner of cells, one cell for each
+// x - y and x + y, in constant time: the grid holds the count of the set's positions above and
+// left of each corner. A position is the cell of its own x - y and x + y; a hint's side, and the
+// positions that lie one way from a spot, are the cells beyond a corner on both axes. The grid
+// spans only the cells the set's positions lie in: a set late in a hunt is a few hundred cells,
+// where the whole map would be a quarter of a million to clear and add up.
 class CellCounts {
   public:
-    explicit CellCounts(const PositionSet& set) {
-        for_each_position(set, [this](int across, int sum) {
-            across_first_ = std::min(across_first_, across);
-            across_last_ = std::max(across_last_, across);
-            sum_first_ = std::min(sum_first_, sum);
-            sum_last_ = std::max(sum_last_, sum);
-        });
-        if (across_first_ > across_last_) {
-            return;  // an empty set
-        }
-        columns_ = sum_last_ - sum_first_ + 2;
-        corners_.assign(static_cast<size_t>(across_last_ - across_first_ + 2) * columns_, 0);
-        for_each_position(set, [this](int across, int sum) {
-            at(across - across_first_ + 1, sum - sum_first_ + 1) = 1;
-        });
-        for (int i = 1; i <= across_last_ - across_first_ + 1; ++i) {
-            for (int j = 1; j < columns_; ++j) {
-                at(i, j) += at(i - 1, j) + at(i, j - 1) - at(i - 1, j - 1);
-            }
-        }
-    }
-
-    int32_t on(const HintSide& side) const {
-        const int a0 = std::max(side.across_first, across_first_) - across_first_;
-        const int a1 = std::min(side.across_last, across_last_) - across_first_ + 1;
-        const int s0 = std::max(side.sum_first, sum_first_) - sum_first_;
-        const int s1 = std::min(side.sum_last, sum_last_) - sum_first_ + 1;
-        if (a0 >= a1 || s0 >= s1) {
-            return 0;
-        }
-        return at(a1, s1) - at(a0, s1) - at(a1, s0) + at(a0, s0);
-    }
-
-  private:
-    // Gives each position of the set to `cell` as its x - y and x + y.
-    template <class Cell>
-    static void for_each_position(const PositionSet& set, Cell cell) {
+    explicit CellCounts(const PositionSet& set) : corners_(spare_grid()) {
         for (int32_t i = 0; i < kPositionCount; ++i) {
             if (set[i]) {
                 const GamePosition p = position_of(i);
-                cell(p.x - p.y, p.x + p.y);
+                across_first_ = std::min(across_first_, p.x - p.y);
+                across_last_ = std::max(across_last_, p.x - p.y);
+                sum_first_ = std::min(sum_first_, p.x + p.y);
+                sum_last_ = std::max(sum_last_, p.x + p.y);
             }
         }
+        if (across_first_ > across_last_) {
+            return;  // an empty set: every count is 0
+        }
+        rows_ = across_last_ - across_first_ + 2;
+        columns_ = sum_last_ - sum_first_ + 2;
+        // The first row and column are 0, the others are all written below.
+        corners_.resize(static_cast<size_t>(rows_) * columns_);
+        std::fill_n(corners_.begin(), columns_, 0);
+        for (int i = 1; i < rows_; ++i) {
+            at(i, 0) = 0;
+        }
+        for (int i = 1; i < rows_; ++i) {
+            for (int j = 1; j < columns_; ++j) {
+                at(i, j) = holds(set, across_first_ + i - 1, sum_first_ + j - 1) + at(i - 1, j) +
+                           at(i, j - 1) - at(i - 1, j - 1);
+            }
+        }
+    }
+
+    // The set's positions whose x - y is below `across_end` and x + y below `sum_end`.
+    int32_t below(int across_end, int sum_end) const {
+        if (rows_ == 0) {
+            return 0;
+        }
+        return at(within(across_end - across_first_, rows_ - 1),
+                  within(sum_end - sum_first_, columns_ - 1));
+    }
+
+    // The same with no bound on x - y, or on x + y, and on neither.
+    int32_t below_sum(int sum_end) const { return below(kMostAcross + 1, sum_end); }
+    int32_t below_across(int across_end) const { return below(across_end, kMostSum + 1); }
+    int32_t total() const { return below(kMostAcross + 1, kMostSum + 1); }
+
+    CellCounts(const CellCounts&) = delete;
+    CellCounts& operator=(const CellCounts&) = delete;
+    ~CellCounts() { give_back(std::move(corners_)); }
+
+  private:
+    // The grids' storage, kept for the next ones: a grid of the whole map is a megabyte, which
+    // the allocator would otherwise take from the system, clear and give back each time. A
+    // weighing holds at most two grids at once.
+    static constexpr size_t kSpareGrids = 2;
+
+    static std::vector<std::vector<int32_t>>& spare_grids() {
+        thread_local std::vector<std::vector<int32_t>> spare = [] {
+            std::vector<std::vector<int32_t>> grids;
+            grids.reserve(kSpareGrids);
+            return grids;
+        }();
+        return spare;
+    }
+
+    static std::vector<int32_t> spare_grid() {
+        std::vector<std::vector<int32_t>>& spare = spare_grids();
+        if (spare.empty()) {
+            return {};
+        }
+        std::vector<int32_t> grid = std::move(spare.back());
+        spare.pop_back();
+        return grid;
+    }
+
+    // Keeps the storage unless as many grids are kept already; never allocates.
+    static void give_back(std::vector<int32_t> grid) {
+        std::vector<std::vector<int32_t>>& spare = spare_grids();
+        if (grid.capacity() > 0 && spare.size() < kSpareGrids) {
+            spare.push_back(std::move(grid));
+        }
+    }
+
+    // The corner's index brought within 0..last, taken by value: this runs a dozen times for each
+    // position of the map weighed.
+    static int within(int index, int last) { return index < 0 ? 0 : (index > last ? last : index); }
+
+    // Whether the set holds the position of the cell, if the cell is one.
+    static int32_t holds(const PositionSet& set, int across, int sum) {
+        if ((across + sum) % 2 != 0) {
+            return 0;
+        }
+        const int x = (sum + across) / 2;
+        const int y = (sum - across) / 2;
+        const bool on_map = 0 <= x && x <= kLargestCoordinate && 0 <= y && y <= kLargestCoordinate;
+        return on_map && set[position_index({static_cast<int16_t>(x), static_cast<int16_t>(y)})]
+                   ? 1
+                   : 0;
     }
 
     int32_t& at(int i, int j) { return corners_[static_cast<size_t>(i) * columns_ + j]; }
@@ -76,9 +129,13 @@ class CellCounts {
     int across_last_ = -kMostAcross - 1;
     int sum_first_ = kMostSum + 1;
     int sum_last_ = -1;
+    int rows_ = 0;
     int columns_ = 0;
     std::vector<int32_t> corners_;
 };
+
+// How many positions of a set lie in each of four parts, NE, NW, SE and SW.
+using FourCounts = std::array<int32_t, 4>;
 
 // The edges of the sides of a hint from any spot. The edges across follow from the spot's
 // x - y alone and those down from its x + y alone, so each is worked out once for the map.
@@ -99,44 +156,20 @@ class SideEdges {
         }
     }
 
-    // The four sides, NE, NW, SE and SW, of hints from the spot: as side_of gives them.
-    std::array<HintSide, 4> of(GamePosition spot) const {
+    // The edges of the four sides of hints from the spot, as side_of gives them: the NE side
+    // holds the cells with x - y from `east_first` and x + y up to `north_last`, the SE side
+    // those from `east_first` and from `south_first`, and so on.
+    struct Edges {
+        int east_first;
+        int west_last;
+        int north_last;
+        int south_first;
+    };
+
+    Edges of(GamePosition spot) const {
         const int across = spot.x - spot.y + kMostAcross;
         const int sum = spot.x + spot.y;
-        HintSide ne;
-        ne.across_first = east_first_[across];
-        ne.sum_last = north_last_[sum];
-        HintSide nw;
-        nw.across_last = west_last_[across];
-        nw.sum_last = north_last_[sum];
-        HintSide se;
-        se.across_first = east_first_[across];
-        se.sum_first = south_first_[sum];
-        HintSide sw;
-        sw.across_last = west_last_[across];
-        sw.sum_first = south_first_[sum];
-        return {ne, nw, se, sw};
-    }
-
-    // The positions that lie NE, NW, SE and SW of the spot on the map, those a hint toward them
-    // points to: east when their X is not smaller than the spot's, north when their Y is not
-    // larger.
-    static std::array<HintSide, 4> quarters_of(GamePosition spot) {
-        const int across = spot.x - spot.y;
-        const int sum = spot.x + spot.y;
-        HintSide ne;
-        ne.across_first = across;
-        ne.sum_last = sum;
-        HintSide nw;
-        nw.across_last = across - 1;
-        nw.sum_last = sum;
-        HintSide se;
-        se.across_first = across;
-        se.sum_first = sum + 1;
-        HintSide sw;
-        sw.across_last = across - 1;
-        sw.sum_first = sum + 1;
-        return {ne, nw, se, sw};
+        return {east_first_[across], west_last_[across], north_last_[sum], south_first_[sum]};
     }
 
   private:
@@ -204,46 +237,67 @@ const SideEdges& side_edges() {
 // the hint points that way.
 class Outlook {
   public:
-    explicit Outlook(const PositionSet& set) : counts_(set), count_(set.count()) {}
+    explicit Outlook(const PositionSet& set) : counts_(set), count_(counts_.total()) {}
 
     int32_t count() const { return count_; }
-    int32_t on(const HintSide& side) const { return counts_.on(side); }
+
+    // The positions on the side of each of the four hints from the spot.
+    FourCounts on_sides(GamePosition spot) const {
+        const SideEdges::Edges edges = side_edges().of(spot);
+        const int east = edges.east_first;
+        const int west_end = edges.west_last + 1;
+        const int north_end = edges.north_last + 1;
+        const int south = edges.south_first;
+        const int32_t ne = counts_.below_sum(north_end) - counts_.below(east, north_end);
+        const int32_t nw = counts_.below(west_end, north_end);
+        const int32_t se = count_ - counts_.below_sum(south) - counts_.below_across(east) +
+                           counts_.below(east, south);
+        const int32_t sw = counts_.below_across(west_end) - counts_.below(west_end, south);
+        return {ne, nw, se, sw};
+    }
+
+    // The positions that lie NE, NW, SE and SW of the spot on the map, those a hint toward them
+    // points to: east when their X is not smaller than the spot's, north when their Y is not
+    // larger.
+    FourCounts toward(GamePosition spot) const {
+        const int across = spot.x - spot.y;
+        const int south = spot.x + spot.y + 1;
+        const int32_t nw = counts_.below(across, south);
+        const int32_t ne = counts_.below_sum(south) - nw;
+        const int32_t sw = counts_.below_across(across) - nw;
+        return {ne, nw, count_ - nw - ne - sw, sw};
+    }
 
     // The most a hint from the spot can leave, whichever way it points.
     int32_t worst(GamePosition spot) const {
-        int32_t worst = 0;
-        for (const HintSide& side : edges().of(spot)) {
-            worst = std::max(worst, counts_.on(side));
-        }
-        return worst;
+        const FourCounts sides = on_sides(spot);
+        return *std::max_element(sides.begin(), sides.end());
     }
 
     // What a hint from the spot leaves with the grate at any position of the set, summed over
     // them: the count times what it leaves on average.
     int64_t left_summed(GamePosition spot) const {
-        const std::array<HintSide, 4> sides = edges().of(spot);
-        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(spot);
+        const FourCounts sides = on_sides(spot);
+        const FourCounts grates = toward(spot);
         int64_t sum = 0;
         for (size_t d = 0; d < sides.size(); ++d) {
-            sum += int64_t{counts_.on(quarters[d])} * counts_.on(sides[d]);
+            sum += int64_t{grates[d]} * sides[d];
         }
         return sum;
     }
 
     // For how many positions of the set as the grate a hint from the spot would cut nothing.
     int32_t cutting_nothing(GamePosition spot) const {
-        const std::array<HintSide, 4> sides = edges().of(spot);
-        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(spot);
-        int32_t grates = 0;
+        const FourCounts sides = on_sides(spot);
+        const FourCounts grates = toward(spot);
+        int32_t cut_nothing = 0;
         for (size_t d = 0; d < sides.size(); ++d) {
-            grates += counts_.on(sides[d]) == count_ ? counts_.on(quarters[d]) : 0;
+            cut_nothing += sides[d] == count_ ? grates[d] : 0;
         }
-        return grates;
+        return cut_nothing;
     }
 
   private:
-    static const SideEdges& edges() { return side_edges(); }
-
     CellCounts counts_;
     int32_t count_;
 };
@@ -371,13 +425,13 @@ struct CheckOutlook {
     int64_t left_kept_for_other;  // summed over the grates of `other`: searched in vain
 
     static CheckOutlook of(GamePosition spot, const Outlook& left, const Outlook& other) {
-        const std::array<HintSide, 4> sides = side_edges().of(spot);
-        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(spot);
+        const FourCounts sides = left.on_sides(spot);
+        const FourCounts left_grates = left.toward(spot);
+        const FourCounts other_grates = other.toward(spot);
         CheckOutlook outlook{0, 0};
         for (size_t d = 0; d < sides.size(); ++d) {
-            const int64_t kept = left.on(sides[d]);
-            outlook.left_kept_for_left += kept * left.on(quarters[d]);
-            outlook.left_kept_for_other += kept * other.on(quarters[d]);
+            outlook.left_kept_for_left += int64_t{sides[d]} * left_grates[d];
+            outlook.left_kept_for_other += int64_t{sides[d]} * other_grates[d];
         }
         return outlook;
     }
