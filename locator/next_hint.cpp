@@ -34,11 +34,10 @@ class CellCounts {
                 sum_last_ = std::max(sum_last_, p.x + p.y);
             }
         }
-        if (across_first_ > across_last_) {
-            return;  // an empty set: every count is 0
-        }
-        rows_ = across_last_ - across_first_ + 2;
-        columns_ = sum_last_ - sum_first_ + 2;
+        // An empty set has one corner, 0.
+        const bool empty = across_first_ > across_last_;
+        rows_ = empty ? 1 : across_last_ - across_first_ + 2;
+        columns_ = empty ? 1 : sum_last_ - sum_first_ + 2;
         // The first row and column are 0, the others are all written below.
         corners_.resize(static_cast<size_t>(rows_) * columns_);
         std::fill_n(corners_.begin(), columns_, 0);
@@ -55,9 +54,6 @@ class CellCounts {
 
     // The set's positions whose x - y is below `across_end` and x + y below `sum_end`.
     int32_t below(int across_end, int sum_end) const {
-        if (rows_ == 0) {
-            return 0;
-        }
         return at(within(across_end - across_first_, rows_ - 1),
                   within(sum_end - sum_first_, columns_ - 1));
     }

@@ -49,28 +49,52 @@ struct Model {
     int16_t widenings = 0;
 };
 
-// The positions to search, worked out slowly: each position's misfits counted one hint at a
-// time, and of the positions no widening searched, those with the fewest. Nothing while no hint
-// is recorded. Also as a list, in increasing order of x, then y.
+// Each position's misfits, counted slowly: one hint at a time, over the whole map. A Draw that
+// records one hint more counts that hint alone; any other change of the hints counts them all
+// again from nothing.
+class SlowMisfits {
+  public:
+    SlowMisfits() : misfits_(kPositions, 0) {}
+
+    const std::vector<int16_t>& of(const std::vector<Observation>& hints) {
+        const bool one_more = hints.size() == counted_.size() + 1 &&
+                              std::equal(counted_.begin(), counted_.end(), hints.begin());
+        if (!one_more) {
+            std::fill(misfits_.begin(), misfits_.end(), int16_t{0});
+            counted_.clear();
+        }
+        for (size_t h = counted_.size(); h < hints.size(); ++h) {
+            // fits, with the hint's side worked out once rather than for each position.
+            const std::optional<orvel::HintSide> side = orvel::side_of(hints[h]);
+            for (int32_t i = 0; i < kPositions; ++i) {
+                misfits_[i] += !side || side->holds(position_at(i)) ? 0 : 1;
+            }
+        }
+        counted_ = hints;
+        return misfits_;
+    }
+
+  private:
+    std::vector<Observation> counted_;
+    std::vector<int16_t> misfits_;
+};
+
+// The positions to search, worked out slowly: of the positions no widening searched, those with
+// the fewest misfits. Nothing while no hint is recorded. Also as a list, in increasing order of
+// x, then y.
 struct ToSearch {
     PositionSet positions;
     std::vector<GamePosition> list;
     int32_t misfits = 0;  // of each of them
 };
 
-ToSearch to_search(const std::vector<Observation>& hints, const PositionSet& widened) {
+ToSearch to_search(const std::vector<Observation>& hints, const PositionSet& widened,
+                   SlowMisfits& counts) {
     ToSearch found;
     if (hints.empty()) {
         return found;
     }
-    std::array<int16_t, kPositions> misfits{};
-    for (const Observation& hint : hints) {
-        // fits, with the hint's side worked out once rather than for each position.
-        const std::optional<orvel::HintSide> side = orvel::side_of(hint);
-        for (int32_t i = 0; i < kPositions; ++i) {
-            misfits[i] += !side || side->holds(position_at(i)) ? 0 : 1;
-        }
-    }
+    const std::vector<int16_t>& misfits = counts.of(hints);
     found.misfits = std::numeric_limits<int32_t>::max();
     for (int32_t i = 0; i < kPositions; ++i) {
         if (!widened[i] && misfits[i] < found.misfits) {
@@ -78,7 +102,7 @@ ToSearch to_search(const std::vector<Observation>& hints, const PositionSet& wid
         }
     }
     for (int32_t i = 0; i < kPositions; ++i) {
-        if (!widened[i] && misfits[i] == found.misfits) {
+        if (misfits[i] == found.misfits && !widened[i]) {
             found.positions.set(i);
             found.list.push_back(position_at(i));
         }
@@ -411,6 +435,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     history.steps.reserve(size / kOperationSize);
     std::vector<Observation> hints;  // and the positions widened over, as `expected` had them
     PositionSet widened;
+    SlowMisfits misfits;
     ToSearch expected;
     for (size_t offset = 0; offset + kOperationSize <= size; offset += kOperationSize) {
         const Operation operation{data[offset], data[offset + 1], data[offset + 2]};
@@ -430,7 +455,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (hunt.state().hints != hints || model.widened != widened) {
             hints = hunt.state().hints;
             widened = model.widened;
-            expected = to_search(hints, widened);
+            expected = to_search(hints, widened, misfits);
         }
         check_state(hunt, model, expected);
         check_end(hunt.state(), expected, static_cast<uint32_t>(offset));
