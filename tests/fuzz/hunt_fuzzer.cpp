@@ -49,34 +49,37 @@ struct Model {
     int16_t widenings = 0;
 };
 
-// Each position's misfits, counted slowly: one hint at a time, over the whole map. A Draw that
-// records one hint more counts that hint alone; any other change of the hints counts them all
-// again from nothing.
+// Each position's misfits, counted slowly: one hint at a time, over the whole map. The counts
+// for the first k hints are kept for every k, so that a change of the hints counts again only
+// from the first hint it changed: a Draw counts its hint alone, an Undo of it nothing.
 class SlowMisfits {
   public:
-    SlowMisfits() : misfits_(kPositions, 0) {}
+    SlowMisfits() : by_prefix_(1, std::vector<int16_t>(kPositions, 0)) {}
 
     const std::vector<int16_t>& of(const std::vector<Observation>& hints) {
-        const bool one_more = hints.size() == counted_.size() + 1 &&
-                              std::equal(counted_.begin(), counted_.end(), hints.begin());
-        if (!one_more) {
-            std::fill(misfits_.begin(), misfits_.end(), int16_t{0});
-            counted_.clear();
+        size_t kept = 0;  // the hints counted before that are still the first ones
+        while (kept < counted_.size() && kept < hints.size() && counted_[kept] == hints[kept]) {
+            ++kept;
         }
-        for (size_t h = counted_.size(); h < hints.size(); ++h) {
+        if (by_prefix_.size() < hints.size() + 1) {
+            by_prefix_.resize(hints.size() + 1);
+        }
+        for (size_t h = kept; h < hints.size(); ++h) {
+            std::vector<int16_t>& misfits = by_prefix_[h + 1];
+            misfits = by_prefix_[h];
             // fits, with the hint's side worked out once rather than for each position.
             const std::optional<orvel::HintSide> side = orvel::side_of(hints[h]);
             for (int32_t i = 0; i < kPositions; ++i) {
-                misfits_[i] += !side || side->holds(position_at(i)) ? 0 : 1;
+                misfits[i] += !side || side->holds(position_at(i)) ? 0 : 1;
             }
         }
         counted_ = hints;
-        return misfits_;
+        return by_prefix_[hints.size()];
     }
 
   private:
     std::vector<Observation> counted_;
-    std::vector<int16_t> misfits_;
+    std::vector<std::vector<int16_t>> by_prefix_;  // [k]: the misfits of the first k hints
 };
 
 // The positions to search, worked out slowly: of the positions no widening searched, those with
