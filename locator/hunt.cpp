@@ -264,7 +264,8 @@ void Hunt::work_out() {
     // away from a player who stands among the grates.
     if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
         if (!next_) {
-            next_ = next_hint(to_search_.positions, s.hints);
+            next_ = next_hint(to_search_.positions, s.hints,
+                              one_misfit_more(misfits_, to_search_, search_.searched));
         }
         s.cross = next_->cross;
         s.ended = next_->settled;
