@@ -362,13 +362,14 @@ bool cuts_much_less_off(const Outlook& outlook, GamePosition spot) {
 
 // Whether a hint 2 to 6 tiles off the spot could show a wrong hint: for at least 1 in 100 of the
 // grates of `other` and the places off the spot, it would leave none of the positions of `left`,
-// so that no position fits every hint. A hint from the spot, a position of `left`, never can: its
-// side holds the spot. Most grates of `other` lie far off, along the whole edge of a wrong hint's
-// side, where no hint near the spot tells them apart from `left`; 1 in 100 are those close by in
-// the few directions where `left` is thin. In simulated hunts, players told to stand on the cross
-// even then saw a wrong hint shown before the end in 17 hunts of 1000, and searched the whole box
-// in vain in the others; let stand off, they see it in several times as many, for a hint or two
-// more.
+// so that no position fits every hint any more. A hint from the spot, a position of `left`, never
+// can: its side holds the spot. A place a few tiles off lies a side's reach beyond the edge of
+// `left` only where `left` is thin, and only the grates beyond it that way are shown, so the share
+// is small even then; but a wrong hint shown before the search saves searching the whole box in
+// vain. In simulated hunts with one wrong hint, players told to stand on the cross whenever hints
+// off it would cut nothing for a quarter of the grates saw the wrong hint shown before the search
+// in 17 hunts of 1000, and searched the box in vain in 733; told so only while no hint off it
+// could show one, in 150 and 593, for one hint more at the median.
 bool may_show_a_wrong_hint_off(const Outlook& left, const PositionSet& other_set,
                                GamePosition spot) {
     if (other_set.none()) {
