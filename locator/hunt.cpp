@@ -14,7 +14,9 @@ PositionSet one_misfit_more(std::span<const int16_t> misfit_counts, const Yellow
                             const PositionSet& searched) {
     PositionSet other;
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        other[i] = !searched[i] && misfit_counts[i] == fewest.misfits + 1;
+        if (misfit_counts[i] == fewest.misfits + 1 && !searched[i]) {
+            other.set(i);
+        }
     }
     return other;
 }
