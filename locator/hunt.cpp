@@ -14,7 +14,9 @@ PositionSet one_misfit_more(std::span<const int16_t> misfit_counts, const Yellow
                             const PositionSet& searched) {
     PositionSet other;
     for (int32_t i = 0; i < kPositionCount; ++i) {
-        other[i] = !searched[i] && misfit_counts[i] == fewest.misfits + 1;
+        if (misfit_counts[i] == fewest.misfits + 1 && !searched[i]) {
+            other.set(i);
+        }
     }
     return other;
 }
@@ -264,7 +266,8 @@ void Hunt::work_out() {
     // away from a player who stands among the grates.
     if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
         if (!next_) {
-            next_ = next_hint(to_search_.positions, s.hints);
+            next_ = next_hint(to_search_.positions, s.hints,
+                              one_misfit_more(misfits_, to_search_, search_.searched));
         }
         s.cross = next_->cross;
         s.ended = next_->settled;

@@ -378,6 +378,20 @@ class AroundSpots {
     std::vector<int64_t> sums_;  // of left_summed above and left of each corner, by x then y
 };
 
+// Gives `place` each position of the map 2 to 6 tiles off the spot.
+template <class Place>
+void for_each_place_off(GamePosition spot, Place place) {
+    for (int x = std::max(spot.x - kFarthestOff, 0);
+         x <= std::min(spot.x + kFarthestOff, static_cast<int>(kLargestCoordinate)); ++x) {
+        for (int y = std::max(spot.y - kFarthestOff, 0);
+             y <= std::min(spot.y + kFarthestOff, static_cast<int>(kLargestCoordinate)); ++y) {
+            if (std::max(std::abs(x - spot.x), std::abs(y - spot.y)) >= kNearestOff) {
+                place(GamePosition{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+            }
+        }
+    }
+}
+
 // Whether a hint 2 to 6 tiles off the spot would likely cut much less than one on it, which is
 // sure to cut: it would cut nothing for more than a quarter of the grates of the set and the
 // players' places off it. Near the end a hint from a few tiles off mostly leaves every position,
@@ -389,18 +403,40 @@ class AroundSpots {
 bool cuts_much_less_off(const Outlook& outlook, GamePosition spot) {
     int64_t places = 0;
     int64_t cutting_nothing = 0;  // summed over the places
-    for (int x = std::max(spot.x - kFarthestOff, 0);
-         x <= std::min(spot.x + kFarthestOff, static_cast<int>(kLargestCoordinate)); ++x) {
-        for (int y = std::max(spot.y - kFarthestOff, 0);
-             y <= std::min(spot.y + kFarthestOff, static_cast<int>(kLargestCoordinate)); ++y) {
-            if (std::max(std::abs(x - spot.x), std::abs(y - spot.y)) >= kNearestOff) {
-                ++places;
-                cutting_nothing +=
-                    outlook.cutting_nothing({static_cast<int16_t>(x), static_cast<int16_t>(y)});
-            }
-        }
-    }
+    for_each_place_off(spot, [&](GamePosition place) {
+        ++places;
+        cutting_nothing += outlook.cutting_nothing(place);
+    });
     return 4 * cutting_nothing > places * outlook.count();
+}
+
+// Whether a hint 2 to 6 tiles off the spot could show a wrong hint: for at least 1 in 100 of the
+// grates of `other` and the places off the spot, it would leave none of the positions of `left`,
+// so that no position fits every hint any more. A hint from the spot, a position of `left`, never
+// can: its side holds the spot. A place a few tiles off lies a side's reach beyond the edge of
+// `left` only where `left` is thin, and only the grates beyond it that way are shown, so the share
+// is small even then; but a wrong hint shown before the search saves searching the whole box in
+// vain. In simulated hunts with one wrong hint, players told to stand on the cross whenever hints
+// off it would cut nothing for a quarter of the grates saw the wrong hint shown before the search
+// in 17 hunts of 1000, and searched the box in vain in 733; told so only while no hint off it
+// could show one, in 150 and 593, for one hint more at the median.
+bool may_show_a_wrong_hint_off(const Outlook& left, const PositionSet& other_set,
+                               GamePosition spot) {
+    if (other_set.none()) {
+        return false;
+    }
+    const Outlook other(other_set);
+    int64_t places = 0;
+    int64_t showing = 0;  // summed over the places
+    for_each_place_off(spot, [&](GamePosition place) {
+        ++places;
+        const std::array<HintSide, 4> sides = side_edges().of(place);
+        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(place);
+        for (size_t d = 0; d < sides.size(); ++d) {
+            showing += left.on(sides[d]) == 0 ? other.on(quarters[d]) : 0;
+        }
+    });
+    return 100 * showing >= places * other.count();
 }
 
 PositionSet spots_with_hints(std::span<const Observation> hints) {
@@ -435,7 +471,8 @@ struct CheckOutlook {
 
 }  // namespace
 
-NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) {
+NextHint next_hint(const PositionSet& left, std::span<const Observation> hints,
+                   const PositionSet& other) {
     const Outlook outlook(left);
     const int32_t count = outlook.count();
     // The spots, the positions of the set without a hint, with the most a hint from each can
@@ -480,7 +517,9 @@ NextHint next_hint(const PositionSet& left, std::span<const Observation> hints) 
             cross = spot;
         }
     }
-    return {cross, false, cuts_much_less_off(outlook, cross)};
+    const bool stand_exactly =
+        cuts_much_less_off(outlook, cross) && !may_show_a_wrong_hint_off(outlook, other, cross);
+    return {cross, false, stand_exactly};
 }
 
 // The check weighs the two ways the hunt can stand. Either every hint is true and the grate is

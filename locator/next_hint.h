@@ -29,13 +29,19 @@ struct NextHint {
     bool settled = false;
     // A hint from 2 to 6 tiles off the cross would likely cut much less than one from the cross
     // itself, which is sure to cut: it would cut nothing for more than a quarter of the set's
-    // positions as the grate and of the places off the cross. The player must stand on it.
+    // positions as the grate and of the places off the cross. The player must stand on it,
+    // unless a hint off it could show that one more hint is wrong, which one from the cross, a
+    // position of the set, never can: for at least 1 in 100 of the grates that this allows and
+    // of the places off the cross, it would leave no position of the set.
     bool stand_exactly = false;
 };
 
 // Every position of the set weighed as a spot, and every position a few tiles around the
-// nearly best ones, each in constant time: a few milliseconds for the whole map.
-NextHint next_hint(const PositionSet& left, std::span<const Observation> hints);
+// nearly best ones, each in constant time: a few milliseconds for the whole map. `other` holds
+// the positions where the grate lies if one more hint than those `left` misfits is wrong; with
+// none, no hint off the cross is weighed for showing it.
+NextHint next_hint(const PositionSet& left, std::span<const Observation> hints,
+                   const PositionSet& other = {});
 
 // Where one more hint checks the others before the grates of `left` are searched: if one more
 // hint than those `left` misfits is wrong, the grate lies in `other`, and a true answer from the

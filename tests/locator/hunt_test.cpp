@@ -676,6 +676,30 @@ TEST(Hunt, TheCheckExposesAWrongHintAndNeverRulesOutTheGrate) {
     EXPECT_GE(exposed, 3);
 }
 
+// Six true hints toward the grate at (102, 106) leave 66 positions, with the cross on the grate.
+// From 2 to 6 tiles off it a hint would cut nothing for more than a quarter of them, but it could
+// also show a wrong hint, as one from the cross never can: the hunt weighs the places off the
+// cross with the grates one wrong hint would allow, those that misfit exactly one hint, and does
+// not tell the player to stand exactly on it.
+TEST(Hunt, WeighsWhatAHintOffTheCrossCouldShowOfAWrongHint) {
+    const Hunt hunt = hunt_of({{{128, 128}, NW},
+                               {{69, 131}, SE},
+                               {{100, 134}, NE},
+                               {{98, 111}, NE},
+                               {{96, 102}, SE},
+                               {{102, 105}, SW}});
+    const HuntState& state = hunt.state();
+    ASSERT_EQ(state.left_count, 66);
+    ASSERT_EQ(state.cross, (GamePosition{102, 106}));
+    PositionSet other;
+    for (const GamePosition p : misfitting_one(state.hints)) {
+        other.set(position_index(p));
+    }
+    EXPECT_TRUE(next_hint(state.left, state.hints).stand_exactly);
+    EXPECT_FALSE(next_hint(state.left, state.hints, other).stand_exactly);
+    EXPECT_FALSE(state.stand_exactly);
+}
+
 // With every hint true, the answer from the check spot keeps the grate; one that leaves the
 // positions to search as they were agrees with them, and the check is not offered again for
 // them, until its Undo.

@@ -402,6 +402,59 @@ TEST(NextHint, StandExactlyOnceAQuarterOfTheHintsOffTheCrossWouldCutNothing) {
     }
 }
 
+// The 61 positions of 11 values of x - y (0 to 10) by 11 of x + y (250 to 260), cross (130, 125),
+// with grates that one more wrong hint would allow. A side reaches 4 values past the place's
+// own, so a true hint leaves none of the 61 only from a place whose x - y is 15 or more (or -5
+// or less) pointing east (west), or whose x + y is 245 or less (265 or more) pointing north
+// (south). Of the 160 places 2 to 6 tiles off the cross, 6 have x - y of 15 or more: those whose
+// dx - dy is 10 to 12. A grate far east, at (178, 78) (x - y 100, x + y 256), is shown from those
+// 6: 6 of 160, 3.75 %. The grates beside the set, (133, 122), (132, 121) and (127, 128), have
+// x - y from -1 to 11 and x + y from 253 to 255, and no place shows them. With the far grate and
+// two beside, 6 of 480 (1.25 %): a hint off the cross could show a wrong hint, and the player may
+// stand off it; with three beside, 6 of 640 (0.94 %): the player stands on it.
+TEST(NextHint, StandOffTheCrossWhereAHintThereCouldShowAWrongHint) {
+    const PositionSet set = cells(0, 10, 250, 260);
+    const GamePosition far_east{178, 78};
+    const std::vector<GamePosition> beside{{133, 122}, {132, 121}, {127, 128}};
+    struct Case {
+        const char* name;
+        std::vector<GamePosition> other;
+        int64_t showing;  // of the grates and places off the cross
+        bool exactly;
+    };
+    const Case kCases[] = {
+        {"no grate allowed", {}, 0, true},
+        {"one beside", {beside[0]}, 0, true},
+        {"the far one", {far_east}, 6, false},
+        {"the far one and two beside", {far_east, beside[0], beside[1]}, 6, false},
+        {"the far one and three beside", {far_east, beside[0], beside[1], beside[2]}, 6, true},
+    };
+    ASSERT_EQ(next_hint(set, {}).cross, (GamePosition{130, 125}));
+    const std::vector<GamePosition> places = places_around({130, 125});
+    ASSERT_EQ(places.size(), 160U);
+    std::vector<GamePosition> positions;
+    for (const GamePosition p : every_position()) {
+        if (set[position_index(p)]) {
+            positions.push_back(p);
+        }
+    }
+    for (const Case& c : kCases) {
+        int64_t showing = 0;
+        for (const GamePosition place : places) {
+            for (const GamePosition grate : c.other) {
+                const Observation hint{place, toward(place, grate)};
+                const bool keeps_one = std::ranges::any_of(
+                    positions, [&hint](GamePosition p) { return fits(hint, p); });
+                showing += keeps_one ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(showing, c.showing) << c.name;
+        const NextHint next = next_hint(set, {}, set_of(c.other));
+        EXPECT_EQ(next.cross, (GamePosition{130, 125})) << c.name;
+        EXPECT_EQ(next.stand_exactly, c.exactly) << c.name;
+    }
+}
+
 // On the whole map a hint from anywhere a few tiles off the cross rules out thousands.
 TEST(NextHint, AFewTilesOffWorksWhileTheSetIsLarge) {
     PositionSet map;
