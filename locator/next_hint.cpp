@@ -430,10 +430,10 @@ bool may_show_a_wrong_hint_off(const Outlook& left, const PositionSet& other_set
     int64_t showing = 0;  // summed over the places
     for_each_place_off(spot, [&](GamePosition place) {
         ++places;
-        const std::array<HintSide, 4> sides = side_edges().of(place);
-        const std::array<HintSide, 4> quarters = SideEdges::quarters_of(place);
+        const FourCounts sides = left.on_sides(place);
+        const FourCounts grates = other.toward(place);
         for (size_t d = 0; d < sides.size(); ++d) {
-            showing += left.on(sides[d]) == 0 ? other.on(quarters[d]) : 0;
+            showing += sides[d] == 0 ? grates[d] : 0;
         }
     });
     return 100 * showing >= places * other.count();
