@@ -99,11 +99,14 @@ ToSearch to_search(const std::vector<Observation>& hints, const PositionSet& wid
     }
     const std::vector<int16_t>& misfits = counts.of(hints);
     found.misfits = std::numeric_limits<int32_t>::max();
+    size_t count = 0;  // of the positions with that many misfits
     for (int32_t i = 0; i < kPositions; ++i) {
-        if (!widened[i] && misfits[i] < found.misfits) {
+        if (!widened[i] && misfits[i] <= found.misfits) {
+            count = misfits[i] < found.misfits ? 1 : count + 1;
             found.misfits = misfits[i];
         }
     }
+    found.list.reserve(count);
     for (int32_t i = 0; i < kPositions; ++i) {
         if (misfits[i] == found.misfits && !widened[i]) {
             found.positions.set(i);
