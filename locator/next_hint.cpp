@@ -16,10 +16,10 @@ namespace {
 constexpr int kCellsAcross = 2 * kMostAcross + 1;  // x - y, from -255
 constexpr int kCellsDown = kMostSum + 1;           // x + y, from 0
 
-// How many positions of a set lie below and left of any corner of cells, one cell for each
-// x - y and x + y, in constant time: the grid holds the count of the set's positions above and
-// left of each corner. A position is the cell of its own x - y and x + y; a hint's side, and the
-// positions that lie one way from a spot, are the cells beyond a corner on both axes. The grid
+// How many positions of a set lie before any corner of cells on both axes, one cell for each
+// x - y and x + y, in constant time: the grid holds that count for each corner. A position is
+// the cell of its own x - y and x + y; a hint's side, and the positions that lie one way from a
+// spot, are the cells beyond a corner on both axes, counted from four corners at most. The grid
 // spans only the cells the set's positions lie in: a set late in a hunt is a few hundred cells,
 // where the whole map would be a quarter of a million to clear and add up.
 class CellCounts {
@@ -100,8 +100,9 @@ class CellCounts {
         }
     }
 
-    // The corner's index brought within 0..last, taken by value: this runs a dozen times for each
-    // position of the map weighed.
+    // The corner's index brought within 0..last. By value: std::clamp's references made the
+    // sanitizers keep each call's numbers on the stack, and this runs a dozen times for each
+    // spot weighed.
     static int within(int index, int last) { return index < 0 ? 0 : (index > last ? last : index); }
 
     // Whether the set holds the position of the cell, if the cell is one.
