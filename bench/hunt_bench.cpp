@@ -103,33 +103,32 @@ GamePosition next_spot(const Hunt& hunt) {
     return kGrate;
 }
 
-// Each Draw starts from a copy of the hunt, made while the clock is stopped into one hunt that
-// lives on, as the window's does: its lists keep their memory from one Draw to the next.
-void BM_Draw(benchmark::State& state) {
+// Times the operation on a copy of the hunt the benchmark starts from, made while the clock is
+// stopped into one hunt that lives on, as the window's does: its lists keep their memory from
+// one operation to the next.
+template <class Operation>
+void time_from_the_start(benchmark::State& state, Operation operation) {
     const Hunt start = start_of(state).make();
-    const GamePosition spot = next_spot(start);
-    const Direction dir = orvel::toward(spot, kGrate);
     Hunt hunt;
     for (auto _ : state) {
         state.PauseTiming();
         hunt = start;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(hunt.draw(spot, dir).outcome);
+        operation(hunt);
     }
     state.SetLabel(start_of(state).name);
+}
+
+void BM_Draw(benchmark::State& state) {
+    const GamePosition spot = next_spot(start_of(state).make());
+    const Direction dir = orvel::toward(spot, kGrate);
+    time_from_the_start(
+        state, [&](Hunt& hunt) { benchmark::DoNotOptimize(hunt.draw(spot, dir).outcome); });
 }
 BENCHMARK(BM_Draw)->DenseRange(0, std::size(kStarts) - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_LeaveOutFirst(benchmark::State& state) {
-    const Hunt start = start_of(state).make();
-    Hunt hunt;
-    for (auto _ : state) {
-        state.PauseTiming();
-        hunt = start;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(hunt.leave_out(1));
-    }
-    state.SetLabel(start_of(state).name);
+    time_from_the_start(state, [](Hunt& hunt) { benchmark::DoNotOptimize(hunt.leave_out(1)); });
 }
 BENCHMARK(BM_LeaveOutFirst)->DenseRange(1, std::size(kStarts) - 1)->Unit(benchmark::kMicrosecond);
 
@@ -171,15 +170,7 @@ void BM_Tick(benchmark::State& state) {
 BENCHMARK(BM_Tick)->DenseRange(1, std::size(kStarts) - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_SearchWider(benchmark::State& state) {
-    const Hunt start = start_of(state).make();
-    Hunt hunt;
-    for (auto _ : state) {
-        state.PauseTiming();
-        hunt = start;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(hunt.search_wider());
-    }
-    state.SetLabel(start_of(state).name);
+    time_from_the_start(state, [](Hunt& hunt) { benchmark::DoNotOptimize(hunt.search_wider()); });
 }
 BENCHMARK(BM_SearchWider)->DenseRange(1, std::size(kStarts) - 1)->Unit(benchmark::kMicrosecond);
 

@@ -264,10 +264,18 @@ void Hunt::work_out() {
     // records a grate searched, so it counts down without changing the hunt's course. Weighed on
     // fewer positions, a hint could again be sure to cut a tenth, and ticking would take the end
     // away from a player who stands among the grates.
+    // The positions that misfit one hint more, for the cross and the check: worked out once,
+    // when one of them is weighed anew.
+    std::optional<PositionSet> other;
+    const auto one_more = [&]() -> const PositionSet& {
+        if (!other) {
+            other = one_misfit_more(misfits_, to_search_, search_.searched);
+        }
+        return *other;
+    };
     if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
         if (!next_) {
-            next_ = next_hint(to_search_.positions, s.hints,
-                              one_misfit_more(misfits_, to_search_, search_.searched));
+            next_ = next_hint(to_search_.positions, s.hints, one_more());
         }
         s.cross = next_->cross;
         s.ended = next_->settled;
@@ -275,8 +283,7 @@ void Hunt::work_out() {
     }
     if (s.ended && s.left_count > 0 && to_search_.positions != checked_) {
         if (!check_) {
-            check_ = check_spot(to_search_.positions,
-                                one_misfit_more(misfits_, to_search_, search_.searched), s.hints);
+            check_ = check_spot(to_search_.positions, one_more(), s.hints);
         }
         s.check = *check_;
     }
