@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -254,41 +256,85 @@ void check_state(const Hunt& hunt, const Model& model, const ToSearch& expected)
     }
 }
 
-// Field by field: each one named, so that a finding says which undo forgot. `cut_nothing` is
-// left out: it tells of the Draw just made, and no Undo or Redo is that Draw.
-void check_same(const HuntState& now, const HuntState& then, const char* rule) {
-    const auto same_survey = [](const auto& a, const auto& b) {
-        return a.has_value() == b.has_value() &&
-               (!a || (a->region == b->region && a->positions == b->positions));
+// Each field of a state, hashed on its own, so that a finding says which undo forgot: a step keeps
+// these rather than two whole states of the hunt, some 100 KB that each input would take afresh.
+// `cut_nothing` is left out: it tells of the Draw just made, and no Undo or Redo is that Draw.
+using Fingerprint = std::array<size_t, 16>;
+
+size_t hash_of(const PositionSet& set) {
+    return std::hash<PositionSet>{}(set);
+}
+
+// Combines the hashes of a field's parts, in order.
+size_t combined(std::initializer_list<size_t> parts) {
+    size_t hash = 0;
+    for (const size_t part : parts) {
+        hash = hash * 1000003U ^ part;
+    }
+    return hash;
+}
+
+size_t hash_of(const std::vector<Observation>& hints) {
+    size_t hash = hints.size();
+    for (const Observation& hint : hints) {
+        hash = combined({hash, static_cast<size_t>(hint.position.x),
+                         static_cast<size_t>(hint.position.y), static_cast<size_t>(hint.dir)});
+    }
+    return hash;
+}
+
+size_t hash_of(const std::optional<GamePosition>& p) {
+    return p ? combined({1, static_cast<size_t>(p->x), static_cast<size_t>(p->y)}) : 0;
+}
+
+size_t hash_of(const orvel::Contradictions& c) {
+    size_t hash = combined({c.contradicted.size(), static_cast<size_t>(c.more_pairs)});
+    for (const bool contradicted : c.contradicted) {
+        hash = combined({hash, static_cast<size_t>(contradicted)});
+    }
+    for (const auto& [first, second] : c.pairs) {
+        hash = combined({hash, static_cast<size_t>(first), static_cast<size_t>(second)});
+    }
+    if (c.likely_wrong) {
+        hash = combined({hash, static_cast<size_t>(c.likely_wrong->hint),
+                         static_cast<size_t>(c.likely_wrong->others)});
+    }
+    return hash;
+}
+
+Fingerprint fingerprint_of(const HuntState& s) {
+    const auto& box = s.survey;
+    const auto& yellow = s.yellow;
+    return {
+        hash_of(s.hints),
+        box ? combined({static_cast<size_t>(box->region.p_left),
+                        static_cast<size_t>(box->region.p_up),
+                        static_cast<size_t>(box->region.p_down),
+                        static_cast<size_t>(box->region.p_right),
+                        static_cast<size_t>(box->positions)})
+            : 0,
+        hash_of(s.contradictions),
+        hash_of(s.searched),
+        hash_of(s.ticked),
+        static_cast<size_t>(s.widenings),
+        yellow ? combined({hash_of(yellow->positions), static_cast<size_t>(yellow->count),
+                           static_cast<size_t>(yellow->misfits)})
+               : 0,
+        hash_of(s.left),
+        static_cast<size_t>(s.left_count),
+        static_cast<size_t>(s.to_search_count),
+        hash_of(s.ruled_out),
+        hash_of(s.cross),
+        hash_of(s.check),
+        static_cast<size_t>(s.stand_exactly),
+        static_cast<size_t>(s.ended),
+        static_cast<size_t>(s.can_widen),
     };
-    const auto same_yellow = [](const auto& a, const auto& b) {
-        return a.has_value() == b.has_value() &&
-               (!a ||
-                (a->positions == b->positions && a->count == b->count && a->misfits == b->misfits));
-    };
-    const bool same[] = {
-        now.hints == then.hints,
-        same_survey(now.survey, then.survey),
-        now.contradictions.contradicted == then.contradictions.contradicted &&
-            now.contradictions.pairs == then.contradictions.pairs &&
-            now.contradictions.more_pairs == then.contradictions.more_pairs &&
-            now.contradictions.likely_wrong == then.contradictions.likely_wrong,
-        now.searched == then.searched,
-        now.ticked == then.ticked,
-        now.widenings == then.widenings,
-        same_yellow(now.yellow, then.yellow),
-        now.left == then.left,
-        now.left_count == then.left_count,
-        now.to_search_count == then.to_search_count,
-        now.ruled_out == then.ruled_out,
-        now.cross == then.cross,
-        now.check == then.check,
-        now.stand_exactly == then.stand_exactly,
-        now.ended == then.ended,
-        now.can_widen == then.can_widen,
-    };
-    for (const bool field : same) {
-        check(field, rule);
+}
+
+void check_same(const Fingerprint& now, const Fingerprint& then, const char* rule) {
+    for (size_t field = 0; field < now.size(); ++field) {
+        check(now[field] == then[field], rule);
     }
 }
 
@@ -296,21 +342,23 @@ void check_same(const HuntState& now, const HuntState& then, const char* rule) {
 // undone, what they were when it was.
 struct Done {
     HuntStep step;
-    HuntState state_before;
+    Fingerprint state_before;
     Model model_before;
-    HuntState state_after;
+    Fingerprint state_after;
     Model model_after;
 };
 
 struct History {
     std::vector<Done> steps;
     size_t done = 0;  // the steps before this one are done; the others can be redone
+    Fingerprint state;  // of the hunt's state now
 };
 
 // As the window pushes a step: what could be redone is dropped.
-void push(History& history, HuntStep step, HuntState state_before, Model model_before) {
+void push(History& history, HuntStep step, const Fingerprint& state_before,
+          const Model& model_before) {
     history.steps.resize(history.done);
-    history.steps.push_back({std::move(step), std::move(state_before), model_before, {}, {}});
+    history.steps.push_back({std::move(step), state_before, model_before, {}, {}});
     ++history.done;
 }
 
@@ -319,11 +367,12 @@ void undo(Hunt& hunt, Model& model, History& history) {
         return;  // the window's Undo is disabled
     }
     Done& done = history.steps[--history.done];
-    done.state_after = hunt.state();
+    done.state_after = history.state;
     done.model_after = model;
     hunt.undo(done.step);
     model = done.model_before;
-    check_same(hunt.state(), done.state_before, "Undo brings back the state from before the step");
+    history.state = fingerprint_of(hunt.state());
+    check_same(history.state, done.state_before, "Undo brings back the state from before the step");
 }
 
 void redo(Hunt& hunt, Model& model, History& history) {
@@ -333,7 +382,8 @@ void redo(Hunt& hunt, Model& model, History& history) {
     const Done& done = history.steps[history.done++];
     hunt.redo(done.step);
     model = done.model_after;
-    check_same(hunt.state(), done.state_after, "Redo brings back the state from before the Undo");
+    history.state = fingerprint_of(hunt.state());
+    check_same(history.state, done.state_after, "Redo brings back the state from before the Undo");
 }
 
 // Each operation takes three bytes: an opcode, then x and y.
@@ -435,13 +485,13 @@ std::optional<HuntStep> play(Hunt& hunt, Model& model, const Operation& operatio
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Hunt hunt;
     Model model;
-    History history;
-    // Each step holds two states of the hunt, some 100 KB: room for all of them at once, so
-    // that the history never copies them as it grows.
+    History history{{}, 0, fingerprint_of(hunt.state())};
+    // Each step holds the model twice, some 50 KB: room for all of them at once, so that the
+    // history never copies them as it grows.
     history.steps.reserve(size / kOperationSize);
     std::vector<Observation> hints;  // and the positions widened over, as `expected` had them
     PositionSet widened;
-    SlowMisfits misfits;
+    static SlowMisfits misfits;
     ToSearch expected;
     for (size_t offset = 0; offset + kOperationSize <= size; offset += kOperationSize) {
         const Operation operation{data[offset], data[offset + 1], data[offset + 2]};
@@ -451,11 +501,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (choice == 11) {
             redo(hunt, model, history);
         } else {
-            HuntState state_before = hunt.state();
             const Model model_before = model;
             if (std::optional<HuntStep> step = play(hunt, model, operation, expected)) {
-                push(history, std::move(*step), std::move(state_before), model_before);
+                push(history, std::move(*step), history.state, model_before);
             }
+            history.state = fingerprint_of(hunt.state());
         }
         // Ticks, Undo and Redo often leave what the model depends on as it was.
         if (hunt.state().hints != hints || model.widened != widened) {
