@@ -16,6 +16,9 @@ namespace {
 constexpr int kCellsAcross = 2 * kMostAcross + 1;  // x - y, from -255
 constexpr int kCellsDown = kMostSum + 1;           // x + y, from 0
 
+// How many positions of a set lie in each of four parts, NE, NW, SE and SW.
+using FourCounts = std::array<int32_t, 4>;
+
 // How many positions of a set lie before any corner of cells on both axes, one cell for each
 // x - y and x + y, in constant time: the grid holds that count for each corner. A position is
 // the cell of its own x - y and x + y; a hint's side, and the positions that lie one way from a
@@ -52,16 +55,32 @@ class CellCounts {
         }
     }
 
-    // The set's positions whose x - y is below `across_end` and x + y below `sum_end`.
-    int32_t below(int across_end, int sum_end) const {
-        return at(within(across_end - across_first_, rows_ - 1),
-                  within(sum_end - sum_first_, columns_ - 1));
+    // The set's positions in four parts cut by two bounds on x - y and two on x + y: NE those
+    // with x - y from `east` and x + y below `north_end`, NW below `west_end` and below
+    // `north_end`, SE from `east` and from `south`, SW below `west_end` and from `south`. Eight
+    // reads of the grid, with the corners worked out once: this runs for every spot weighed.
+    FourCounts parts(int east, int west_end, int north_end, int south) const {
+        const int last_row = rows_ - 1;
+        const int last_column = columns_ - 1;
+        const auto row = [&](int across_end) {
+            return within(across_end - across_first_, last_row);
+        };
+        const auto column = [&](int sum_end) { return within(sum_end - sum_first_, last_column); };
+        const int32_t* grid = corners_.data();
+        const auto at = [grid, width = static_cast<size_t>(columns_)](int i, int j) {
+            return grid[static_cast<size_t>(i) * width + j];
+        };
+        const int e = row(east);
+        const int w = row(west_end);
+        const int n = column(north_end);
+        const int s = column(south);
+        const int32_t total = at(last_row, last_column);
+        return {at(last_row, n) - at(e, n), at(w, n),
+                total - at(last_row, s) - at(e, last_column) + at(e, s),
+                at(w, last_column) - at(w, s)};
     }
 
-    // The same with no bound on x - y, or on x + y, and on neither.
-    int32_t below_sum(int sum_end) const { return below(kMostAcross + 1, sum_end); }
-    int32_t below_across(int across_end) const { return below(across_end, kMostSum + 1); }
-    int32_t total() const { return below(kMostAcross + 1, kMostSum + 1); }
+    int32_t total() const { return corners_.back(); }
 
     CellCounts(const CellCounts&) = delete;
     CellCounts& operator=(const CellCounts&) = delete;
@@ -130,9 +149,6 @@ class CellCounts {
     int columns_ = 0;
     std::vector<int32_t> corners_;
 };
-
-// How many positions of a set lie in each of four parts, NE, NW, SE and SW.
-using FourCounts = std::array<int32_t, 4>;
 
 // The edges of the sides of a hint from any spot. The edges across follow from the spot's
 // x - y alone and those down from its x + y alone, so each is worked out once for the map.
@@ -241,16 +257,8 @@ class Outlook {
     // The positions on the side of each of the four hints from the spot.
     FourCounts on_sides(GamePosition spot) const {
         const SideEdges::Edges edges = side_edges().of(spot);
-        const int east = edges.east_first;
-        const int west_end = edges.west_last + 1;
-        const int north_end = edges.north_last + 1;
-        const int south = edges.south_first;
-        const int32_t ne = counts_.below_sum(north_end) - counts_.below(east, north_end);
-        const int32_t nw = counts_.below(west_end, north_end);
-        const int32_t se = count_ - counts_.below_sum(south) - counts_.below_across(east) +
-                           counts_.below(east, south);
-        const int32_t sw = counts_.below_across(west_end) - counts_.below(west_end, south);
-        return {ne, nw, se, sw};
+        return counts_.parts(edges.east_first, edges.west_last + 1, edges.north_last + 1,
+                             edges.south_first);
     }
 
     // The positions that lie NE, NW, SE and SW of the spot on the map, those a hint toward them
@@ -258,11 +266,8 @@ class Outlook {
     // larger.
     FourCounts toward(GamePosition spot) const {
         const int across = spot.x - spot.y;
-        const int south = spot.x + spot.y + 1;
-        const int32_t nw = counts_.below(across, south);
-        const int32_t ne = counts_.below_sum(south) - nw;
-        const int32_t sw = counts_.below_across(across) - nw;
-        return {ne, nw, count_ - nw - ne - sw, sw};
+        const int sum = spot.x + spot.y;
+        return counts_.parts(across, across, sum + 1, sum + 1);
     }
 
     // The most a hint from the spot can leave, whichever way it points.
