@@ -150,6 +150,14 @@ class CellCounts {
     std::vector<int32_t> corners_;
 };
 
+// A rectangle of positions of the map, from (first_x, first_y) to (last_x, last_y).
+struct Block {
+    int first_x;
+    int last_x;
+    int first_y;
+    int last_y;
+};
+
 // The edges of the sides of a hint from any spot. The edges across follow from the spot's
 // x - y alone and those down from its x + y alone, so each is worked out once for the map.
 class SideEdges {
@@ -179,13 +187,26 @@ class SideEdges {
         int south_first;
     };
 
-    Edges of(GamePosition spot) const {
-        const int across = spot.x - spot.y + kMostAcross;
-        const int sum = spot.x + spot.y;
-        return {east_first_[across], west_last_[across], north_last_[sum], south_first_[sum]};
+    Edges of(GamePosition spot) const { return at(spot.x - spot.y, spot.x + spot.y); }
+
+    // The narrowest each side is from any spot of a block, whose x - y runs from `across_first`
+    // to `across_last` and x + y from `sum_first` to `sum_last`: each edge moves one way only as
+    // the spot moves along an axis, so it lies farthest in at one end of the block's run.
+    Edges narrowest(int across_first, int across_last, int sum_first, int sum_last) const {
+        const Edges first = at(across_first, sum_first);
+        const Edges last = at(across_last, sum_last);
+        return {std::max(first.east_first, last.east_first),
+                std::min(first.west_last, last.west_last),
+                std::min(first.north_last, last.north_last),
+                std::max(first.south_first, last.south_first)};
     }
 
   private:
+    Edges at(int across, int sum) const {
+        const auto row = static_cast<size_t>(across + kMostAcross);
+        return {east_first_[row], west_last_[row], north_last_[sum], south_first_[sum]};
+    }
+
     std::array<int, kCellsAcross> east_first_{};
     std::array<int, kCellsAcross> west_last_{};
     std::array<int, kCellsDown> north_last_{};
@@ -255,11 +276,7 @@ class Outlook {
     int32_t count() const { return count_; }
 
     // The positions on the side of each of the four hints from the spot.
-    FourCounts on_sides(GamePosition spot) const {
-        const SideEdges::Edges edges = side_edges().of(spot);
-        return counts_.parts(edges.east_first, edges.west_last + 1, edges.north_last + 1,
-                             edges.south_first);
-    }
+    FourCounts on_sides(GamePosition spot) const { return within(side_edges().of(spot)); }
 
     // The positions that lie NE, NW, SE and SW of the spot on the map, those a hint toward them
     // points to: east when their X is not smaller than the spot's, north when their Y is not
@@ -271,9 +288,14 @@ class Outlook {
     }
 
     // The most a hint from the spot can leave, whichever way it points.
-    int32_t worst(GamePosition spot) const {
-        const FourCounts sides = on_sides(spot);
-        return *std::max_element(sides.begin(), sides.end());
+    int32_t worst(GamePosition spot) const { return largest(on_sides(spot)); }
+
+    // The least that `worst` can be for any position of the block: on each side, the positions
+    // on it from every spot of the block.
+    int32_t least_worst_in(const Block& block) const {
+        return largest(within(
+            side_edges().narrowest(block.first_x - block.last_y, block.last_x - block.first_y,
+                                   block.first_x + block.first_y, block.last_x + block.last_y)));
     }
 
     // What a hint from the spot leaves with the grate at any position of the set, summed over
@@ -300,6 +322,15 @@ class Outlook {
     }
 
   private:
+    FourCounts within(const SideEdges::Edges& edges) const {
+        return counts_.parts(edges.east_first, edges.west_last + 1, edges.north_last + 1,
+                             edges.south_first);
+    }
+
+    static int32_t largest(const FourCounts& counts) {
+        return *std::max_element(counts.begin(), counts.end());
+    }
+
     CellCounts counts_;
     int32_t count_;
 };
@@ -455,6 +486,73 @@ PositionSet spots_with_hints(std::span<const Observation> hints) {
     return spots;
 }
 
+// The smallest rectangle that holds every position of the set; none for an empty set.
+std::optional<Block> box_of(const PositionSet& set) {
+    std::optional<Block> box;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (set[i]) {
+            const GamePosition p = position_of(i);
+            if (!box) {
+                box = Block{p.x, p.x, p.y, p.y};
+            }
+            box->first_x = std::min<int>(box->first_x, p.x);
+            box->last_x = std::max<int>(box->last_x, p.x);
+            box->first_y = std::min<int>(box->first_y, p.y);
+            box->last_y = std::max<int>(box->last_y, p.y);
+        }
+    }
+    return box;
+}
+
+struct Spot {
+    GamePosition position;
+    int32_t worst;  // the most a hint from it can leave
+};
+
+// Weighs the spots for the most a hint from each can leave, and sets `least_worst` to the least
+// of those if it is less. Returns, in increasing order of x, then y, every spot for which
+// `may_be_kept(least, worst)` holds with the least found; it must not hold for a larger `worst`,
+// nor for a smaller `least`. The spots are weighed a block of 8 by 8 at a time, from the block
+// whose spots could leave the least: once a block's bound can't be kept, no later block's can.
+// Early in a hunt a hint from most spots of the set is sure to leave much more than from the
+// best ones, and a few blocks of hundreds are weighed spot by spot.
+template <class MayBeKept>
+std::vector<Spot> weigh_spots(const Outlook& outlook, const PositionSet& spots,
+                              int32_t& least_worst, MayBeKept may_be_kept) {
+    constexpr int kBlockSide = 8;
+    const std::optional<Block> box = box_of(spots);
+    if (!box) {
+        return {};
+    }
+    std::vector<std::pair<int32_t, Block>> blocks;  // with the least `worst` of their spots
+    for (int x = box->first_x; x <= box->last_x; x += kBlockSide) {
+        for (int y = box->first_y; y <= box->last_y; y += kBlockSide) {
+            const Block block{x, std::min(x + kBlockSide - 1, box->last_x), y,
+                              std::min(y + kBlockSide - 1, box->last_y)};
+            blocks.emplace_back(outlook.least_worst_in(block), block);
+        }
+    }
+    std::ranges::sort(blocks, {}, &std::pair<int32_t, Block>::first);
+    std::vector<Spot> weighed;
+    for (const auto& [bound, block] : blocks) {
+        if (!may_be_kept(least_worst, bound)) {
+            break;
+        }
+        for (int x = block.first_x; x <= block.last_x; ++x) {
+            for (int y = block.first_y; y <= block.last_y; ++y) {
+                const GamePosition spot{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+                if (spots[position_index(spot)]) {
+                    weighed.push_back({spot, outlook.worst(spot)});
+                    least_worst = std::min(least_worst, weighed.back().worst);
+                }
+            }
+        }
+    }
+    std::erase_if(weighed, [&](const Spot& spot) { return !may_be_kept(least_worst, spot.worst); });
+    std::ranges::sort(weighed, {}, [](const Spot& spot) { return position_index(spot.position); });
+    return weighed;
+}
+
 // What a check from a spot leaves of the positions left, summed over the grates of each set:
 // with the grate at a position of a set, the answer points the way that position lies, and the
 // positions left on that side of the spot are still to search.
@@ -481,35 +579,21 @@ NextHint next_hint(const PositionSet& left, std::span<const Observation> hints,
                    const PositionSet& other) {
     const Outlook outlook(left);
     const int32_t count = outlook.count();
-    // The spots, the positions of the set without a hint, with the most a hint from each can
-    // leave; in increasing order of x, then y, so that the first of equals stays.
-    const PositionSet spots = left & ~spots_with_hints(hints);
-    struct Spot {
-        GamePosition position;
-        int32_t worst;
-    };
-    std::vector<Spot> weighed;
-    weighed.reserve(spots.count());
+    // The spots nearly as good as the best, to be weighed by the places around them, while the
+    // set is small enough for a few tiles to matter; else the best alone. Spots are the
+    // positions of the set without a hint.
+    const bool weigh_around = count <= kMostWeighedAround;
     int32_t least_worst = count;
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (spots[i]) {
-            const GamePosition spot = position_of(i);
-            weighed.push_back({spot, outlook.worst(spot)});
-            least_worst = std::min(least_worst, weighed.back().worst);
-        }
-    }
+    const std::vector<Spot> weighed = weigh_spots(
+        outlook, left & ~spots_with_hints(hints), least_worst, [&](int32_t least, int32_t worst) {
+            return weigh_around ? nearly_as_good(count, least, worst) : worst <= least;
+        });
     if (weighed.empty() || !worth_a_hint(count, least_worst)) {
         return {std::nullopt, true, false};
     }
-    // The spots nearly as good as the best, to be weighed by the places around them, while the
-    // set is small enough for a few tiles to matter; else the best alone.
-    const bool weigh_around = count <= kMostWeighedAround;
     std::vector<GamePosition> candidates;
     for (const Spot& spot : weighed) {
-        if (weigh_around ? nearly_as_good(count, least_worst, spot.worst)
-                         : spot.worst == least_worst) {
-            candidates.push_back(spot.position);
-        }
+        candidates.push_back(spot.position);
     }
     std::optional<AroundSpots> around;
     if (weigh_around) {

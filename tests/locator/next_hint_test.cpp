@@ -71,16 +71,28 @@ PositionSet cells(int across_first, int across_last, int sum_first, int sum_last
 }
 
 // How many positions of the set a hint from the spot leaves at most, whichever way it points.
-int32_t worst_by_hand(const PositionSet& set, GamePosition spot) {
+int32_t worst_by_hand(std::span<const GamePosition> positions, GamePosition spot) {
     int32_t worst = 0;
     for (const Direction dir : {NE, NW, SE, SW}) {
+        // fits, with the hint's side worked out once rather than for each position.
+        const HintSide side = *side_of({spot, dir});
         int32_t kept = 0;
-        for (int32_t i = 0; i < kPositionCount; ++i) {
-            kept += set[i] && fits({spot, dir}, position_of(i)) ? 1 : 0;
+        for (const GamePosition p : positions) {
+            kept += side.holds(p) ? 1 : 0;
         }
         worst = std::max(worst, kept);
     }
     return worst;
+}
+
+int32_t worst_by_hand(const PositionSet& set, GamePosition spot) {
+    std::vector<GamePosition> positions;
+    for (int32_t i = 0; i < kPositionCount; ++i) {
+        if (set[i]) {
+            positions.push_back(position_of(i));
+        }
+    }
+    return worst_by_hand(positions, spot);
 }
 
 // The positions that fit every hint, or the fewest wrong.
@@ -219,10 +231,12 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
                                                   std::span<const Observation> hints) {
     double mean_x = 0;
     double mean_y = 0;
+    std::vector<GamePosition> positions;
     std::vector<GamePosition> spots;
     const auto count = static_cast<int32_t>(set.count());
     for (int32_t i = 0; i < kPositionCount; ++i) {
         if (set[i]) {
+            positions.push_back(position_of(i));
             const MapPoint point = project(position_of(i).x, position_of(i).y);
             mean_x += point.X / count;
             mean_y += point.Y / count;
@@ -238,9 +252,11 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
         const MapPoint point = project(p.x, p.y);
         return std::hypot(point.X - mean_x, point.Y - mean_y);
     };
+    std::map<std::pair<int, int>, int32_t> worst;  // of each spot
     int32_t least = count;
     for (const GamePosition spot : spots) {
-        least = std::min(least, worst_by_hand(set, spot));
+        worst[{spot.x, spot.y}] = worst_by_hand(positions, spot);
+        least = std::min(least, worst[{spot.x, spot.y}]);
     }
     SCOPED_TRACE(testing::Message() << count << " positions, " << hints.size()
                                     << " hints: a spot is sure to leave " << least);
@@ -256,15 +272,25 @@ std::optional<GamePosition> expect_the_best_cross(const PositionSet& set,
         ADD_FAILURE() << "the cross is not a spot of the set without a hint";
         return std::nullopt;
     }
+    // Past 1000 positions, a few tiles off the cross cut as much as on it: the best spot, and of
+    // equals the nearest the middle.
+    const bool weighed_around = count <= 1000;
     const auto nearly_as_good = [&](GamePosition spot) {
-        const int32_t worst = worst_by_hand(set, spot);
-        return 8 * (count - worst) >= 7 * (count - least) && 10 * (count - worst) > count;
+        const int32_t most = worst[{spot.x, spot.y}];
+        return weighed_around
+                   ? 8 * (count - most) >= 7 * (count - least) && 10 * (count - most) > count
+                   : most == least;
     };
     EXPECT_TRUE(nearly_as_good(*next.cross));
     AroundWeigher weigher(set);
     const AroundByHand at_cross = weigher.around(*next.cross);
     for (const GamePosition spot : spots) {
         if (spot == *next.cross || !nearly_as_good(spot)) {
+            continue;
+        }
+        if (!weighed_around) {
+            EXPECT_LE(distance(*next.cross), distance(spot) + 1e-9)
+                << "( " << spot.x << " , " << spot.y << " ) lies nearer the middle";
             continue;
         }
         const AroundByHand there = weigher.around(spot);
@@ -298,6 +324,9 @@ TEST(NextHint, TheCrossIsSureToRuleOutTheMostOfAnySpotWithoutAHint) {
         {30, 8, 300, 8, 50},
         // Every spot on the row x + y = 260 is sure to leave 75: the nearest the middle wins.
         {0, 10, 250, 21, 100},
+        // Over 1000 positions: the best spot alone, weighed among a few thousand.
+        {-40, 80, 190, 80, 50},
+        {-250, 70, 300, 90, 70},
     };
     std::mt19937 random(29);
     for (const Case& c : kCases) {
