@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -156,6 +157,12 @@ struct Block {
     int last_x;
     int first_y;
     int last_y;
+
+    // The runs of x - y and x + y of its positions.
+    int across_first() const { return first_x - last_y; }
+    int across_last() const { return last_x - first_y; }
+    int sum_first() const { return first_x + first_y; }
+    int sum_last() const { return last_x + last_y; }
 };
 
 // The edges of the sides of a hint from any spot. The edges across follow from the spot's
@@ -290,12 +297,21 @@ class Outlook {
     // The most a hint from the spot can leave, whichever way it points.
     int32_t worst(GamePosition spot) const { return largest(on_sides(spot)); }
 
-    // The least that `worst` can be for any position of the block: on each side, the positions
-    // on it from every spot of the block.
-    int32_t least_worst_in(const Block& block) const {
-        return largest(within(
-            side_edges().narrowest(block.first_x - block.last_y, block.last_x - block.first_y,
-                                   block.first_x + block.first_y, block.last_x + block.last_y)));
+    // The least that `worst` can be for any position of the block.
+    int32_t least_worst_in(const Block& block) const { return largest(least_on_sides_in(block)); }
+
+    // The least `on_sides` gives for any position of the block: on each side, the positions on
+    // it from every spot of the block.
+    FourCounts least_on_sides_in(const Block& block) const {
+        return within(side_edges().narrowest(block.across_first(), block.across_last(),
+                                             block.sum_first(), block.sum_last()));
+    }
+
+    // The least `toward` gives for any position of the block: the positions that lie each way
+    // from every spot of the block.
+    FourCounts least_toward_in(const Block& block) const {
+        return counts_.parts(block.across_last(), block.across_first(), block.sum_first() + 1,
+                             block.sum_last() + 1);
     }
 
     // What a hint from the spot leaves with the grate at any position of the set, summed over
@@ -504,6 +520,37 @@ std::optional<Block> box_of(const PositionSet& set) {
     return box;
 }
 
+// The blocks of 8 by 8 positions, fewer at its far edges, that cover the box, each with the
+// bound that `bound` gives it, in increasing order of the bounds.
+template <class Bound>
+auto blocks_by_bound(const Block& box, Bound bound) {
+    constexpr int kBlockSide = 8;
+    using Bounded = std::pair<decltype(bound(box)), Block>;
+    std::vector<Bounded> blocks;
+    for (int x = box.first_x; x <= box.last_x; x += kBlockSide) {
+        for (int y = box.first_y; y <= box.last_y; y += kBlockSide) {
+            const Block block{x, std::min(x + kBlockSide - 1, box.last_x), y,
+                              std::min(y + kBlockSide - 1, box.last_y)};
+            blocks.emplace_back(bound(block), block);
+        }
+    }
+    std::ranges::sort(blocks, {}, &Bounded::first);
+    return blocks;
+}
+
+// Gives `visit` each position of the block that the set holds.
+template <class Visit>
+void for_each_in(const Block& block, const PositionSet& set, Visit visit) {
+    for (int x = block.first_x; x <= block.last_x; ++x) {
+        for (int y = block.first_y; y <= block.last_y; ++y) {
+            const GamePosition p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+            if (set[position_index(p)]) {
+                visit(p);
+            }
+        }
+    }
+}
+
 struct Spot {
     GamePosition position;
     int32_t worst;  // the most a hint from it can leave
@@ -519,34 +566,20 @@ struct Spot {
 template <class MayBeKept>
 std::vector<Spot> weigh_spots(const Outlook& outlook, const PositionSet& spots,
                               int32_t& least_worst, MayBeKept may_be_kept) {
-    constexpr int kBlockSide = 8;
     const std::optional<Block> box = box_of(spots);
     if (!box) {
         return {};
     }
-    std::vector<std::pair<int32_t, Block>> blocks;  // with the least `worst` of their spots
-    for (int x = box->first_x; x <= box->last_x; x += kBlockSide) {
-        for (int y = box->first_y; y <= box->last_y; y += kBlockSide) {
-            const Block block{x, std::min(x + kBlockSide - 1, box->last_x), y,
-                              std::min(y + kBlockSide - 1, box->last_y)};
-            blocks.emplace_back(outlook.least_worst_in(block), block);
-        }
-    }
-    std::ranges::sort(blocks, {}, &std::pair<int32_t, Block>::first);
     std::vector<Spot> weighed;
-    for (const auto& [bound, block] : blocks) {
-        if (!may_be_kept(least_worst, bound)) {
+    const auto bound = [&outlook](const Block& block) { return outlook.least_worst_in(block); };
+    for (const auto& [least, block] : blocks_by_bound(*box, bound)) {
+        if (!may_be_kept(least_worst, least)) {
             break;
         }
-        for (int x = block.first_x; x <= block.last_x; ++x) {
-            for (int y = block.first_y; y <= block.last_y; ++y) {
-                const GamePosition spot{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-                if (spots[position_index(spot)]) {
-                    weighed.push_back({spot, outlook.worst(spot)});
-                    least_worst = std::min(least_worst, weighed.back().worst);
-                }
-            }
-        }
+        for_each_in(block, spots, [&](GamePosition spot) {
+            weighed.push_back({spot, outlook.worst(spot)});
+            least_worst = std::min(least_worst, weighed.back().worst);
+        });
     }
     std::erase_if(weighed, [&](const Spot& spot) { return !may_be_kept(least_worst, spot.worst); });
     std::ranges::sort(weighed, {}, [](const Spot& spot) { return position_index(spot.position); });
@@ -561,9 +594,23 @@ struct CheckOutlook {
     int64_t left_kept_for_other;  // summed over the grates of `other`: searched in vain
 
     static CheckOutlook of(GamePosition spot, const Outlook& left, const Outlook& other) {
-        const FourCounts sides = left.on_sides(spot);
-        const FourCounts left_grates = left.toward(spot);
-        const FourCounts other_grates = other.toward(spot);
+        return from(left.on_sides(spot), left.toward(spot), other.toward(spot));
+    }
+
+    // The least `of` can give for any spot of the block: each count at its least.
+    static CheckOutlook least_in(const Block& block, const Outlook& left, const Outlook& other) {
+        return from(left.least_on_sides_in(block), left.least_toward_in(block),
+                    other.least_toward_in(block));
+    }
+
+    // Over both sets, the means put on one denominator: the sums each times the other's count.
+    int64_t mean_kept(int64_t left_count, int64_t other_count) const {
+        return left_kept_for_left * other_count + left_kept_for_other * left_count;
+    }
+
+  private:
+    static CheckOutlook from(const FourCounts& sides, const FourCounts& left_grates,
+                             const FourCounts& other_grates) {
         CheckOutlook outlook{0, 0};
         for (size_t d = 0; d < sides.size(); ++d) {
             outlook.left_kept_for_left += int64_t{sides[d]} * left_grates[d];
@@ -635,27 +682,37 @@ std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSe
         return std::nullopt;
     }
     const PositionSet spots = ~left & ~spots_with_hints(hints);
-    const DistanceToMean distance(left);
-    std::optional<GamePosition> best;
-    int64_t best_kept = 0;
-    int64_t best_kept_for_other = 0;
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (!spots[i]) {
-            continue;
-        }
-        const GamePosition spot = position_of(i);
-        const CheckOutlook outlook = CheckOutlook::of(spot, left_outlook, other_outlook);
-        // The means over both sets, put on one denominator.
-        const int64_t kept =
-            outlook.left_kept_for_left * other_count + outlook.left_kept_for_other * left_count;
-        if (!best || kept < best_kept ||
-            (kept == best_kept && distance.scaled(spot) < distance.scaled(*best))) {
-            best = spot;
-            best_kept = kept;
-            best_kept_for_other = outlook.left_kept_for_other;
-        }
+    const std::optional<Block> box = box_of(spots);
+    if (!box) {
+        return std::nullopt;
     }
-    if (!best || 2 * best_kept_for_other > left_count * other_count) {
+    // The spots are weighed a block of 8 by 8 at a time, from the block whose spots could keep
+    // the fewest: only the blocks around a corner or two of `left` are weighed spot by spot.
+    // Of equals, the spot nearest the mean, then the first in order of x, then y.
+    const DistanceToMean distance(left);
+    const auto order = [&distance, left_count, other_count](GamePosition spot, CheckOutlook o) {
+        return std::tuple(o.mean_kept(left_count, other_count), distance.scaled(spot),
+                          position_index(spot));
+    };
+    std::optional<GamePosition> best;
+    std::optional<CheckOutlook> best_outlook;
+    const auto bound = [&](const Block& block) {
+        return CheckOutlook::least_in(block, left_outlook, other_outlook)
+            .mean_kept(left_count, other_count);
+    };
+    for (const auto& [least_kept, block] : blocks_by_bound(*box, bound)) {
+        if (best && least_kept > best_outlook->mean_kept(left_count, other_count)) {
+            break;
+        }
+        for_each_in(block, spots, [&](GamePosition spot) {
+            const CheckOutlook outlook = CheckOutlook::of(spot, left_outlook, other_outlook);
+            if (!best || order(spot, outlook) < order(*best, *best_outlook)) {
+                best = spot;
+                best_outlook = outlook;
+            }
+        });
+    }
+    if (!best || 2 * best_outlook->left_kept_for_other > left_count * other_count) {
         return std::nullopt;
     }
     return best;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -675,6 +676,124 @@ TEST(CheckSpot, IsOfferedOnceItsAnswerRulesOutHalfOfThePositionsLeft) {
         other.insert(other.end(), c.far_off.begin(), c.far_off.end());
         const std::optional<GamePosition> spot = check_spot(set_of(left), set_of(other), {});
         EXPECT_EQ(spot.has_value(), c.offered) << other.size() << " others";
+    }
+}
+
+// Weighs every spot of the map by hand: with the grate at each position of either set, the
+// answer from the spot points toward it, and the positions left on that side are kept. The check
+// spot keeps the fewest on average over both sets, weighed alike; of equals, the nearest the
+// mean of the positions left. The positions left are a block of 55 as at the end of a hunt, 10
+// values of x - y by 11 of x + y; the other set's positions are scattered over part of the map,
+// or lie in four small blocks at the same distance from its middle one way or the other along
+// both axes, so that spots at its four corners keep about as many; hints are recorded at a few
+// spots.
+TEST(CheckSpot, KeepsTheFewestOfThePositionsLeftOnAverageOverBothSets) {
+    struct Case {
+        int across_first;  // of the positions left
+        int sum_first;
+        int other_first_x;  // the square the other set's positions are drawn in; none: the blocks
+        int other_first_y;
+        int other_side;
+    };
+    const Case kCases[] = {
+        {0, 250, 60, 60, 136},    // the middle of the map, the other set around it
+        {-5, 20, 0, 0, 60},       // its top corner
+        {100, 300, 150, 0, 106},  // the other set off to one side
+        {0, 250, 0, 0, 0},        // four blocks around the middle
+        {-100, 200, 0, 0, 0},
+    };
+    std::mt19937 random(61);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "x - y from " << c.across_first << ", x + y from " << c.sum_first);
+        const PositionSet left_set =
+            cells(c.across_first, c.across_first + 9, c.sum_first, c.sum_first + 10);
+        PositionSet other_set;
+        if (c.other_side == 0) {
+            // 4 values each way, 40 to 45 off the middle values 4.5 and 5 further along.
+            for (const int across : {c.across_first - 40, c.across_first + 46}) {
+                for (const int sum : {c.sum_first - 40, c.sum_first + 47}) {
+                    other_set |= cells(across, across + 3, sum, sum + 3);
+                }
+            }
+        }
+        while (c.other_side > 0 && other_set.count() < 40) {
+            const GamePosition p{static_cast<int16_t>(c.other_first_x + random() % c.other_side),
+                                 static_cast<int16_t>(c.other_first_y + random() % c.other_side)};
+            if (!left_set[position_index(p)]) {
+                other_set.set(position_index(p));
+            }
+        }
+        std::vector<Observation> hints;
+        for (int i = 0; i < 3; ++i) {
+            hints.push_back(
+                {{static_cast<int16_t>(random() % 256), static_cast<int16_t>(random() % 256)}, SE});
+        }
+        std::vector<GamePosition> left;
+        std::vector<GamePosition> other;
+        double mean_x = 0;
+        double mean_y = 0;
+        for (const GamePosition p : every_position()) {
+            if (left_set[position_index(p)]) {
+                left.push_back(p);
+                mean_x += project(p.x, p.y).X;
+                mean_y += project(p.x, p.y).Y;
+            }
+            if (other_set[position_index(p)]) {
+                other.push_back(p);
+            }
+        }
+        mean_x /= static_cast<double>(left.size());
+        mean_y /= static_cast<double>(left.size());
+        const auto distance = [mean_x, mean_y](GamePosition p) {
+            const MapPoint point = project(p.x, p.y);
+            return std::hypot(point.X - mean_x, point.Y - mean_y);
+        };
+        const auto left_count = std::ssize(left);
+        const auto other_count = std::ssize(other);
+        // Each spot's sums over both sets, the means on one denominator, and the sum over `other`.
+        struct Kept {
+            int64_t mean;
+            int64_t for_other;
+        };
+        const auto kept_from = [&](GamePosition spot) {
+            std::map<Direction, int64_t> on_side;
+            for (const Direction dir : {NE, NW, SE, SW}) {
+                // fits, with the hint's side worked out once rather than for each position.
+                const HintSide side = *side_of({spot, dir});
+                on_side[dir] =
+                    std::ranges::count_if(left, [&](GamePosition p) { return side.holds(p); });
+            }
+            int64_t for_left = 0;
+            int64_t for_other = 0;
+            for (const GamePosition grate : left) {
+                for_left += on_side[toward(spot, grate)];
+            }
+            for (const GamePosition grate : other) {
+                for_other += on_side[toward(spot, grate)];
+            }
+            return Kept{for_left * other_count + for_other * left_count, for_other};
+        };
+        std::vector<std::pair<GamePosition, Kept>> spots;
+        int64_t fewest = std::numeric_limits<int64_t>::max();
+        for (const GamePosition p : every_position()) {
+            if (!left_set[position_index(p)] && !hint_known_at(hints, p)) {
+                spots.emplace_back(p, kept_from(p));
+                fewest = std::min(fewest, spots.back().second.mean);
+            }
+        }
+        const std::optional<GamePosition> check = check_spot(left_set, other_set, hints);
+        ASSERT_TRUE(check);
+        const Kept at_check = kept_from(*check);
+        EXPECT_EQ(at_check.mean, fewest);
+        EXPECT_LE(2 * at_check.for_other, left_count * other_count) << "offered, so worth a hint";
+        EXPECT_FALSE(left_set[position_index(*check)] || hint_known_at(hints, *check));
+        for (const auto& [spot, kept] : spots) {
+            if (kept.mean == fewest) {
+                EXPECT_LE(distance(*check), distance(spot) + 1e-9)
+                    << "( " << spot.x << " , " << spot.y << " ) lies nearer the middle";
+            }
+        }
     }
 }
 
