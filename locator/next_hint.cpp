@@ -42,17 +42,21 @@ class CellCounts {
         const bool empty = across_first_ > across_last_;
         rows_ = empty ? 1 : across_last_ - across_first_ + 2;
         columns_ = empty ? 1 : sum_last_ - sum_first_ + 2;
-        // The first row and column are 0, the others are all written below.
-        corners_.resize(static_cast<size_t>(rows_) * columns_);
-        std::fill_n(corners_.begin(), columns_, 0);
+        // The first row and column are 0; each corner below adds its row's count so far to the
+        // corner above it.
+        const auto width = static_cast<size_t>(columns_);
+        corners_.resize(rows_ * width);
+        int32_t* above = corners_.data();
+        std::fill_n(above, width, 0);
         for (int i = 1; i < rows_; ++i) {
-            at(i, 0) = 0;
-        }
-        for (int i = 1; i < rows_; ++i) {
+            int32_t* here = above + width;
+            here[0] = 0;
+            int32_t row = 0;
             for (int j = 1; j < columns_; ++j) {
-                at(i, j) = holds(set, across_first_ + i - 1, sum_first_ + j - 1) + at(i - 1, j) +
-                           at(i, j - 1) - at(i - 1, j - 1);
+                row += holds(set, across_first_ + i - 1, sum_first_ + j - 1);
+                here[j] = above[j] + row;
             }
+            above = here;
         }
     }
 
@@ -137,9 +141,6 @@ class CellCounts {
                    ? 1
                    : 0;
     }
-
-    int32_t& at(int i, int j) { return corners_[static_cast<size_t>(i) * columns_ + j]; }
-    int32_t at(int i, int j) const { return corners_[static_cast<size_t>(i) * columns_ + j]; }
 
     // The cells the set's positions lie in; first > last for an empty set.
     int across_first_ = kMostAcross + 1;
