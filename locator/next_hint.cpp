@@ -17,6 +17,22 @@ namespace {
 constexpr int kCellsAcross = 2 * kMostAcross + 1;  // x - y, from -255
 constexpr int kCellsDown = kMostSum + 1;           // x + y, from 0
 
+// A rectangle of positions of the map, from (first_x, first_y) to (last_x, last_y).
+struct Block {
+    int first_x;
+    int last_x;
+    int first_y;
+    int last_y;
+
+    // The runs of x - y and x + y of its positions.
+    int across_first() const { return first_x - last_y; }
+    int across_last() const { return last_x - first_y; }
+    int sum_first() const { return first_x + first_y; }
+    int sum_last() const { return last_x + last_y; }
+};
+
+constexpr Block kMap{0, kLargestCoordinate, 0, kLargestCoordinate};
+
 // How many positions of a set lie in each of four parts, NE, NW, SE and SW.
 using FourCounts = std::array<int32_t, 4>;
 
@@ -87,6 +103,19 @@ class CellCounts {
 
     int32_t total() const { return corners_.back(); }
 
+    // A rectangle that holds every position of the set, from the cells they lie in; none for an
+    // empty set.
+    std::optional<Block> box() const {
+        if (across_first_ > across_last_) {
+            return std::nullopt;
+        }
+        // x is half of (x - y) + (x + y), and y half of (x + y) - (x - y).
+        return Block{std::max((across_first_ + sum_first_) / 2, 0),
+                     std::min((across_last_ + sum_last_) / 2, int{kLargestCoordinate}),
+                     std::max((sum_first_ - across_last_) / 2, 0),
+                     std::min((sum_last_ - across_first_) / 2, int{kLargestCoordinate})};
+    }
+
     CellCounts(const CellCounts&) = delete;
     CellCounts& operator=(const CellCounts&) = delete;
     ~CellCounts() { give_back(std::move(corners_)); }
@@ -150,20 +179,6 @@ class CellCounts {
     int rows_ = 0;
     int columns_ = 0;
     std::vector<int32_t> corners_;
-};
-
-// A rectangle of positions of the map, from (first_x, first_y) to (last_x, last_y).
-struct Block {
-    int first_x;
-    int last_x;
-    int first_y;
-    int last_y;
-
-    // The runs of x - y and x + y of its positions.
-    int across_first() const { return first_x - last_y; }
-    int across_last() const { return last_x - first_y; }
-    int sum_first() const { return first_x + first_y; }
-    int sum_last() const { return last_x + last_y; }
 };
 
 // The edges of the sides of a hint from any spot. The edges across follow from the spot's
@@ -282,6 +297,7 @@ class Outlook {
     explicit Outlook(const PositionSet& set) : counts_(set), count_(counts_.total()) {}
 
     int32_t count() const { return count_; }
+    std::optional<Block> box() const { return counts_.box(); }
 
     // The positions on the side of each of the four hints from the spot.
     FourCounts on_sides(GamePosition spot) const { return within(side_edges().of(spot)); }
@@ -503,24 +519,6 @@ PositionSet spots_with_hints(std::span<const Observation> hints) {
     return spots;
 }
 
-// The smallest rectangle that holds every position of the set; none for an empty set.
-std::optional<Block> box_of(const PositionSet& set) {
-    std::optional<Block> box;
-    for (int32_t i = 0; i < kPositionCount; ++i) {
-        if (set[i]) {
-            const GamePosition p = position_of(i);
-            if (!box) {
-                box = Block{p.x, p.x, p.y, p.y};
-            }
-            box->first_x = std::min<int>(box->first_x, p.x);
-            box->last_x = std::max<int>(box->last_x, p.x);
-            box->first_y = std::min<int>(box->first_y, p.y);
-            box->last_y = std::max<int>(box->last_y, p.y);
-        }
-    }
-    return box;
-}
-
 // The blocks of 8 by 8 positions, fewer at its far edges, that cover the box, each with the
 // bound that `bound` gives it, in increasing order of the bounds.
 template <class Bound>
@@ -567,7 +565,7 @@ struct Spot {
 template <class MayBeKept>
 std::vector<Spot> weigh_spots(const Outlook& outlook, const PositionSet& spots,
                               int32_t& least_worst, MayBeKept may_be_kept) {
-    const std::optional<Block> box = box_of(spots);
+    const std::optional<Block> box = outlook.box();  // the spots are positions of the set
     if (!box) {
         return {};
     }
@@ -683,10 +681,6 @@ std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSe
         return std::nullopt;
     }
     const PositionSet spots = ~left & ~spots_with_hints(hints);
-    const std::optional<Block> box = box_of(spots);
-    if (!box) {
-        return std::nullopt;
-    }
     // The spots are weighed a block of 8 by 8 at a time, from the block whose spots could keep
     // the fewest: only the blocks around a corner or two of `left` are weighed spot by spot.
     // Of equals, the spot nearest the mean, then the first in order of x, then y.
@@ -701,7 +695,7 @@ std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSe
         return CheckOutlook::least_in(block, left_outlook, other_outlook)
             .mean_kept(left_count, other_count);
     };
-    for (const auto& [least_kept, block] : blocks_by_bound(*box, bound)) {
+    for (const auto& [least_kept, block] : blocks_by_bound(kMap, bound)) {
         if (best && least_kept > best_outlook->mean_kept(left_count, other_count)) {
             break;
         }
