@@ -21,6 +21,35 @@ PositionSet one_misfit_more(std::span<const int16_t> misfit_counts, const Yellow
     return other;
 }
 
+// Brings each position's misfits, counted for the hints `counted`, up to date for `hints`.
+void count_misfits(std::vector<int16_t>& counts, const std::vector<Observation>& counted,
+                   const std::vector<Observation>& hints) {
+    // A change of the player's touches a hint or two, wherever they lie in the log: the hints
+    // the two lists share at either end keep their misfits.
+    const auto shared_first = std::ranges::mismatch(counted, hints);
+    const auto before_shared_first = shared_first.in1 - counted.begin();
+    const auto shared_last =
+        std::ranges::mismatch(counted.rbegin(), counted.rend() - before_shared_first,
+                              hints.rbegin(), hints.rend() - before_shared_first);
+    const std::span<const Observation> gone(shared_first.in1, shared_last.in1.base());
+    const std::span<const Observation> come(shared_first.in2, shared_last.in2.base());
+    // Past a few hints, one pass over the map counts them all faster.
+    constexpr size_t kMostChanged = 8;
+    if (gone.size() + come.size() > kMostChanged) {
+        counts = misfits(hints);
+        return;
+    }
+    if (counts.empty()) {
+        counts.assign(kPositionCount, 0);  // no hint counted yet
+    }
+    for (const Observation& hint : gone) {
+        add_misfits(counts, hint, -1);
+    }
+    for (const Observation& hint : come) {
+        add_misfits(counts, hint, 1);
+    }
+}
+
 }  // namespace
 
 Hunt::Hunt() {
@@ -31,7 +60,7 @@ Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
     const int16_t last = log_.count();
     LogTail before = log_.tail(std::max<int16_t>(last, 1));
     const PositionSet left_before = state_.left;
-    const PositionSet to_search_before = to_search_.positions;
+    const PositionSet to_search_before = course_.to_search.positions;
     const bool check_offered = state_.check.has_value();
     const DrawOutcome outcome = log_.record_draw(position.x, position.y, dir).outcome;
     work_out();
@@ -41,12 +70,12 @@ Hunt::DrawChange Hunt::draw(GamePosition position, Direction dir) {
                 state_.cut_nothing = log_.count();
             }
             HuntStep step = step_from(StepKind::Draw, log_.count(), std::move(before));
-            if (check_offered && to_search_.positions == to_search_before) {
+            if (check_offered && course_.to_search.positions == to_search_before) {
                 // The hint agreed with the positions to search: the check is not offered again
                 // for them.
                 step.checked = std::make_unique<const std::pair<PositionSet, PositionSet>>(
-                    checked_, to_search_.positions);
-                checked_ = to_search_.positions;
+                    checked_, course_.to_search.positions);
+                checked_ = course_.to_search.positions;
                 state_.check.reset();
             }
             return {outcome, std::move(step)};
@@ -77,8 +106,8 @@ std::optional<HuntStep> Hunt::search_wider() {
     const auto widenings = static_cast<int16_t>(search_.widenings + 1);
     // The ticked positions to search are marked too, so that the next positions to search
     // follow; the player has searched only those left unticked.
-    auto change = std::make_unique<const SearchChange>(
-        SearchChange{to_search_.positions & ~search_.searched, true, search_.widenings, widenings});
+    auto change = std::make_unique<const SearchChange>(SearchChange{
+        course_.to_search.positions & ~search_.searched, true, search_.widenings, widenings});
     HuntStep step = step_from(StepKind::SearchWider, 0, log_.tail(log_.count() + 1));
     put_search(*change, true);
     step.search_change = std::move(change);
@@ -100,7 +129,7 @@ std::optional<HuntStep> Hunt::tick(GamePosition position) {
 
 Hunt::TypedTickChange Hunt::tick_typed(GamePosition position) {
     if (!on_the_map(position.x) || !on_the_map(position.y) ||
-        !to_search_.positions[position_index(position)]) {
+        !course_.to_search.positions[position_index(position)]) {
         return {TypedTick::NotToSearch, std::nullopt};
     }
     if (ticked_[position_index(position)]) {
@@ -175,52 +204,44 @@ void Hunt::put_ticks(const HuntStep& step, bool after) {
     }
 }
 
-void Hunt::count_misfits(const std::vector<Observation>& hints) {
-    // A change of the player's touches a hint or two, wherever they lie in the log: the hints
-    // the two lists share at either end keep their misfits.
-    const std::vector<Observation>& counted = state_.hints;
-    const auto shared_first = std::ranges::mismatch(counted, hints);
-    const auto before_shared_first = shared_first.in1 - counted.begin();
-    const auto shared_last =
-        std::ranges::mismatch(counted.rbegin(), counted.rend() - before_shared_first,
-                              hints.rbegin(), hints.rend() - before_shared_first);
-    const std::span<const Observation> gone(shared_first.in1, shared_last.in1.base());
-    const std::span<const Observation> come(shared_first.in2, shared_last.in2.base());
-    // Past a few hints, one pass over the map counts them all faster.
-    constexpr size_t kMostChanged = 8;
-    if (gone.size() + come.size() > kMostChanged) {
-        misfits_ = misfits(hints);
+void Hunt::bring_course_up_to_date(std::vector<Observation> hints) {
+    // An Undo, or a Redo after it, finds the course it goes back to kept; any other change
+    // brings the older of the two up to date, reusing its storage.
+    std::swap(course_, previous_course_);
+    Course& c = course_;
+    if (hints == c.hints && search_.searched == c.searched) {
         return;
     }
-    if (misfits_.empty()) {
-        misfits_.assign(kPositionCount, 0);  // no hint counted yet
+    if (hints != c.hints) {
+        count_misfits(c.misfits, c.hints, hints);
+        c.hints = std::move(hints);
+        c.contradictions = find_contradictions(c.hints);
     }
-    for (const Observation& hint : gone) {
-        add_misfits(misfits_, hint, -1);
+    c.searched = search_.searched;
+    c.next.reset();
+    c.check.reset();
+    if (c.hints.empty()) {
+        c.to_search = {};
+        return;
     }
-    for (const Observation& hint : come) {
-        add_misfits(misfits_, hint, 1);
+    // The positions to search are the ones not searched by a widening with the fewest misfits
+    // anywhere on the map: while the hints agree, those that fit every hint, which lie inside the
+    // box.
+    c.to_search = c.searched.none() ? fitting_every_hint(c.hints) : YellowArea{};
+    if (c.to_search.count == 0) {
+        c.to_search = yellow_area(c.misfits, c.searched);
     }
 }
 
 void Hunt::work_out() {
     HuntState& s = state_;
     std::vector<Observation> hints = log_.tail(1).observations;
-    bool course_changed = false;
-    if (hints != s.hints) {
-        count_misfits(hints);
-        s.hints = std::move(hints);
-        s.contradictions = find_contradictions(s.hints);
-        course_changed = true;
+    if (hints != course_.hints || search_.searched != course_.searched) {
+        bring_course_up_to_date(std::move(hints));
+        s.hints = course_.hints;
+        s.contradictions = course_.contradictions;
     }
-    if (search_.searched != weighed_searched_) {
-        weighed_searched_ = search_.searched;
-        course_changed = true;
-    }
-    if (course_changed) {
-        next_.reset();
-        check_.reset();
-    }
+    Course& c = course_;
     s.searched = search_.searched | ticked_;
     s.ticked = ticked_;
     s.widenings = search_.widenings;
@@ -236,27 +257,18 @@ void Hunt::work_out() {
     s.stand_exactly = false;
     s.cut_nothing.reset();
     if (s.hints.empty()) {
-        to_search_ = {};
         s.left_count = 0;
         return;
     }
     s.survey = survey_region(log_.region());
-    // The positions to search are the ones not searched by a widening with the fewest misfits
-    // anywhere on the map: while the hints agree, those that fit every hint, which lie inside the
-    // box. The yellow area shows them once no position fits every hint, or once the search has
-    // been widened.
-    if (course_changed) {
-        to_search_ = search_.searched.none() ? fitting_every_hint(s.hints) : YellowArea{};
-        if (to_search_.count == 0) {
-            to_search_ = yellow_area(misfits_, search_.searched);
-        }
-    }
-    if (to_search_.misfits > 0 || s.widenings > 0) {
-        s.yellow = to_search_;
+    // The yellow area shows the positions to search once no position fits every hint, or once
+    // the search has been widened.
+    if (c.to_search.misfits > 0 || s.widenings > 0) {
+        s.yellow = c.to_search;
     }
     // What is ticked has been searched: it is neither left nor ruled out.
-    s.to_search_count = to_search_.count;
-    s.left = to_search_.positions & ~ticked_;
+    s.to_search_count = c.to_search.count;
+    s.left = c.to_search.positions & ~ticked_;
     s.ruled_out = positions_inside(log_.region()) & ~s.left & ~s.searched;
     s.left_count = static_cast<int32_t>(s.left.count());
     // No hint has cut the box yet while it is the start region: there is nothing to suggest.
@@ -269,23 +281,23 @@ void Hunt::work_out() {
     std::optional<PositionSet> other;
     const auto one_more = [&]() -> const PositionSet& {
         if (!other) {
-            other = one_misfit_more(misfits_, to_search_, search_.searched);
+            other = one_misfit_more(c.misfits, c.to_search, c.searched);
         }
         return *other;
     };
     if (s.to_search_count > 0 && (s.yellow || log_.region() != kStartRegion)) {
-        if (!next_) {
-            next_ = next_hint(to_search_.positions, s.hints, one_more());
+        if (!c.next) {
+            c.next = next_hint(c.to_search.positions, s.hints, one_more());
         }
-        s.cross = next_->cross;
-        s.ended = next_->settled;
-        s.stand_exactly = next_->stand_exactly;
+        s.cross = c.next->cross;
+        s.ended = c.next->settled;
+        s.stand_exactly = c.next->stand_exactly;
     }
-    if (s.ended && s.left_count > 0 && to_search_.positions != checked_) {
-        if (!check_) {
-            check_ = check_spot(to_search_.positions, one_more(), s.hints);
+    if (s.ended && s.left_count > 0 && c.to_search.positions != checked_) {
+        if (!c.check) {
+            c.check = check_spot(c.to_search.positions, one_more(), s.hints);
         }
-        s.check = *check_;
+        s.check = *c.check;
     }
 }
 

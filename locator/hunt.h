@@ -145,7 +145,7 @@ class Hunt {
 
     const HuntState& state() const { return state_; }
     // The positions to search, ticked or not.
-    const PositionSet& to_search() const { return to_search_.positions; }
+    const PositionSet& to_search() const { return course_.to_search.positions; }
     const ObservationLog& log() const { return log_; }
 
   private:
@@ -153,27 +153,33 @@ class Hunt {
     void put_search(const SearchChange& change, bool after);
     void put_ticks(const HuntStep& step, bool after);
     void work_out();
-    void count_misfits(const std::vector<Observation>& hints);
+    void bring_course_up_to_date(std::vector<Observation> hints);
+
+    // What follows from the hints and the positions the widenings marked alone, kept so that the
+    // next working out works out only what changed: a tick, or a Draw that records nothing,
+    // leaves it as it was.
+    struct Course {
+        std::vector<Observation> hints;  // those it was worked out for
+        PositionSet searched;            // the positions the widenings had marked
+        std::vector<int16_t> misfits;    // of every position; empty before a hint
+        Contradictions contradictions;
+        // The positions to search, ticked or not: of those no widening marked, the ones with
+        // the fewest misfits. None while no hint is recorded.
+        YellowArea to_search;
+        // Weighed when first needed on this course; none while not weighed yet.
+        std::optional<NextHint> next;
+        std::optional<std::optional<GamePosition>> check;
+    };
 
     ObservationLog log_;
     WiderSearch search_;
     PositionSet ticked_;
-    // The positions to search, ticked or not: of those no widening marked, the ones with the
-    // fewest misfits. Kept while the hints and the positions the widenings marked stay as they
-    // were; none while no hint is recorded.
-    YellowArea to_search_;
     PositionSet checked_;  // the positions to search when a hint last agreed with the check
     HuntState state_;
-
-    // What the last working out found, kept so that the next one works out only what changed.
-    // The hunt's course (the positions to search, the cross, the end, the check) follows from
-    // the hints and the positions the widenings marked alone: a tick or a Draw that records
-    // nothing leaves it as it was.
-    std::vector<int16_t> misfits_;  // of every position, for state_.hints; empty before a hint
-    PositionSet weighed_searched_;  // the positions the widenings had marked, for to_search_
-    // Weighed when first needed on this course; none while not weighed yet.
-    std::optional<NextHint> next_;
-    std::optional<std::optional<GamePosition>> check_;
+    Course course_;
+    // The course before the last change of it: an Undo goes back to it, and a Redo after that
+    // Undo to the one it left, without working either out again.
+    Course previous_course_;
 };
 
 }  // namespace orvel
