@@ -206,12 +206,13 @@ void Hunt::put_ticks(const HuntStep& step, bool after) {
 
 void Hunt::bring_course_up_to_date(std::vector<Observation> hints) {
     // An Undo, or a Redo after it, finds the course it goes back to kept; any other change
-    // brings the older of the two up to date, reusing its storage.
-    std::swap(course_, previous_course_);
-    Course& c = course_;
-    if (hints == c.hints && search_.searched == c.searched) {
+    // keeps the course as it was, and brings it up to date from what changed.
+    if (hints == previous_course_.hints && search_.searched == previous_course_.searched) {
+        std::swap(course_, previous_course_);
         return;
     }
+    previous_course_ = course_;
+    Course& c = course_;
     if (hints != c.hints) {
         count_misfits(c.misfits, c.hints, hints);
         c.hints = std::move(hints);
