@@ -36,8 +36,9 @@ struct NextHint {
     bool stand_exactly = false;
 };
 
-// Every position of the set weighed as a spot, and every position a few tiles around the
-// nearly best ones, each in constant time: a few milliseconds for the whole map. `other` holds
+// The spots weighed a block of them at a time, each in constant time, the blocks that can't
+// hold one nearly as good as the best passed over whole; then every position a few tiles around
+// the nearly best ones: a millisecond or less for the whole map. `other` holds
 // the positions where the grate lies if one more hint than those `left` misfits is wrong; with
 // none, no hint off the cross is weighed for showing it.
 NextHint next_hint(const PositionSet& left, std::span<const Observation> hints,
@@ -49,7 +50,8 @@ NextHint next_hint(const PositionSet& left, std::span<const Observation> hints,
 // fits every hint any more and the search moves on at once; with the grate in `left` the answer
 // never rules it out. A position of the map with no hint that has a direction, outside `left`.
 // None when no spot is worth a hint: one whose answer, on average over the grates of `other`,
-// would rule out less than half of `left`. Every position of the map weighed in constant time.
+// would rule out less than half of `left`. The positions of the map weighed a block at a time,
+// the blocks that can't hold a better spot passed over whole.
 std::optional<GamePosition> check_spot(const PositionSet& left, const PositionSet& other,
                                        std::span<const Observation> hints);
 
