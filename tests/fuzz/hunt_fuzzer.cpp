@@ -307,11 +307,10 @@ Fingerprint fingerprint_of(const HuntState& s) {
     const auto& yellow = s.yellow;
     return {
         hash_of(s.hints),
-        box ? combined({static_cast<size_t>(box->region.p_left),
-                        static_cast<size_t>(box->region.p_up),
-                        static_cast<size_t>(box->region.p_down),
-                        static_cast<size_t>(box->region.p_right),
-                        static_cast<size_t>(box->positions)})
+        box ? combined(
+                  {static_cast<size_t>(box->region.p_left), static_cast<size_t>(box->region.p_up),
+                   static_cast<size_t>(box->region.p_down),
+                   static_cast<size_t>(box->region.p_right), static_cast<size_t>(box->positions)})
             : 0,
         hash_of(s.contradictions),
         hash_of(s.searched),
@@ -350,7 +349,7 @@ struct Done {
 
 struct History {
     std::vector<Done> steps;
-    size_t done = 0;  // the steps before this one are done; the others can be redone
+    size_t done = 0;    // the steps before this one are done; the others can be redone
     Fingerprint state;  // of the hunt's state now
 };
 
