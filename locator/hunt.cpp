@@ -206,7 +206,7 @@ void Hunt::put_ticks(const HuntStep& step, bool after) {
 
 void Hunt::bring_course_up_to_date(std::vector<Observation> hints) {
     // An Undo, or a Redo after it, finds the course it goes back to kept; any other change
-    // keeps the course as it was, and brings it up to date from what changed.
+    // keeps a copy of the course as the one before, then brings it up to date from what changed.
     if (hints == previous_course_.hints && search_.searched == previous_course_.searched) {
         std::swap(course_, previous_course_);
         return;

@@ -154,8 +154,8 @@ class CellCounts {
     }
 
     // The corner's index brought within 0..last. By value: std::clamp's references made the
-    // sanitizers keep each call's numbers on the stack, and this runs a dozen times for each
-    // spot weighed.
+    // sanitizers keep each call's numbers on the stack, and this runs four times for each four
+    // parts counted.
     static int within(int index, int last) { return index < 0 ? 0 : (index > last ? last : index); }
 
     // Whether the set holds the position of the cell, if the cell is one.

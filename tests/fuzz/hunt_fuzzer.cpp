@@ -490,6 +490,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     history.steps.reserve(size / kOperationSize);
     std::vector<Observation> hints;  // and the positions widened over, as `expected` had them
     PositionSet widened;
+    // Kept from input to input, as the inputs the fuzzer mutates from one another share their
+    // first hints; what it answers never depends on what it kept.
     static SlowMisfits misfits;
     ToSearch expected;
     for (size_t offset = 0; offset + kOperationSize <= size; offset += kOperationSize) {
